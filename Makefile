@@ -1,0 +1,28 @@
+# The two commands a newcomer needs: `make test` and `make play`.
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(CI),ON,OFF)
+TEST_DIR := build/test
+PLAY_DIR := build/release
+
+.PHONY: test play deps build-test build-play clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-test: deps
+	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_SANITIZE=ON -DLINKYARD_WERROR=$(WERROR)
+	cmake --build $(TEST_DIR) -j $(JOBS)
+
+test: build-test
+	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+		ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+build-play: deps
+	cmake -S . -B $(PLAY_DIR) -DCMAKE_BUILD_TYPE=Release -DLINKYARD_BENCH=OFF
+	cmake --build $(PLAY_DIR) -j $(JOBS) --target linkyard
+
+play: build-play
+	$(PLAY_DIR)/game/linkyard
+
+clean:
+	rm -rf build
