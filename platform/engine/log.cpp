@@ -37,7 +37,7 @@ void Log::Error(const std::string& text, const Object* context) { Write(LogLevel
 
 void Log::Write(LogLevel level, const std::string& text, const Object* context) {
     if (!g_enabled) return;
-    LogLine line{level, text, context ? context->Name() : std::string()};
+    LogLine line{level, text, context ? context->ContextName() : std::string()};
     if (Sinks().empty()) {
         if (line.context.empty())
             std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());

@@ -27,6 +27,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
     // Unique per object for the life of the process.
     int GetInstanceID() const { return _instanceId; }
+    // The name the log shows for this object as a context.
+    virtual std::string ContextName() const { return _name; }
     // Full type name as the log shows it.
     virtual std::string TypeName() const;
 

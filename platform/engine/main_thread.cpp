@@ -1,0 +1,50 @@
+#include "platform/engine/main_thread.h"
+
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "platform/engine/log.h"
+
+namespace ly {
+namespace {
+
+std::mutex g_mutex;
+std::vector<std::function<void()>> g_queue;
+std::thread::id g_mainThread = std::this_thread::get_id();
+
+}  // namespace
+
+void MainThread::Post(std::function<void()> work) {
+    std::lock_guard lock(g_mutex);
+    g_queue.push_back(std::move(work));
+}
+
+void MainThread::Drain() {
+    std::vector<std::function<void()>> batch;
+    {
+        std::lock_guard lock(g_mutex);
+        batch.swap(g_queue);
+    }
+    for (auto& work : batch) {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("Posted callback failed: ") + e.what());
+        } catch (...) {
+            Log::Error("Posted callback failed: unknown exception");
+        }
+    }
+}
+
+void MainThread::Clear() {
+    std::lock_guard lock(g_mutex);
+    g_queue.clear();
+}
+
+bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
+
+void MainThread::AdoptCurrentThread() { g_mainThread = std::this_thread::get_id(); }
+
+}  // namespace ly
