@@ -1,0 +1,137 @@
+#include "foundation/save/saved_type.h"
+
+#include <map>
+#include <stdexcept>
+#include <tuple>
+
+namespace ly {
+namespace {
+
+// Bound on enum types created from names found in files.
+constexpr std::size_t kMaxEnumTypes = 4096;
+
+struct TypeTables {
+    std::map<std::tuple<SavedKind, const SavedType*, const SavedType*>, std::unique_ptr<SavedType>> composites;
+    std::map<std::string, std::unique_ptr<SavedType>> named;
+    std::vector<std::unique_ptr<RecordInfo>> records;
+    std::size_t enumCount = 0;
+};
+
+TypeTables& Tables() {
+    static TypeTables tables;
+    return tables;
+}
+
+}  // namespace
+
+#define LY_SCALAR_TYPE(Function, kind)                                                    \
+    const SavedType& SavedType::Function() {                                              \
+        static const SavedType type(SavedKind::kind, "", "", nullptr, nullptr, nullptr); \
+        return type;                                                                      \
+    }
+LY_SCALAR_TYPE(Bool, Bool)
+LY_SCALAR_TYPE(Int, Int)
+LY_SCALAR_TYPE(Float, Float)
+LY_SCALAR_TYPE(Double, Double)
+LY_SCALAR_TYPE(DateTime, DateTime)
+LY_SCALAR_TYPE(TimeSpan, TimeSpan)
+LY_SCALAR_TYPE(String, String)
+LY_SCALAR_TYPE(Object, Object)
+#undef LY_SCALAR_TYPE
+
+namespace {
+const SavedType& Composite(SavedKind kind, const SavedType* element, const SavedType* value,
+                           SavedType* (*make)(SavedKind, const SavedType*, const SavedType*)) {
+    auto& slot = Tables().composites[{kind, element, value}];
+    if (!slot) slot.reset(make(kind, element, value));
+    return *slot;
+}
+}  // namespace
+
+const SavedType& SavedType::ListOf(const SavedType& element) {
+    return Composite(SavedKind::List, &element, nullptr, [](SavedKind k, const SavedType* e, const SavedType* v) {
+        return new SavedType(k, "", "", e, v, nullptr);
+    });
+}
+
+const SavedType& SavedType::SetOf(const SavedType& element) {
+    return Composite(SavedKind::Set, &element, nullptr, [](SavedKind k, const SavedType* e, const SavedType* v) {
+        return new SavedType(k, "", "", e, v, nullptr);
+    });
+}
+
+const SavedType& SavedType::MapOf(const SavedType& key, const SavedType& value) {
+    return Composite(SavedKind::Map, &key, &value, [](SavedKind k, const SavedType* e, const SavedType* v) {
+        return new SavedType(k, "", "", e, v, nullptr);
+    });
+}
+
+const SavedType& SavedType::Enum(const std::string& name, const std::string& library) {
+    auto& tables = Tables();
+    auto& slot = tables.named[name];
+    if (!slot) {
+        slot.reset(new SavedType(SavedKind::Enum, name, library, nullptr, nullptr, nullptr));
+        ++tables.enumCount;
+    }
+    if (slot->Kind() != SavedKind::Enum) throw SavedTypeError("'" + name + "' is a record type, not an enum");
+    return *slot;
+}
+
+const SavedType* SavedType::FindNamed(const std::string& name) {
+    auto& named = Tables().named;
+    auto it = named.find(name);
+    return it == named.end() ? nullptr : it->second.get();
+}
+
+bool SavedType::CanCreateEnum() { return Tables().enumCount < kMaxEnumTypes; }
+
+std::string SavedType::Describe() const {
+    switch (_kind) {
+        case SavedKind::Bool: return "bool";
+        case SavedKind::Int: return "int";
+        case SavedKind::Float: return "float";
+        case SavedKind::Double: return "double";
+        case SavedKind::DateTime: return "datetime";
+        case SavedKind::TimeSpan: return "timespan";
+        case SavedKind::String: return "string";
+        case SavedKind::Object: return "object";
+        case SavedKind::Enum: return "enum:" + _name;
+        case SavedKind::Record: return "record:" + _name;
+        case SavedKind::List: return "list<" + _element->Describe() + ">";
+        case SavedKind::Set: return "set<" + _element->Describe() + ">";
+        case SavedKind::Map: return "map<" + _element->Describe() + "," + _value->Describe() + ">";
+    }
+    return "?";
+}
+
+const RecordInfo& RecordInfo::Declare(const std::string& name, const std::string& library, Factory factory,
+                                      FieldBuilder fields) {
+    auto& tables = Tables();
+    auto& slot = tables.named[name];
+    if (slot) throw std::logic_error("saved class name '" + name + "' is declared twice");
+    std::unique_ptr<RecordInfo> info(new RecordInfo());
+    info->_name = name;
+    info->_library = library;
+    info->_factory = std::move(factory);
+    info->_builder = std::move(fields);
+    slot.reset(new SavedType(SavedKind::Record, name, library, nullptr, nullptr, info.get()));
+    info->_type = slot.get();
+    tables.records.push_back(std::move(info));
+    return *tables.records.back();
+}
+
+const std::vector<SavedField>& RecordInfo::Fields() const {
+    if (!_built) {
+        _built = true;
+        _fields = _builder();
+    }
+    return _fields;
+}
+
+const SavedField* RecordInfo::FindField(const std::string& name) const {
+    for (const auto& field : Fields())
+        if (field.name == name) return &field;
+    return nullptr;
+}
+
+}  // namespace ly

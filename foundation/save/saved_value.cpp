@@ -1,0 +1,60 @@
+#include "foundation/save/saved_value.h"
+
+#include "foundation/save/saved_codec.h"
+#include "foundation/save/saved_objects.h"
+
+namespace ly {
+
+const SavedType* TypeOfValue(const SavedValue& value) {
+    struct Visitor {
+        const SavedType* operator()(std::monostate) const { return nullptr; }
+        const SavedType* operator()(bool) const { return &SavedType::Bool(); }
+        const SavedType* operator()(std::int32_t) const { return &SavedType::Int(); }
+        const SavedType* operator()(float) const { return &SavedType::Float(); }
+        const SavedType* operator()(double) const { return &SavedType::Double(); }
+        const SavedType* operator()(const DateTime&) const { return &SavedType::DateTime(); }
+        const SavedType* operator()(const TimeSpan&) const { return &SavedType::TimeSpan(); }
+        const SavedType* operator()(const EnumValue& e) const { return e.type; }
+        const SavedType* operator()(const std::string&) const { return &SavedType::String(); }
+        const SavedType* operator()(const SavedObjectPtr& o) const { return o ? &o->Type() : nullptr; }
+    };
+    return std::visit(Visitor{}, value);
+}
+
+bool Conforms(const SavedValue& value, const SavedType& slot) {
+    if (slot.Kind() == SavedKind::Object) return true;
+    const SavedType* type = TypeOfValue(value);
+    if (!type) return slot.Kind() == SavedKind::String || slot.IsObjectKind();
+    return type == &slot;
+}
+
+bool SameValue(const SavedValue& a, const SavedValue& b) {
+    if (a.index() != b.index()) return false;
+    auto* objectA = std::get_if<SavedObjectPtr>(&a);
+    if (!objectA) return a == b;
+    const auto& objectB = std::get<SavedObjectPtr>(b);
+    if (*objectA == objectB) return true;
+    if (!*objectA || !objectB || &(*objectA)->Type() != &objectB->Type() ||
+        (*objectA)->Type().Kind() != SavedKind::Record)
+        return false;
+    const auto& recordA = static_cast<const SavedRecord&>(**objectA);
+    const auto& recordB = static_cast<const SavedRecord&>(*objectB);
+    for (const auto& field : recordA.Info().Fields()) {
+        SavedValue fieldA = field.get(recordA), fieldB = field.get(recordB);
+        // Object fields compare by identity here, which also keeps self-referencing records finite.
+        if (std::holds_alternative<SavedObjectPtr>(fieldA) ? fieldA != fieldB : !SameValue(fieldA, fieldB))
+            return false;
+    }
+    return true;
+}
+
+std::string DescribeValue(const SavedValue& value) {
+    const SavedType* type = TypeOfValue(value);
+    return type ? type->Describe() : "null";
+}
+
+void ThrowSavedTypeError(const SavedValue& value, const SavedType& wanted) {
+    throw SavedTypeError("saved value is " + DescribeValue(value) + ", not " + wanted.Describe());
+}
+
+}  // namespace ly
