@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace ly {
 
@@ -43,6 +44,11 @@ private:
     int _instanceId;
     std::shared_ptr<detail::ObjectSlot> _slot;
 };
+
+// Type names as the log shows them: the demangled full name ("ly::PopupShop") and the name without
+// its namespaces ("PopupShop").
+std::string DemangledTypeName(const std::type_info& type);
+std::string ShortTypeName(const std::type_info& type);
 
 template <typename T>
 class Handle {

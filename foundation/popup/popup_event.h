@@ -1,0 +1,27 @@
+#pragma once
+// Shared asset through which buttons and features open or close a popup by template without a
+// reference to the manager. The manager of the game scene registers itself here at start-up.
+
+#include "platform/engine.h"
+
+namespace ly {
+
+class PopupManager;
+
+class PopupEvent : public Asset {
+public:
+    // The manager answers by opening its popup for the template.
+    Event<const Template*> OnCallShowPopup;
+
+    PopupManager* GetPopupManager() const { return _popupManager.Get(); }
+    void SetPopupManager(PopupManager* manager) { _popupManager = manager; }
+
+    void ShowPopup(const Template* popupTemplate) { OnCallShowPopup.Raise(popupTemplate); }
+    void ClosePopup(const Template* popupTemplate);
+
+private:
+    // The manager lives with its scene, this asset for the whole process.
+    Handle<PopupManager> _popupManager;
+};
+
+}  // namespace ly

@@ -1,0 +1,78 @@
+#include "foundation/popup/popup_manager.h"
+
+namespace ly {
+
+void PopupManager::Init() {
+    if (_init) return;
+    _init = true;
+    // Take the children as they are now: a popup's Init may already generate others.
+    std::vector<Handle<Popup>> placed;
+    GameObject& node = Owner();
+    for (std::size_t i = 0; i < node.ChildCount(); ++i)
+        if (auto* popup = node.GetChild(i)->GetComponent<Popup>()) placed.emplace_back(popup);
+    for (auto& popup : placed) {
+        if (!popup) continue;
+        _listPopup.push_back(popup);
+        popup->Init();
+        ShowWatch watch{popup};
+        watch.open = popup->EventOnOpen.Subscribe([this] { OnPopupShowChanged.Raise(); });
+        watch.close = popup->EventOnClose.Subscribe([this] { OnPopupShowChanged.Raise(); });
+        _showWatches.push_back(watch);
+    }
+    for (auto& popup : std::vector<Handle<Popup>>(_listPopup))
+        if (popup) popup->Close();
+    if (defaultPopup) defaultPopup->Open();
+    if (popupEvent) {
+        popupEvent->SetPopupManager(this);
+        popupEvent->OnCallShowPopup.Resubscribe(_showPopupToken, [this](const Template* popupTemplate) {
+            if (Popup* popup = GetPopup(popupTemplate)) popup->Open();
+        });
+    }
+}
+
+void PopupManager::OnDestroy() {
+    if (popupEvent) popupEvent->OnCallShowPopup.Unsubscribe(_showPopupToken);
+    for (auto& watch : _showWatches) {
+        if (!watch.popup) continue;
+        watch.popup->EventOnOpen.Unsubscribe(watch.open);
+        watch.popup->EventOnClose.Unsubscribe(watch.close);
+    }
+}
+
+std::vector<Popup*> PopupManager::GetShowingPopup() const {
+    std::vector<Popup*> showing;
+    for (auto& popup : _listPopup)
+        if (popup && popup->Showing()) showing.push_back(popup.Get());
+    return showing;
+}
+
+Popup* PopupManager::GetPopup(const Template* popupTemplate) {
+    Init();
+    if (!popupTemplate) return nullptr;
+    for (auto& popup : _listPopup)
+        if (popup && popup->Owner().Name() == popupTemplate->Name()) return popup.Get();
+    return GeneratePopup(popupTemplate);
+}
+
+Popup* PopupManager::GeneratePopup(const Template* popupTemplate) {
+    if (!popupTemplate) return nullptr;
+    Init();  // so that start-up never takes the new copy over a second time
+    GameObject* copy = Instantiate(*popupTemplate, &Owner());
+    if (!copy) return nullptr;
+    copy->SetName(popupTemplate->Name());
+    copy->GetTransform().SetLocalScale(Vector3::One());
+    auto* popup = copy->GetComponent<Popup>();
+    if (!popup) {
+        Log::Error("The template '" + popupTemplate->Name() + "' has no popup", copy);
+        DestroyImmediate(copy);
+        return nullptr;
+    }
+    popup->Init();
+    popup->Close();
+    _listPopup.emplace_back(popup);
+    return popup;
+}
+
+void PopupManager::LogMissing(const std::string& typeName) const { Log::Error("Cannot Find Popup" + typeName, this); }
+
+}  // namespace ly

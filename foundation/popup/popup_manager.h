@@ -1,0 +1,61 @@
+#pragma once
+// Owns every popup of the game scene: the ones placed under it and the ones made from templates on
+// first request. All start closed; opening several stacks them, newest on top, and closing one
+// neither reopens nor refocuses another.
+
+#include <string>
+#include <vector>
+
+#include "foundation/popup/popup.h"
+#include "foundation/popup/popup_event.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class PopupManager : public Component {
+public:
+    // Editor-set.
+    Popup* defaultPopup = nullptr;
+    PopupEvent* popupEvent = nullptr;
+
+    Event<> OnPopupShowChanged;
+
+    // The managed popups that are showing, in the order they were added.
+    std::vector<Popup*> GetShowingPopup() const;
+
+    template <typename T>
+    T* GetPopup();
+    // The managed popup named like the template, else a new copy of it.
+    Popup* GetPopup(const Template* popupTemplate);
+    Popup* GeneratePopup(const Template* popupTemplate);
+
+protected:
+    void Awake() override { Init(); }
+    void OnDestroy() override;
+
+private:
+    struct ShowWatch {
+        Handle<Popup> popup;
+        EventToken open = 0;
+        EventToken close = 0;
+    };
+
+    void Init();
+    void LogMissing(const std::string& typeName) const;
+
+    std::vector<Handle<Popup>> _listPopup;
+    std::vector<ShowWatch> _showWatches;
+    EventToken _showPopupToken = 0;
+    bool _init = false;
+};
+
+template <typename T>
+T* PopupManager::GetPopup() {
+    Init();
+    for (auto& popup : _listPopup)
+        if (auto* match = dynamic_cast<T*>(popup.Get())) return match;
+    LogMissing(ShortTypeName(typeid(T)));
+    return nullptr;
+}
+
+}  // namespace ly
