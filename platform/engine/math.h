@@ -1,5 +1,5 @@
 #pragma once
-// Small value types of the 2-D world: vectors, colours, rectangles, rays and planes.
+// Small value types of the 2-D world: vectors, grid squares, colours, rectangles, rays and planes.
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,17 @@ struct Vector2 {
     float Magnitude() const { return std::sqrt(x * x + y * y); }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Magnitude(); }
     static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return a + (b - a) * t; }
+};
+
+// A square of a grid: x to the right, y upward, one step per tile or cell.
+struct Vector2Int {
+    int x = 0, y = 0;
+    constexpr Vector2Int() = default;
+    constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
+    constexpr Vector2Int operator+(Vector2Int o) const { return {x + o.x, y + o.y}; }
+    constexpr Vector2Int operator-(Vector2Int o) const { return {x - o.x, y - o.y}; }
+    constexpr Vector2Int operator*(int s) const { return {x * s, y * s}; }
+    constexpr bool operator==(const Vector2Int&) const = default;
 };
 
 struct Vector3 {
