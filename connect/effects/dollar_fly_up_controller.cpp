@@ -1,0 +1,17 @@
+#include "connect/effects/dollar_fly_up_controller.h"
+
+#include "connect/effects/dollar_fly_up_generator.h"
+
+namespace ly {
+
+void DollarFlyUpController::Generate(Vector3 viewPort, int count, float deltaTime,
+                                     std::function<void()> actionWhenGenerate, std::function<void()> callback) const {
+    if (auto* generator = Generator()) {
+        generator->Generate(viewPort, count, deltaTime, std::move(actionWhenGenerate), std::move(callback));
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        if (callback) callback();
+}
+
+}  // namespace ly

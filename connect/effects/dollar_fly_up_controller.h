@@ -1,0 +1,28 @@
+#pragma once
+// DollarFlyUpController: the shared asset through which the board, the popups and the mini-games
+// reach the scene's one coin generator. The generator registers itself here when it is created;
+// the handle reads empty once that generator is destroyed with its scene.
+
+#include <functional>
+
+#include "platform/engine.h"
+
+namespace ly {
+
+class DollarFlyUpGenerator;
+
+class DollarFlyUpController : public Asset {
+public:
+    DollarFlyUpGenerator* Generator() const { return _generator.Get(); }
+    void SetGenerator(DollarFlyUpGenerator* generator) { _generator = generator; }
+
+    // Generator()->Generate(...), or, with no generator in the scene, `callback` `count` times at
+    // once, as an inactive generator would do: the gold is never lost for want of coins.
+    void Generate(Vector3 viewPort, int count, float deltaTime, std::function<void()> actionWhenGenerate,
+                  std::function<void()> callback) const;
+
+private:
+    Handle<DollarFlyUpGenerator> _generator;
+};
+
+}  // namespace ly

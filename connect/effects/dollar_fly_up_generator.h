@@ -1,0 +1,43 @@
+#pragma once
+// DollarFlyUpGenerator: the coin shower on the interface canvas. Generate() turns a viewport point
+// into a local point of the generator, then sends `count` coins from there to `target`, one every
+// `deltaTime` seconds (0: one per frame); `callback` runs as each coin lands, which is where the
+// caller credits its gold. With the generator's object inactive the callbacks all run at once.
+//
+// Callbacks may run after the caller's scene object is gone (coins outlive a board that is
+// replaced): capture assets or handles, never raw pointers to scene components.
+//
+//     dollarFlyUpController->Generate(camera->WorldToViewportPoint(mid), 1, 0, nullptr, [gold] { gold->Add(10); });
+
+#include <functional>
+
+#include "connect/effects/dollar_fly_up.h"
+#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/pool/pooler.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class DollarFlyUpGenerator : public Component {
+public:
+    DollarFlyUpController* controller = nullptr;
+    Camera* uiCamera = nullptr;
+    const Template* template_ = nullptr;  // the coin, a DollarFlyUp ("template" is a keyword)
+    GameObject* target = nullptr;
+
+    void Generate(Vector3 viewPort, int count, float deltaTime, std::function<void()> actionWhenGenerate,
+                  std::function<void()> callback);
+
+protected:
+    void Awake() override;
+
+private:
+    Routine IeGenerate(Vector3 localPoint, int count, float deltaTime, std::function<void()> actionWhenGenerate,
+                       std::function<void()> callback);
+    Pooler& GetPooler();
+
+    std::unique_ptr<Pooler> _pooler;
+    Transform* _rectTransform = nullptr;
+};
+
+}  // namespace ly
