@@ -6,6 +6,9 @@
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
+#include "platform/device.h"
+#include "platform/engine/ui_router.h"
+#include "platform/keyboard.h"
 #include "platform/touch_input.h"
 
 namespace ly {
@@ -35,6 +38,10 @@ void EngineLoop::Shutdown() {
     RoutineScheduler::Clear();
     MainThread::Clear();
     TouchInput::Reset();
+    UiRouter::Instance().Reset();
+    Keyboard::Reset();
+    BackKey::Reset();
+    Device::ResetFacts();
     Time::Reset();
     Application::Reset();
 }

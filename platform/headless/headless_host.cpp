@@ -26,10 +26,12 @@ HeadlessHost::HeadlessHost(Options options) {
     }
     Application::SetPersistentDataPath(_dataDir);
     Application::SetUrlOpener([this](const std::string& url) { _openedUrls.push_back(url); });
+    ly::Audio::SetBackend(&_audio);
 }
 
 HeadlessHost::~HeadlessHost() {
     EngineLoop::Shutdown();
+    if (ly::Audio::Backend() == &_audio) ly::Audio::SetBackend(nullptr);
     if (_ownsDataDir) {
         std::error_code ignored;
         std::filesystem::remove_all(_dataDir, ignored);

@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/engine/engine_loop.h"
+#include "platform/headless/audio_recorder.h"
 
 namespace ly {
 
@@ -50,11 +51,14 @@ public:
     void Tap(Vector2 screen, int finger = 0, std::optional<bool> overGui = std::nullopt);
 
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+    // The sound device of this host: what played, at what volume and pitch.
+    AudioRecorder& Audio() { return _audio; }
 
 private:
     std::string _dataDir;
     bool _ownsDataDir = false;
     std::vector<std::string> _openedUrls;
+    AudioRecorder _audio;
 };
 
 }  // namespace ly
