@@ -1,0 +1,55 @@
+#pragma once
+// A single saved value held by a small configuration asset that names a store, a key and a default.
+// The asset keeps no value of its own: every read and write goes to the store, so all objects naming
+// the same store and key see the same value, while a write raises only the writing object's events.
+// A read of a key holding another kind throws the store's SavedTypeError.
+
+#include <string>
+
+#include "foundation/save/i_data_storage.h"
+#include "foundation/saved/interface_object.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+// Any saved value taken as text, whatever its kind.
+class IEventDataObject {
+public:
+    virtual ~IEventDataObject() = default;
+    virtual std::string GetValueString() = 0;
+};
+
+template <typename T>
+class AbstractSavedDataObject : public Asset, public IEventDataObject {
+public:
+    // Editor-set.
+    InterfaceObject<IDataStorage> sourceData;
+    std::string dataKey;
+    T defaultValue{};
+
+    // Raised after every write, in this order.
+    Event<T> OnDataChanged;
+    Event<> OnDataObjectChanged;
+
+    // The stored value; an absent key stores and returns the default. Without a store the read logs
+    // and yields the default, storing nothing.
+    T Value() {
+        IDataStorage* store = sourceData.Value();
+        return store ? store->GetData<T>(dataKey, defaultValue) : defaultValue;
+    }
+    // Writes even an equal value, then raises both events. Without a store it logs and does nothing.
+    void SetValue(const T& value) {
+        IDataStorage* store = sourceData.Value();
+        if (!store) return;
+        store->SetData(dataKey, value);
+        OnDataChanged.Raise(value);
+        OnDataObjectChanged.Raise();
+    }
+
+    virtual SavedValue GetObjectValue() { return SavedCodec<T>::ToValue(Value()); }
+
+protected:
+    AbstractSavedDataObject() = default;
+};
+
+}  // namespace ly
