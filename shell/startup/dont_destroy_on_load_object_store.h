@@ -1,0 +1,13 @@
+#pragma once
+// Keeps its scene object (and so the objects under it) alive across scene loads.
+
+#include "platform/engine.h"
+
+namespace ly {
+
+class DontDestroyOnLoadObjectStore : public Component {
+protected:
+    void Awake() override { SceneManager::DontDestroyOnLoad(&Owner()); }
+};
+
+}  // namespace ly
