@@ -1,0 +1,180 @@
+#include "ads_analytics/ads_manager.h"
+
+#include <utility>
+
+#include "platform/engine/log.h"
+#include "platform/engine/screen.h"
+
+namespace ly {
+namespace {
+
+void Run(const std::function<void()>& callback) {
+    if (callback) callback();
+}
+
+}  // namespace
+
+void AdsManager::OnMainLoop(std::function<void()> work) { AdsEventExecutor::ExecuteInUpdate(std::move(work)); }
+
+void AdsManager::Init() {
+    if (!enableAds) return;
+    if (!sdk) {
+        Log::Error("AdsManager has no ads SDK", this);
+        return;
+    }
+    sdk->Initialize([](const InitializationStatus& status) {
+        OnMainLoop([text = status.text] { Log::Info("Mobile Ads Initialized" + text); });
+    });
+    AddToDelayQueue([this] { RequestBanner(); });
+    AddToDelayQueue([this] { RequestInterstitial(); });
+    AddToDelayQueue([this] { RequestReward(); });
+}
+
+// ---- load queue and retries ----
+
+void AdsManager::AddToDelayQueue(std::function<void()> action) {
+    if (!_queueDelayAction) {
+        _queueDelayAction.emplace();
+        AdsEventExecutor::Runner().StartRoutine(IeRunDelayQueue());
+    }
+    _queueDelayAction->push_back(std::move(action));
+}
+
+Routine AdsManager::IeRunDelayQueue() {
+    for (;;) {
+        if (!_queueDelayAction->empty()) {
+            auto action = std::move(_queueDelayAction->front());
+            _queueDelayAction->pop_front();
+            action();
+        }
+        co_await Seconds(kQueueSpacingSeconds);
+    }
+}
+
+void AdsManager::ReloadAdsOnFailed(const std::string& key, std::function<void()> load) {
+    float& stored = _dictionaryDelayTime.try_emplace(key, kFirstRetrySeconds).first->second;
+    float delay = stored;
+    AdsEventExecutor::Runner().StartRoutine(IeQueueAfter(delay, std::move(load)));
+    if (delay < kRetryGrowthLimitSeconds) stored = delay * 2;
+}
+
+Routine AdsManager::IeQueueAfter(float delay, std::function<void()> action) {
+    co_await Seconds(delay);
+    AddToDelayQueue(std::move(action));
+}
+
+// ---- banner ----
+
+void AdsManager::RequestBanner() {
+    if (_bannerView) _bannerView->Destroy();
+    AdHandlers handlers;
+    handlers.onOpening = [this] { OnMainLoop([this] { _onAdsClicked.Raise(); }); };
+    handlers.onFailedToLoad = [this](const AdError&) {
+        OnMainLoop([this] { ReloadAdsOnFailed("Banner", [this] { RequestBanner(); }); });
+    };
+    _bannerView = sdk->CreateBanner(BannerId(), AdSize::AnchoredAdaptive(Screen::Width()), bannerPosition,
+                                    std::move(handlers));
+    _bannerView->LoadAd(AdRequest{});
+    if (!_bannerShowing) _bannerView->Hide();
+}
+
+void AdsManager::ShowBanner() {
+    if (_bannerShowing) return;
+    _bannerShowing = true;
+    if (_bannerView) _bannerView->Show();
+}
+
+void AdsManager::HideBanner() {
+    if (!_bannerShowing) return;
+    _bannerShowing = false;
+    if (_bannerView) _bannerView->Hide();
+}
+
+float AdsManager::GetBannerHeightInPixels() const { return _bannerView ? _bannerView->GetHeightInPixels() : 0; }
+
+// ---- interstitial ----
+
+void AdsManager::RequestInterstitial() {
+    if (_interstitialAd) _interstitialAd->Destroy();
+    AdHandlers handlers;
+    handlers.onClosed = [this] {
+        OnMainLoop([this] {
+            RequestInterstitial();
+            Run(std::exchange(_interstitialCallbacks, {}).close);
+        });
+    };
+    handlers.onOpening = [this] { OnMainLoop([this] { Run(_interstitialCallbacks.open); }); };
+    handlers.onFailedToShow = [this](const AdError&) {
+        OnMainLoop([this] { Run(std::exchange(_interstitialCallbacks, {}).failedToOpen); });
+    };
+    handlers.onFailedToLoad = [this](const AdError&) {
+        OnMainLoop([this] { ReloadAdsOnFailed("Interstitial", [this] { RequestInterstitial(); }); });
+    };
+    _interstitialAd = sdk->CreateInterstitial(InterstitialId(), std::move(handlers));
+    _interstitialAd->LoadAd(AdRequest{});
+}
+
+bool AdsManager::InterstitialReady() const { return _interstitialAd && _interstitialAd->IsLoaded(); }
+
+void AdsManager::ShowInterstitial(InterstitialCallbacks callbacks) {
+    if (!InterstitialReady()) {
+        Run(callbacks.failedToOpen);
+        return;
+    }
+    _interstitialCallbacks = std::move(callbacks);
+    _interstitialAd->Show();
+}
+
+// ---- rewarded advert ----
+
+void AdsManager::RequestReward() {
+    AdHandlers handlers;
+    handlers.onOpening = [this] { OnMainLoop([this] { RewardOpened(); }); };
+    // Two hops: with the settling wait after closing, the reward lands before the close is judged.
+    handlers.onUserEarnedReward = [this](const AdReward&) {
+        OnMainLoop([this] { OnMainLoop([this] { RewardEarned(); }); });
+    };
+    handlers.onClosed = [this] { OnMainLoop([this] { AdsEventExecutor::Runner().StartRoutine(IeRewardClosed()); }); };
+    handlers.onFailedToShow = [this](const AdError&) { OnMainLoop([this] { RewardFailedToShow(); }); };
+    handlers.onFailedToLoad = [this](const AdError&) {
+        OnMainLoop([this] { ReloadAdsOnFailed("Reward", [this] { RequestReward(); }); });
+    };
+    handlers.onLoaded = [this] { OnMainLoop([this] { _onRewardLoaded.Raise(); }); };
+    handlers.onPaidEvent = [this](const AdValue&) { OnMainLoop([this] { _onAdsClicked.Raise(); }); };
+    _rewardedAd = sdk->CreateRewarded(RewardId(), std::move(handlers));
+    _rewardedAd->LoadAd(AdRequest{});
+}
+
+bool AdsManager::RewardVideoReady() const { return _rewardedAd && _rewardedAd->IsLoaded(); }
+
+void AdsManager::ShowReward(RewardCallbacks callbacks) {
+    if (!RewardVideoReady()) {
+        Run(callbacks.failedToOpen);
+        return;
+    }
+    _rewardCallbacks = std::move(callbacks);
+    _rewardedAd->Show();
+}
+
+void AdsManager::RewardOpened() {
+    _onRewardOpen.Raise();
+    _gotReward = false;
+    Run(_rewardCallbacks.open);
+}
+
+void AdsManager::RewardEarned() {
+    _gotReward = true;
+    Run(_rewardCallbacks.success);
+}
+
+void AdsManager::RewardFailedToShow() { Run(std::exchange(_rewardCallbacks, {}).failedToOpen); }
+
+Routine AdsManager::IeRewardClosed() {
+    co_await Seconds(kCloseSettleSeconds);
+    RewardCallbacks ended = std::exchange(_rewardCallbacks, {});
+    if (!_gotReward) Run(ended.cancel);
+    Run(ended.close);
+    AddToDelayQueue([this] { RequestReward(); });
+}
+
+}  // namespace ly
