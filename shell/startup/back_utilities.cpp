@@ -1,0 +1,11 @@
+#include "shell/startup/back_utilities.h"
+
+#include "platform/keyboard.h"
+
+namespace ly {
+
+void BackUtilities::Update() {
+    if (BackKey::WasPressedThisFrame()) showPopupConfirmQuit.Raise();
+}
+
+}  // namespace ly
