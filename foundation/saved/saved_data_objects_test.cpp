@@ -2,34 +2,26 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/saved/fake_data_storage.h"
+#include "foundation/saved/saved_scene_fixture.h"
 #include "foundation/saved/money_store_object.h"
 
 namespace ly {
 namespace {
 
-class SavedDataObjectsTest : public ::testing::Test {
+class SavedDataObjectsTest : public ::testing::Test, public SavedSceneFixture {
 protected:
-    template <typename S>
-    S& Make(const std::string& key, decltype(S().defaultValue) defaultValue) {
-        auto& saved = AssetRegistry::Create<S>(key + "#" + std::to_string(++_made));
-        saved.sourceData.objTarget = &store;
-        saved.dataKey = key;
-        saved.defaultValue = defaultValue;
-        return saved;
-    }
     // Every raise of both events, in order.
     template <typename S>
-    std::vector<std::string>& Watch(S& saved) {
+    void Watch(S& saved) {
         saved.OnDataChanged.Subscribe([this](auto v) { raised.push_back("changed " + std::to_string(v)); });
         saved.OnDataObjectChanged.Subscribe([this] { raised.push_back("object changed"); });
-        return raised;
     }
-    void TearDown() override { AssetRegistry::Clear(); }
+    template <typename S>
+    S& Make(const std::string& key, decltype(S().defaultValue) defaultValue) {
+        return MakeSaved<S>(key, defaultValue);
+    }
 
-    FakeDataStorage& store = AssetRegistry::Create<FakeDataStorage>("store");
     std::vector<std::string> raised;
-    int _made = 0;
 };
 
 TEST_F(SavedDataObjectsTest, AFreshKeyReadsAsItsDefaultAndStoresIt) {

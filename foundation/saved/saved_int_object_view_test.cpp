@@ -2,22 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/saved/fake_data_storage.h"
-#include "platform/headless/headless_host.h"
+#include "foundation/saved/saved_scene_fixture.h"
 
 namespace ly {
 namespace {
 
-TEST(SavedIntObjectViewTest, ShowsTheShiftedValueOnActivationAndEveryChangeWhileActive) {
-    // Assets outlive the scene, as in the game: cleared only after the host has torn it down.
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } clearAssets;
-    HeadlessHost host;
-    auto& store = AssetRegistry::Create<FakeDataStorage>("store");
-    auto& level = AssetRegistry::Create<SavedDataIntObject>("Level");
-    level.sourceData.objTarget = &store;
-    level.dataKey = "Level";
+class SavedIntObjectViewTest : public ::testing::Test, public SavedSceneFixture {};
+
+TEST_F(SavedIntObjectViewTest, ShowsTheShiftedValueOnActivationAndEveryChangeWhileActive) {
+    auto& level = MakeSaved<SavedDataIntObject>("Level", 0);
 
     std::vector<std::string> shown;
     auto object = GameObject::Create("LevelText");
