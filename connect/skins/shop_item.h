@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "connect/skins/i_shop_item.h"
+#include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine/asset.h"
 
@@ -27,7 +28,7 @@ public:
     Sprite* GetTextureByIndex(int index) override;
 
     Sprite* Avatar() const { return avatar; }
-    double Cost() const { return cost; }
+    Money Cost() const { return cost; }
     void Unlock();
     int TexturesCount() const { return static_cast<int>(textures.size()); }
 

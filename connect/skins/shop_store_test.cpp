@@ -5,26 +5,11 @@
 #include <optional>
 
 #include "connect/skins/skin_content.h"
-#include "foundation/save/data_dict.h"
+#include "foundation/saved/fake_data_storage.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {
 namespace {
-
-// A store in memory: enough to see which keys the shop writes and to "restart" over the same data.
-class MemoryStorage : public IDataStorage {
-public:
-    void SaveData(bool) override {}
-    void LoadData() override {}
-    void DeleteAllData() override { dict = DataDict(); }
-    void DeleteData(const std::string& key) override { dict.DeleteData(key); }
-    SavedValue GetValue(const std::string& key, SavedValue defaultValue) override {
-        return dict.GetValue(key, std::move(defaultValue));
-    }
-    void SetValue(const std::string& key, SavedValue data) override { dict.SetData(key, std::move(data)); }
-
-    DataDict dict;
-};
 
 class ShopStoreTest : public ::testing::Test {
 protected:
@@ -53,7 +38,7 @@ protected:
     }
 
     HeadlessHost host;
-    MemoryStorage storage;
+    FakeDataStorage storage;
 };
 
 TEST_F(ShopStoreTest, FirstStartUsesTheFirstUnlockedSkinAndSavesItsId) {
