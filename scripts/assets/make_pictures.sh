@@ -5,11 +5,16 @@ set -euo pipefail
 
 pictures=${1:?usage: make_pictures.sh <assets/pictures folder>}
 convert=${CONVERT:-convert}
+
+# Runs convert with the output file last, writing no time stamps, so that deriving again changes nothing.
+draw() {
+    "$convert" "${@:1:$#-1}" -define png:exclude-chunks=date,time "${@: -1}"
+}
 mkdir -p "$pictures/backgrounds" "$pictures/ui" "$pictures/eggs"
 
 # Soft portrait background: a vertical gradient with a few pale bubbles. One per level group.
 background() {  # name top bottom
-    "$convert" -size 540x960 "gradient:$2-$3" \
+    draw -size 540x960 "gradient:$2-$3" \
         -fill 'rgba(255,255,255,0.16)' -draw 'circle 90,140 90,230' -draw 'circle 470,330 470,390' \
         -draw 'circle 400,780 400,900' -draw 'circle 120,620 120,660' -draw 'circle 300,470 300,490' \
         -fill 'rgba(255,255,255,0.10)' -draw 'circle 250,60 250,100' -draw 'circle 520,620 520,700' \
@@ -24,7 +29,7 @@ background lagoon '#c9f5ee' '#5fbfb5'
 background candy '#fff3c0' '#f7b267'
 
 # The pet yard: grass with lighter stripes and a band of sky.
-"$convert" -size 540x960 'gradient:#bfe6ff-#e8f7ff' \
+draw -size 540x960 'gradient:#bfe6ff-#e8f7ff' \
     -fill '#8fd16f' -draw 'rectangle 0,300 540,960' \
     -fill '#9edb7e' -draw 'rectangle 0,380 540,440' -draw 'rectangle 0,520 540,580' \
     -draw 'rectangle 0,660 540,720' -draw 'rectangle 0,800 540,860' \
@@ -33,7 +38,7 @@ background candy '#fff3c0' '#f7b267'
 
 # A raised button: darker lip below, face above, a light band on top.
 button() {  # name face lip
-    "$convert" -size 240x84 xc:none \
+    draw -size 240x84 xc:none \
         -fill "$3" -draw 'roundrectangle 2,8 237,81 26,26' \
         -fill "$2" -draw 'roundrectangle 2,2 237,73 26,26' \
         -fill 'rgba(255,255,255,0.28)' -draw 'roundrectangle 14,8 225,32 14,14' \
@@ -46,40 +51,40 @@ button red '#f0625a' '#b83a33'
 button gray '#c4c4c4' '#8f8f8f'
 
 # Round close button with a white cross.
-"$convert" -size 72x72 xc:none -fill '#b83a33' -draw 'circle 36,39 36,5' -fill '#f0625a' -draw 'circle 36,35 36,3' \
+draw -size 72x72 xc:none -fill '#b83a33' -draw 'circle 36,39 36,5' -fill '#f0625a' -draw 'circle 36,35 36,3' \
     -stroke white -strokewidth 8 -draw 'line 24,23 48,47' -draw 'line 48,23 24,47' \
     "$pictures/ui/button_close.png"
 
 # Popup panel: white card on a soft shadow; header ribbon; toast strip; notice dot.
-"$convert" -size 500x580 xc:none -fill 'rgba(0,0,0,0.18)' -draw 'roundrectangle 10,18 489,569 36,36' -blur 0x6 \
+draw -size 500x580 xc:none -fill 'rgba(0,0,0,0.18)' -draw 'roundrectangle 10,18 489,569 36,36' -blur 0x6 \
     -fill '#fffdf7' -draw 'roundrectangle 10,10 489,559 36,36' \
     -fill '#f3ead7' -draw 'roundrectangle 26,110 473,543 24,24' \
     "$pictures/ui/panel.png"
-"$convert" -size 420x84 xc:none -fill '#d9822b' -draw 'polygon 0,20 40,20 40,76 0,76 20,48' \
+draw -size 420x84 xc:none -fill '#d9822b' -draw 'polygon 0,20 40,20 40,76 0,76 20,48' \
     -draw 'polygon 420,20 380,20 380,76 420,76 400,48' \
     -fill '#ffa93a' -draw 'roundrectangle 30,6 389,66 16,16' \
     -fill 'rgba(255,255,255,0.25)' -draw 'roundrectangle 42,12 377,30 10,10' \
     "$pictures/ui/panel_header.png"
-"$convert" -size 480x72 xc:none -fill 'rgba(40,40,60,0.82)' -draw 'roundrectangle 0,0 479,71 36,36' \
+draw -size 480x72 xc:none -fill 'rgba(40,40,60,0.82)' -draw 'roundrectangle 0,0 479,71 36,36' \
     "$pictures/ui/toast.png"
-"$convert" -size 28x28 xc:none -fill '#ffffff' -draw 'circle 14,14 14,1' -fill '#f0443a' -draw 'circle 14,14 14,4' \
+draw -size 28x28 xc:none -fill '#ffffff' -draw 'circle 14,14 14,1' -fill '#f0443a' -draw 'circle 14,14 14,4' \
     "$pictures/ui/red_dot.png"
 
 # Tile face behind each picture, and the two markers drawn over a tile.
-"$convert" -size 80x80 xc:none -fill '#d8cbb0' -draw 'roundrectangle 2,5 77,77 14,14' \
+draw -size 80x80 xc:none -fill '#d8cbb0' -draw 'roundrectangle 2,5 77,77 14,14' \
     -fill '#fffaf0' -draw 'roundrectangle 2,2 77,72 14,14' \
     -fill 'rgba(255,255,255,0.9)' -draw 'roundrectangle 8,6 71,16 6,6' \
     "$pictures/ui/tile.png"
-"$convert" -size 80x80 xc:none -fill none -stroke '#2ec4ff' -strokewidth 6 -draw 'roundrectangle 4,4 75,75 14,14' \
+draw -size 80x80 xc:none -fill none -stroke '#2ec4ff' -strokewidth 6 -draw 'roundrectangle 4,4 75,75 14,14' \
     "$pictures/ui/tile_hint.png"
-"$convert" -size 80x80 xc:none -fill none -stroke '#ffc400' -strokewidth 6 -draw 'roundrectangle 4,4 75,75 14,14' \
+draw -size 80x80 xc:none -fill none -stroke '#ffc400' -strokewidth 6 -draw 'roundrectangle 4,4 75,75 14,14' \
     -stroke none -fill '#ffc400' -draw 'circle 68,12 68,2' -fill white -draw 'circle 68,12 68,7' \
     "$pictures/ui/tile_special.png"
 
 # Progress bar (loading, time challenge): a track and its fill.
-"$convert" -size 420x32 xc:none -fill 'rgba(0,0,0,0.25)' -draw 'roundrectangle 0,0 419,31 16,16' \
+draw -size 420x32 xc:none -fill 'rgba(0,0,0,0.25)' -draw 'roundrectangle 0,0 419,31 16,16' \
     "$pictures/ui/progress_track.png"
-"$convert" -size 420x32 xc:none -fill '#ffb53b' -draw 'roundrectangle 0,0 419,31 16,16' \
+draw -size 420x32 xc:none -fill '#ffb53b' -draw 'roundrectangle 0,0 419,31 16,16' \
     -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 8,4 411,12 4,4' \
     "$pictures/ui/progress_fill.png"
 
@@ -87,7 +92,7 @@ button gray '#c4c4c4' '#8f8f8f'
 egg="$pictures/eggs/egg.png"
 cp "$egg" "$pictures/eggs/egg_common.png"
 egg_tint() {  # rarity colour
-    "$convert" "$egg" -modulate 115,0 -fill "$2" -tint 100 "$pictures/eggs/egg_$1.png"
+    draw "$egg" -modulate 115,0 -fill "$2" -tint 100 "$pictures/eggs/egg_$1.png"
 }
 egg_tint rare '#3d8ef0'
 egg_tint epic '#a453e8'
