@@ -1,5 +1,8 @@
 #include "foundation/save/saved_value.h"
 
+#include <bit>
+#include <functional>
+
 #include "foundation/save/saved_codec.h"
 #include "foundation/save/saved_objects.h"
 
@@ -46,6 +49,29 @@ bool SameValue(const SavedValue& a, const SavedValue& b) {
             return false;
     }
     return true;
+}
+
+bool SavedValueOrder::operator()(const SavedValue& a, const SavedValue& b) const {
+    if (a.index() != b.index()) return a.index() < b.index();
+    return std::visit(
+        [&b](const auto& left) -> bool {
+            using V = std::decay_t<decltype(left)>;
+            const V& right = std::get<V>(b);
+            if constexpr (std::is_same_v<V, std::monostate>)
+                return false;
+            else if constexpr (std::is_same_v<V, float>)
+                return std::bit_cast<std::uint32_t>(left) < std::bit_cast<std::uint32_t>(right);
+            else if constexpr (std::is_same_v<V, double>)
+                return std::bit_cast<std::uint64_t>(left) < std::bit_cast<std::uint64_t>(right);
+            else if constexpr (std::is_same_v<V, EnumValue>)
+                return std::less<>()(left.type, right.type) ||
+                       (left.type == right.type && left.value < right.value);
+            else if constexpr (std::is_same_v<V, SavedObjectPtr>)
+                return std::less<>()(left.get(), right.get());
+            else
+                return left < right;
+        },
+        a);
 }
 
 std::string DescribeValue(const SavedValue& value) {

@@ -50,6 +50,11 @@ bool Conforms(const SavedValue& value, const SavedType& slot);
 // Equality as collections use it: value kinds by value, records of one type field by field (their
 // object fields by identity), other objects by identity.
 bool SameValue(const SavedValue& a, const SavedValue& b);
+// A strict total order on values for telling duplicates apart quickly: value kinds by value (floats
+// by bit pattern), objects by identity.
+struct SavedValueOrder {
+    bool operator()(const SavedValue& a, const SavedValue& b) const;
+};
 // "int", "list<string>", "record:Example.Cell"... for messages and the JSON form.
 std::string DescribeValue(const SavedValue& value);
 
