@@ -6,6 +6,7 @@
 
 #include "foundation/saved/fake_data_storage.h"
 #include "platform/headless/headless_host.h"
+#include "shell/asset_reset_for_tests.h"
 #include "platform/keyboard.h"
 #include "shell/startup/back_utilities.h"
 
@@ -24,6 +25,7 @@ public:
 };
 
 struct PopupConfirmQuitTest : ::testing::Test {
+    AssetResetForTests assets;
     HeadlessHost host;
     RecordingStorage& store = AssetRegistry::Create<RecordingStorage>("GameData");
     PopupConfirmQuit* popup = nullptr;
@@ -38,10 +40,7 @@ struct PopupConfirmQuitTest : ::testing::Test {
         popupObject->SetActive(false);
         back->showPopupConfirmQuit.Subscribe([this] { popup->Open(); });
     }
-    ~PopupConfirmQuitTest() override {
-        BackKey::Reset();
-        AssetRegistry::Clear();
-    }
+    ~PopupConfirmQuitTest() override { BackKey::Reset(); }
 };
 
 TEST_F(PopupConfirmQuitTest, BackKeyOpensTheConfirmationAndQuittingSavesFirst) {

@@ -1,0 +1,25 @@
+#pragma once
+// Mutes one source by a saved switch (on: volume 1, off: volume 0) while its object is active.
+
+#include "foundation/saved/saved_data_objects.h"
+#include "platform/engine.h"
+#include "platform/engine/audio_source.h"
+
+namespace ly {
+
+class SoundVolumeControl : public Component {
+public:
+    // Editor-set.
+    SavedDataBoolObject* switchBool = nullptr;
+    AudioSource* source = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Apply(bool on);
+    EventToken _token = 0;
+};
+
+}  // namespace ly
