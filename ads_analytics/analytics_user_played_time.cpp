@@ -1,0 +1,52 @@
+#include "ads_analytics/analytics_user_played_time.h"
+
+#include "foundation/save/i_data_storage.h"
+#include "platform/engine/time.h"
+#include "platform/touch_input.h"
+
+namespace ly {
+
+void AnalyticsUserPlayedTime::OnEnable() {
+    TouchInput::OnFingerDown().Resubscribe(_fingerToken, [this](const Finger& finger) {
+        if (finger.index == 0) TriggerUserPlay();
+    });
+    StartRoutine(IeWatchEngagement());
+    StartRoutine(IeCountPlayedTime());
+}
+
+void AnalyticsUserPlayedTime::OnDisable() { TouchInput::OnFingerDown().Unsubscribe(_fingerToken); }
+
+void AnalyticsUserPlayedTime::TriggerUserPlay() {
+    _idleSeconds = 0;
+    _userPlaying = true;
+}
+
+Routine AnalyticsUserPlayedTime::IeWatchEngagement() {
+    for (;;) {
+        _idleSeconds += Time::DeltaTime();
+        if (_idleSeconds >= secondWaitUseTap) _userPlaying = false;
+        co_await NextFrame();
+    }
+}
+
+Routine AnalyticsUserPlayedTime::IeCountPlayedTime() {
+    co_await Seconds(kStepSeconds);
+    for (;;) {
+        if (!_userPlaying) co_await Until([this] { return _userPlaying; });
+        AddPlayedStep();
+        co_await Seconds(kStepSeconds);
+    }
+}
+
+void AnalyticsUserPlayedTime::AddPlayedStep() {
+    IDataStorage* store = dataStore.Value();
+    if (!store) return;
+    float old = store->GetData<float>(kPlayedSecondsKey, 0.f);
+    float now = old + kStepSeconds;
+    store->SetData(kPlayedSecondsKey, now);
+    if (stepMinutesReport <= 0) return;
+    for (int m = minMinutesReport; m < maxMinutesReport; m += stepMinutesReport)
+        if (old / 60 < m && m <= now / 60) onGotTime.Raise(m);
+}
+
+}  // namespace ly

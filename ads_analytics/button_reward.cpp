@@ -1,0 +1,46 @@
+#include "ads_analytics/button_reward.h"
+
+namespace ly {
+namespace {
+
+// The advert may end after the button is gone; a handle keeps that from reaching a dead hook.
+std::function<void()> Forward(ButtonReward* button, Hook<> ButtonReward::*hook) {
+    return [self = Handle<ButtonReward>(button), hook] {
+        if (self) (self.Get()->*hook).Raise();
+    };
+}
+
+}  // namespace
+
+void ButtonReward::OnEnable() {
+    if (!adsManager) return;
+    CheckReady();
+    adsManager->OnRewardLoaded().Resubscribe(_loadedToken, [this] { CheckReady(); });
+}
+
+void ButtonReward::OnDisable() {
+    if (adsManager) adsManager->OnRewardLoaded().Unsubscribe(_loadedToken);
+}
+
+void ButtonReward::CheckReady() {
+    if (adsManager->RewardVideoReady())
+        onRewardReady.Raise();
+    else
+        onRewardNotReady.Raise();
+}
+
+void ButtonReward::ShowReward() {
+    RewardCallbacks callbacks{
+        .open = Forward(this, &ButtonReward::onRewardOpen),
+        .failedToOpen = Forward(this, &ButtonReward::onRewardFailedOpen),
+        .close = Forward(this, &ButtonReward::onRewardClosed),
+        .cancel = Forward(this, &ButtonReward::onRewardCancel),
+        .success = Forward(this, &ButtonReward::onRewardSuccess),
+    };
+    if (adsManager)
+        adsManager->ShowReward(std::move(callbacks));
+    else
+        callbacks.failedToOpen();
+}
+
+}  // namespace ly
