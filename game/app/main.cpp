@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "game/game_setup.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/engine.h"
 #include "platform/engine/engine_loop.h"
@@ -24,6 +25,7 @@ int main(int argc, char** argv) {
     ly::Application::SetPersistentDataPath(dataDir);
     ly::DesktopHost host({});
     if (!host.Open()) return 1;
+    ly::game::StartGame();
     host.Run();
     ly::EngineLoop::Shutdown();
     return 0;

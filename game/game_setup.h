@@ -1,0 +1,16 @@
+#pragma once
+// The game as the hosts see it: register its scenes and shared assets once, then load scene 0 (the
+// loading scene), which goes on to the game scene by itself.
+
+#include <string>
+
+namespace ly::game {
+
+struct GameSetup {
+    std::string contentDir;  // empty: the repository's content/ (or LINKYARD_CONTENT)
+};
+
+// Registers the scenes and loads the first one. Call after the data folder is set.
+void StartGame(const GameSetup& setup = {});
+
+}  // namespace ly::game
