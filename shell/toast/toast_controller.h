@@ -1,0 +1,24 @@
+#pragma once
+// Passes every toast raised while it is active to its view.
+
+#include "platform/engine.h"
+#include "shell/toast/toast_event.h"
+#include "shell/toast/toast_view.h"
+
+namespace ly {
+
+class ToastController : public Component {
+public:
+    // Editor-set.
+    ToastEvent* toastEvent = nullptr;
+    ToastView* toastView = nullptr;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    EventToken _token = 0;
+};
+
+}  // namespace ly
