@@ -1,5 +1,7 @@
 #include "connect/effects/dollar_fly_up.h"
 
+#include "connect/effects/effect_position.h"
+
 namespace ly {
 
 float DollarFlyUp::Ease(float x) {
@@ -9,7 +11,7 @@ float DollarFlyUp::Ease(float x) {
 
 void DollarFlyUp::Setup(Vector3 worldPosition, std::function<void()> callback) {
     Active();
-    Vector3 start = GetTransform().Position();
+    Vector3 start = EffectPosition(Owner());
     // The up direction turned about the view axis by a random angle.
     float radians = Random::Range(0.f, 360.f) * 3.14159265f / 180.f;
     Vector3 direction{-std::sin(radians), std::cos(radians), 0};
@@ -19,16 +21,15 @@ void DollarFlyUp::Setup(Vector3 worldPosition, std::function<void()> callback) {
 }
 
 Routine DollarFlyUp::IeFly(Vector3 start, Vector3 burstPoint, Vector3 target, std::function<void()> callback) {
-    Transform& node = GetTransform();
     for (float t = 0; t < time1; t += Time::DeltaTime()) {
-        node.SetPosition(Vector3::Lerp(start, burstPoint, Ease(t / time1)));
+        SetEffectPosition(Owner(), Vector3::Lerp(start, burstPoint, Ease(t / time1)));
         co_await NextFrame();
     }
     for (float t = 0; t < time2; t += Time::DeltaTime()) {
-        node.SetPosition(Vector3::Lerp(burstPoint, target, Ease(t / time2)));
+        SetEffectPosition(Owner(), Vector3::Lerp(burstPoint, target, Ease(t / time2)));
         co_await NextFrame();
     }
-    node.SetPosition(target);
+    SetEffectPosition(Owner(), target);
     if (callback) callback();
     Inactive();
 }

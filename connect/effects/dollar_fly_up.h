@@ -1,6 +1,8 @@
 #pragma once
 // DollarFlyUp: one pooled coin. Setup() bursts it a random short way from where it stands, then
-// flies it to a world position, runs the landing action and hands it back to its pool.
+// flies it to a position, runs the landing action and hands it back to its pool. Positions and
+// the radius are world units for a coin in the world and screen pixels for one on a canvas
+// (see effect_position.h).
 
 #include <functional>
 
@@ -11,11 +13,11 @@ namespace ly {
 
 class DollarFlyUp : public ObjPooler {
 public:
-    float radius = 0.6f;  // world units of the burst
+    float radius = 60;    // how far the burst may throw it
     float time1 = 0.25f;  // seconds of the burst
     float time2 = 0.6f;   // seconds of the flight
 
-    // Activates the coin and starts its flight from its current world position.
+    // Activates the coin and starts its flight from where it stands.
     void Setup(Vector3 worldPosition, std::function<void()> callback);
 
     // Ease-out cubic of the two legs: 1 - (1 - x)^3 on x clamped to [0, 1].

@@ -14,7 +14,7 @@ class DollarFlyUpGenerator;
 class DollarFlyUpController : public Asset {
 public:
     DollarFlyUpGenerator* Generator() const { return _generator.Get(); }
-    void SetGenerator(DollarFlyUpGenerator* generator) { _generator = generator; }
+    void SetGenerator(DollarFlyUpGenerator* generator);
 
     // Generator()->Generate(...), or, with no generator in the scene, `callback` `count` times at
     // once, as an inactive generator would do: the gold is never lost for want of coins.

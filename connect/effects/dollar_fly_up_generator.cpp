@@ -1,5 +1,7 @@
 #include "connect/effects/dollar_fly_up_generator.h"
 
+#include "connect/effects/effect_position.h"
+
 namespace ly {
 
 void DollarFlyUpGenerator::Awake() {
@@ -13,29 +15,36 @@ Pooler& DollarFlyUpGenerator::GetPooler() {
 
 void DollarFlyUpGenerator::Generate(Vector3 viewPort, int count, float deltaTime,
                                     std::function<void()> actionWhenGenerate, std::function<void()> callback) {
-    if (!Owner().ActiveInHierarchy() || !uiCamera) {
-        // No camera means no coins can be placed: pay at once rather than lose the gold.
-        if (Owner().ActiveInHierarchy()) Log::Error("Wrong!", this);
-        for (int i = 0; i < count; ++i)
-            if (callback) callback();
+    if (!Owner().ActiveInHierarchy()) {
+        PayAtOnce(count, callback);
         return;
     }
-    if (!_rectTransform) _rectTransform = &GetTransform();
-    Vector3 screen = uiCamera->ViewportToScreenPoint({viewPort.x, viewPort.y, 0});
-    Vector3 local = _rectTransform->InverseTransformPoint(uiCamera->ScreenToWorldPoint(screen));
-    local.z = 0;
-    StartRoutine(IeGenerate(local, count, deltaTime, std::move(actionWhenGenerate), std::move(callback)));
+    std::optional<Vector3> local;
+    if (uiCamera)
+        local = ScreenToEffectLocal(Owner(), *uiCamera, uiCamera->ViewportToScreenPoint({viewPort.x, viewPort.y, 0}).XY());
+    if (!local) {
+        // Nowhere to place coins: say so, but pay rather than lose the gold.
+        Log::Error("Wrong!", this);
+        PayAtOnce(count, callback);
+        return;
+    }
+    StartRoutine(IeGenerate(*local, count, deltaTime, std::move(actionWhenGenerate), std::move(callback)));
+}
+
+void DollarFlyUpGenerator::PayAtOnce(int count, const std::function<void()>& callback) {
+    for (int i = 0; i < count; ++i)
+        if (callback) callback();
 }
 
 Routine DollarFlyUpGenerator::IeGenerate(Vector3 localPoint, int count, float deltaTime,
                                          std::function<void()> actionWhenGenerate, std::function<void()> callback) {
     for (int i = 0; i < count; ++i) {
         if (auto* coin = GetPooler().GetObj<DollarFlyUp>(template_, &Owner())) {
-            Transform& node = coin->GetTransform();
-            node.SetLocalPosition(localPoint);
-            node.SetLocalScale(Vector3::One());
-            node.SetLocalRotation(0);
-            coin->Setup(target ? target->GetTransform().Position() : node.Position(), callback);
+            GameObject& node = coin->Owner();
+            SetEffectLocalPosition(node, localPoint);
+            node.GetTransform().SetLocalScale(Vector3::One());
+            node.GetTransform().SetLocalRotation(0);
+            coin->Setup(EffectPosition(target ? *target : node), callback);
         } else if (callback) {
             callback();  // no coin template: the gold still arrives
         }

@@ -1,8 +1,9 @@
 #pragma once
 // DollarFlyUpGenerator: the coin shower on the interface canvas. Generate() turns a viewport point
-// into a local point of the generator, then sends `count` coins from there to `target`, one every
-// `deltaTime` seconds (0: one per frame); `callback` runs as each coin lands, which is where the
-// caller credits its gold. With the generator's object inactive the callbacks all run at once.
+// of uiCamera into a local point of the generator's rectangle, then sends `count` coins from there
+// to `target`, one every `deltaTime` seconds (0: one per frame); `callback` runs as each coin
+// lands, which is where the caller credits its gold. With the generator's object inactive the
+// callbacks all run at once.
 //
 // Callbacks may run after the caller's scene object is gone (coins outlive a board that is
 // replaced): capture assets or handles, never raw pointers to scene components.
@@ -27,6 +28,8 @@ public:
 
     void Generate(Vector3 viewPort, int count, float deltaTime, std::function<void()> actionWhenGenerate,
                   std::function<void()> callback);
+    // What Generate does when no coin can fly: every landing action now.
+    static void PayAtOnce(int count, const std::function<void()>& callback);
 
 protected:
     void Awake() override;
@@ -37,7 +40,6 @@ private:
     Pooler& GetPooler();
 
     std::unique_ptr<Pooler> _pooler;
-    Transform* _rectTransform = nullptr;
 };
 
 }  // namespace ly

@@ -1,0 +1,19 @@
+#pragma once
+// GreenLineView: the line along the path of a removed pair. Show() draws the polyline and shows the
+// view's object; Hide() hides it.
+
+#include "connect/effects/i_line_view.h"
+#include "platform/engine.h"
+#include "platform/engine/line_renderer.h"
+
+namespace ly {
+
+class GreenLineView : public Component, public ILineView {
+public:
+    LineRenderer* lineRenderer = nullptr;
+
+    void Show(const std::vector<Vector3>& points) override;
+    void Hide() override;
+};
+
+}  // namespace ly
