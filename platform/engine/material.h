@@ -1,13 +1,16 @@
 #pragma once
 // Named shader values ("_Brightness", "_GrayAmount") as renderers read them: a Material asset holds
 // the shared values, and each renderer may override any of them for itself alone, so tiles of one
-// picture keep sharing one material while one of them is highlighted.
+// picture keep sharing one material while one of them is highlighted. A material may also carry
+// named pictures ("_MainTex1").
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/engine/asset.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 
@@ -26,6 +29,14 @@ private:
 class Material : public Asset {
 public:
     ShaderValues values;
+
+    void SetTexture(const std::string& name, Sprite* picture) { _textures[name] = picture; }
+    Sprite* GetTexture(const std::string& name) const;
+    // A separate material with the same values and pictures.
+    std::unique_ptr<Material> Copy() const;
+
+private:
+    std::map<std::string, Sprite*> _textures;
 };
 
 namespace ShaderNames {

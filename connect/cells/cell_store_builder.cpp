@@ -1,0 +1,76 @@
+#include "connect/cells/cell_store_builder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "connect/cells/cell_store_view.h"
+#include "connect/cells/cell_view.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/sprite_renderer.h"
+
+namespace ly {
+
+namespace {
+
+constexpr Vector2 kTileSize{1, 1};
+constexpr float kCameraDistance = 10;
+
+GameObject* AddMarker(GameObject& cell, const char* name, Sprite* picture, int order) {
+    GameObject* marker = cell.CreateChild(name);
+    auto* renderer = marker->AddComponent<SpriteRenderer>();
+    renderer->sprite = picture;
+    renderer->size = kTileSize;
+    renderer->sortingOrder = order;
+    marker->SetActive(false);
+    return marker;
+}
+
+void AddCell(GameObject& store, Vector2Int square, const CellLook& look) {
+    GameObject* cell = store.CreateChild("Cell " + std::to_string(square.x) + "," + std::to_string(square.y));
+    cell->GetTransform().SetLocalPosition({static_cast<float>(square.x), static_cast<float>(square.y), 0});
+    auto* cellView = cell->AddComponent<CellView>();
+    cellView->defaultMatSetting = look.defaultMatSetting;
+    cellView->highLightMatSetting = look.highLightMatSetting;
+    cellView->materialCacheHelper = look.materialCacheHelper;
+
+    cellView->view = cell->CreateChild("view");
+    cellView->meshRenderer = cellView->view->AddComponent<SpriteRenderer>();
+    cellView->meshRenderer->size = kTileSize;
+    cellView->hintView = AddMarker(*cell, "hintView", look.hintPicture, 1);
+    cellView->specialView = AddMarker(*cell, "specialView", look.specialPicture, 2);
+}
+
+// Centred on the squares' box, showing the box and the ring of free squares around it.
+void AddCamera(GameObject& store, const std::vector<Vector2Int>& squares, const CellLook& look) {
+    GameObject* cameraObject = store.CreateChild("MapCamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    auto* mapCamera = cameraObject->AddComponent<MapCameraView>();
+    mapCamera->cam = camera;
+    mapCamera->defaultCameraAspect = look.defaultCameraAspect;
+    mapCamera->targetAspect = look.targetAspect;
+    if (squares.empty()) return;
+
+    auto [minX, maxX] = std::minmax_element(squares.begin(), squares.end(),
+                                            [](Vector2Int a, Vector2Int b) { return a.x < b.x; });
+    auto [minY, maxY] = std::minmax_element(squares.begin(), squares.end(),
+                                            [](Vector2Int a, Vector2Int b) { return a.y < b.y; });
+    float columns = static_cast<float>(maxX->x - minX->x + 3);
+    float rows = static_cast<float>(maxY->y - minY->y + 3);
+    float layoutAspect = look.defaultCameraAspect.x / look.defaultCameraAspect.y;
+    camera->orthographicSize = std::max(rows / 2, columns / 2 / layoutAspect);
+    cameraObject->GetTransform().SetLocalPosition(
+        {(minX->x + maxX->x) / 2.f, (minY->y + maxY->y) / 2.f, -kCameraDistance});
+}
+
+}  // namespace
+
+std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& squares,
+                                           const CellLook& look) {
+    auto root = GameObject::Create("CellStore");
+    root->AddComponent<CellStoreView>();
+    for (Vector2Int square : squares) AddCell(*root, square, look);
+    AddCamera(*root, squares, look);
+    return root;
+}
+
+}  // namespace ly

@@ -1,0 +1,33 @@
+#pragma once
+// Builds a board template subtree in code: a tile store with one tile per grid square (tile (x, y)
+// centred at local (x, y)) and the store's camera, fitted to the board plus its ring of free
+// squares. Board templates are text grids, so the game and the tests both build them here.
+
+#include <memory>
+#include <vector>
+
+#include "connect/cells/map_camera_view.h"
+#include "connect/cells/mat_setting.h"
+#include "connect/cells/material_cache_helper.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+
+namespace ly {
+
+struct CellLook {
+    MaterialCacheHelper* materialCacheHelper = nullptr;
+    MatSetting defaultMatSetting;
+    MatSetting highLightMatSetting;
+    // Pictures of the hint and special markers; nullptr draws a plain square.
+    Sprite* hintPicture = nullptr;
+    Sprite* specialPicture = nullptr;
+    Vector2 defaultCameraAspect{9, 16};
+    TargetAspect targetAspect = TargetAspect::Width;
+};
+
+// Root: "CellStore" with a CellStoreView; children: one "Cell" per square (CellView with "view"
+// holding the SpriteRenderer, inactive "hintView" and "specialView"), then "MapCamera".
+std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& squares,
+                                           const CellLook& look);
+
+}  // namespace ly

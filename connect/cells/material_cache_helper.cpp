@@ -1,0 +1,14 @@
+#include "connect/cells/material_cache_helper.h"
+
+namespace ly {
+
+Material* MaterialCacheHelper::GetMaterial(Sprite* picture) {
+    auto& cached = _dictionary[picture];
+    if (!cached) {
+        cached = (materialTemplate ? *materialTemplate : _fallbackTemplate).Copy();
+        cached->SetTexture(kMainTexture, picture);
+    }
+    return cached.get();
+}
+
+}  // namespace ly
