@@ -1,0 +1,60 @@
+#pragma once
+// LevelGenerator: keeps the player's level index, places the board template of that index, wires
+// it up, announces it to the features that work on the current board and, once it is cleared,
+// leads through the result popup to the next level.
+//
+// The first levels are played once, in order; the loop templates then repeat for ever.
+
+#include <vector>
+
+#include "connect/board/i_board_view.h"
+#include "foundation/popup/popup_event.h"
+#include "foundation/saved/saved_data_objects.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class LevelGeneratorInstance;
+
+class LevelGenerator : public Component {
+public:
+    // Editor-set.
+    std::vector<const Template*> boardsLevelUp;
+    std::vector<const Template*> boardsLoop;  // must not be empty
+    SavedDataIntObject* levelIndex = nullptr;
+    Hook<IBoardView*> eventBoardGenerated;
+    Hook<> eventNextLevel;
+    Hook<> eventLevelCleared;
+    PopupEvent* popupEvent = nullptr;
+    LevelGeneratorInstance* levelGeneratorInstance = nullptr;
+    // The result popup, and the gift popups it waits for (none is showing before it opens).
+    const Template* popupGameResult = nullptr;
+    std::vector<const Template*> waitForPopups;
+
+    Event<> OnNextLevel;
+
+    void GenerateBoard(int levelIndexValue);
+    void NextLevel();
+    void PreviousLevel();
+    void SaveCurrentBoardData();
+    void PauseBoard();
+    void ResumeBoard();
+    const Template* GetBoardTemplate(int levelIndexValue) const;
+    // The board in play, or nullptr.
+    IBoardView* BoardViewInstance() const;
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+
+private:
+    void OnBoardCleared();
+    Routine IeOpenResultWhenGiftsClosed();
+    bool AnyWaitedPopupShowing() const;
+    void ChangeLevel(int delta);
+
+    Handle<GameObject> _boardObject;
+    IBoardView* _boardViewInstance = nullptr;
+};
+
+}  // namespace ly
