@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 
 #include "platform/headless/headless_host.h"
 #include "platform/json.h"
 #include "shell/asset_reset_for_tests.h"
+#include "shell/text/shell_text_ids.h"
 
 namespace ly {
 namespace {
@@ -47,26 +49,49 @@ TEST_F(LocalizedTextsTest, BuildsOneTextPerIdWithEnglishFirst) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "No text with the id 'shop.title'"));
 }
 
-// The shipped content: English holds every id, and every translation keeps the placeholders.
-TEST_F(LocalizedTextsTest, ShippedTextsCoverEveryIdInEveryLanguageWithTheSamePlaceholders) {
-    const int count = LocalizedTexts::Load("content/texts");
-    ASSERT_GT(count, 0);
-    std::ifstream in("content/texts/en.json");
-    Json english = Json::parse(in);
-    EXPECT_EQ(count, static_cast<int>(english["texts"].size()));
+// The shipped content: every language file holds exactly English's ids with the same placeholders,
+// so no device language falls back to English for a text, and the shell's own ids are among them.
+TEST_F(LocalizedTextsTest, ShippedTextsHoldEveryIdInEveryLanguageWithTheSamePlaceholders) {
+    auto idsOf = [](const std::filesystem::path& path) {
+        std::ifstream in(path);
+        const Json document = Json::parse(in);
+        std::map<std::string, std::string> texts;
+        for (auto& [id, text] : document.at("texts").items()) texts[id] = text.get<std::string>();
+        return texts;
+    };
+    const auto english = idsOf("content/texts/en.json");
     const std::regex placeholder(R"(\{\d+\})");
     auto placeholders = [&](const std::string& text) {
         return std::set<std::string>(std::sregex_token_iterator(text.begin(), text.end(), placeholder),
                                      std::sregex_token_iterator());
     };
-    for (auto& [id, text] : english["texts"].items()) {
+    int languages = 0;
+    for (auto& entry : std::filesystem::directory_iterator("content/texts")) {
+        if (entry.path().extension() != ".json") continue;
+        ++languages;
+        const auto texts = idsOf(entry.path());
+        const std::string file = entry.path().filename().string();
+        for (auto& [id, text] : english) {
+            auto found = texts.find(id);
+            if (found == texts.end()) {
+                ADD_FAILURE() << file << " lacks " << id;
+                continue;
+            }
+            EXPECT_FALSE(found->second.empty()) << file << ": " << id;
+            EXPECT_EQ(placeholders(found->second), placeholders(text)) << file << ": " << id;
+        }
+        for (auto& [id, text] : texts) EXPECT_TRUE(english.contains(id)) << file << " has " << id << ", English has not";
+    }
+    EXPECT_GE(languages, 3);
+
+    EXPECT_EQ(LocalizedTexts::Load("content/texts"), static_cast<int>(english.size()));
+    LogCapture log;
+    for (const char* id : shell_text_ids::kAll) {
         TextLocalizeData* data = LocalizedTexts::Find(id);
         ASSERT_NE(data, nullptr) << id;
-        EXPECT_GE(data->data.size(), 3u) << id << ": English and at least two translations";
-        for (auto& entry : data->data)
-            EXPECT_EQ(placeholders(entry.text), placeholders(text.get<std::string>()))
-                << id << " in " << SystemLanguageName(entry.language);
+        EXPECT_EQ(static_cast<int>(data->data.size()), languages) << id;
     }
+    EXPECT_TRUE(log.Lines().empty());
 }
 
 }  // namespace
