@@ -1,0 +1,289 @@
+#include "connect/link/link_process.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ly {
+namespace {
+
+// A board drawn as text, top row first: '#' a tile, 'A' and 'B' the two queried tiles, '.' an empty
+// square, '1'..'9' empty squares where the expected path turns, numbered from B's end.
+struct TextBoard {
+    std::vector<Vector2Int> tiles;
+    Vector2Int a, b;
+    std::vector<Vector2Int> corners;
+
+    TextBoard(const std::vector<std::string>& rows, Vector2Int origin) {
+        std::map<char, Vector2Int> marks;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const int y = origin.y + static_cast<int>(rows.size() - 1 - row);
+            for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                const char c = rows[row][column];
+                const Vector2Int p{origin.x + static_cast<int>(column), y};
+                if (c == '#' || c == 'A' || c == 'B') tiles.push_back(p);
+                if (c != '#' && c != '.') marks[c] = p;
+            }
+        }
+        a = marks.at('A');
+        b = marks.at('B');
+        for (char c = '1'; marks.count(c); ++c) corners.push_back(marks[c]);
+    }
+
+    std::vector<Vector2Int> ExpectedPath() const {
+        std::vector<Vector2Int> path{b};
+        path.insert(path.end(), corners.begin(), corners.end());
+        path.push_back(a);
+        return path;
+    }
+};
+
+struct LinkCase {
+    const char* name;
+    std::vector<std::string> rows;
+    bool linked;     // result of GetLink with at most 3 segments
+    bool hasPath;    // false: no path at all, nodeLinks empty
+};
+
+const LinkCase kCases[] = {
+    {"Neighbours", {"AB"}, true, true},
+    {"RowThroughRemovedTiles", {"####", "A..B", "####"}, true, true},
+    // Right comes before up, so the corner right of A wins.
+    {"OneCornerPrefersRight", {".B", "A1"}, true, true},
+    {"OneCornerUpWhenRightIsTaken", {"1B", "A#"}, true, true},
+    {"UpBeforeDown", {".2.1.", ".A#B.", "....."}, true, true},
+    {"TopRowThroughTheRing",
+     {"2..1",
+      "A##B",
+      "####",
+      "####"},
+     true, true},
+    // A ray stops where a square was reached with fewer segments, so the path turns at the corner
+    // nearest B rather than the one nearest A.
+    {"ZShapeTurnsNearTheTarget",
+     {"#.1B",
+      "....",
+      "A.2#"},
+     true, true},
+    {"AdjacentSidesNeedFourSegments",
+     {"..3..2",
+      ".#A##.",
+      ".###B1",
+      ".####."},
+     false, true},
+    {"EnclosedTile",
+     {"###B",
+      "#A##",
+      "###."},
+     false, false},
+    // Squares of removed tiles are free, and the ring hugs the tiles that remain: with the left column
+    // cleared, the way round runs through it.
+    {"RingMovesInward",
+     {".2A#",
+      "..##",
+      ".1B#"},
+     true, true},
+    {"IrregularBoardHole",
+     {"#####",
+      "#A2##",
+      "##.##",
+      "##1B#",
+      "#####"},
+     true, true},
+};
+
+void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkCaseTest : public testing::TestWithParam<LinkCase> {};
+
+TEST_P(LinkCaseTest, FindsThePathTheBoardDraws) {
+    const LinkCase& c = GetParam();
+    // The same board placed at the origin and wholly at negative squares.
+    for (Vector2Int origin : {Vector2Int{0, 0}, Vector2Int{-13, -7}}) {
+        SCOPED_TRACE(testing::Message() << "origin " << origin.x << "," << origin.y);
+        const TextBoard board(c.rows, origin);
+        LinkProcess process(board.tiles);
+        std::vector<Vector2Int> nodeLinks{{99, 99}};
+        EXPECT_EQ(process.GetLink(board.a, board.b, 3, nodeLinks), c.linked);
+        EXPECT_EQ(nodeLinks, c.hasPath ? board.ExpectedPath() : std::vector<Vector2Int>{});
+        EXPECT_EQ(process.HasLink(board.a, board.b, 3), c.linked);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boards, LinkCaseTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<LinkCase>& c) { return c.param.name; });
+
+TEST(LinkProcessTest, LongPathsAreFoundUpToElevenSegments) {
+    // A spiral corridor: the only way from A to B takes many turns.
+    const TextBoard board({"#########",
+                           "#.......#",
+                           "#.#####.#",
+                           "#.#B..#.#",
+                           "#.###.#.#",
+                           "#.....#.#",
+                           "#######A#"},
+                          {0, 0});
+    LinkProcess process(board.tiles);
+    std::vector<Vector2Int> nodeLinks;
+    EXPECT_FALSE(process.GetLink(board.a, board.b, 3, nodeLinks));
+    EXPECT_EQ(nodeLinks.size(), 7u);  // 6 segments: drawn as a refused link
+    EXPECT_TRUE(process.GetLink(board.a, board.b, 6, nodeLinks));
+    EXPECT_FALSE(process.HasLink(board.a, board.b, 5));
+    EXPECT_TRUE(process.HasLink(board.a, board.b, 6));
+}
+
+TEST(LinkProcessTest, FreeSquaresAreTheBoxAndOneRing) {
+    const TextBoard board({"A.#",
+                           "..B"},
+                          {-2, -1});
+    const LinkProcess process(board.tiles);
+    // Box spans x -2..0, y -1..0; the ring adds one square on every side.
+    EXPECT_TRUE(process.IsFreePosition({-1, 0}));    // empty square inside the box
+    EXPECT_TRUE(process.IsFreePosition({-3, -2}));   // ring corner
+    EXPECT_TRUE(process.IsFreePosition({1, 1}));     // ring corner
+    EXPECT_FALSE(process.IsFreePosition({0, 0}));    // tile
+    EXPECT_FALSE(process.IsFreePosition({-4, 0}));   // beyond the ring
+    EXPECT_FALSE(process.IsFreePosition({0, 2}));    // beyond the ring
+}
+
+TEST(LinkProcessTest, SquaresThatAreNotTwoTilesHaveNoLink) {
+    const TextBoard board({"A.B"}, {0, 0});
+    LinkProcess process(board.tiles);
+    std::vector<Vector2Int> nodeLinks;
+    EXPECT_FALSE(process.GetLink(board.a, board.a, 3, nodeLinks));
+    EXPECT_TRUE(nodeLinks.empty());
+    EXPECT_FALSE(process.GetLink(board.a, {1, 0}, 3, nodeLinks));   // empty square
+    EXPECT_FALSE(process.GetLink(board.a, {40, 0}, 3, nodeLinks));  // off the board
+    EXPECT_TRUE(nodeLinks.empty());
+    EXPECT_FALSE(process.HasLink({-40, 0}, board.b, 3));
+}
+
+// The search written out literally, with maps, lists and duplicate records, as the board's behaviour
+// is defined. Slow on purpose; the real search must agree with it on every board and query.
+class LiteralLinkSearch {
+public:
+    using P = std::pair<int, int>;
+
+    explicit LiteralLinkSearch(const std::vector<Vector2Int>& positions) {
+        _min = _max = {positions[0].x, positions[0].y};
+        for (Vector2Int p : positions) {
+            _positions.insert({p.x, p.y});
+            _min = {std::min(_min.first, p.x), std::min(_min.second, p.y)};
+            _max = {std::max(_max.first, p.x), std::max(_max.second, p.y)};
+        }
+        _size = {_max.first - _min.first, _max.second - _min.second};
+    }
+
+    bool GetLink(P position1, P position2, int maxEdgeCount, std::optional<std::vector<P>>& nodeLinks) {
+        _p1 = position1;
+        _p2 = position2;
+        _maxDeep = std::max(10, maxEdgeCount - 1);
+        _data = {{0, {{position1, position1}}}};
+        _deepDict.clear();
+        _calculated.clear();
+        for (int key = 0; key <= _maxDeep; ++key) {
+            if (!_data.count(key)) continue;
+            for (std::size_t r = 0; r < _data[key].size(); ++r) {
+                Scan(_data[key][r].second, key + 1);
+                if (_calculated.count(_p2)) {
+                    nodeLinks = Trace();
+                    return nodeLinks && static_cast<int>(nodeLinks->size()) - 1 <= maxEdgeCount;
+                }
+            }
+        }
+        nodeLinks.reset();
+        return false;
+    }
+
+private:
+    bool IsFree(P p) const {
+        return _min.first - 1 <= p.first && p.first <= _max.first + 1 && _min.second - 1 <= p.second &&
+               p.second <= _max.second + 1 && !_positions.count(p);
+    }
+
+    void Scan(P from, int deep) {
+        _data[deep];
+        for (P direction : {P{1, 0}, P{-1, 0}, P{0, 1}, P{0, -1}}) {
+            const int limit = std::abs(_size.first * direction.first) + std::abs(_size.second * direction.second) + 2;
+            for (int i = 1; i <= limit; ++i) {
+                const P p{from.first + i * direction.first, from.second + i * direction.second};
+                if (p != _p2 && !IsFree(p)) break;
+                const int known = _deepDict.count(p) ? _deepDict[p] : INT_MAX;
+                if (known < deep) break;
+                _data[deep].push_back({from, p});
+                _deepDict[p] = deep;
+                _calculated.insert(p);
+            }
+        }
+    }
+
+    std::optional<std::vector<P>> Trace() const {
+        std::vector<P> path{_p2};
+        P current = _p2;
+        for (int pass = 0; pass <= _maxDeep; ++pass)
+            for (const auto& [level, records] : _data)
+                for (const auto& [origin, reached] : records)
+                    if (reached == current) {
+                        current = origin;
+                        path.push_back(current);
+                        if (current == _p1) return path;
+                    }
+        return std::nullopt;
+    }
+
+    std::set<P> _positions;
+    P _min, _max, _size, _p1, _p2;
+    int _maxDeep = 0;
+    std::map<int, std::vector<std::pair<P, P>>> _data;
+    std::map<P, int> _deepDict;
+    std::set<P> _calculated;
+};
+
+TEST(LinkProcessTest, AgreesWithTheLiteralSearchOnRandomBoards) {
+    std::mt19937 random(20240611);
+    auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    int linked = 0, refused = 0, unreachable = 0;
+    for (int boardIndex = 0; boardIndex < 300; ++boardIndex) {
+        const int width = uniform(1, 9), height = uniform(1, 7), fill = uniform(30, 95);
+        const Vector2Int origin{uniform(-20, 5), uniform(-20, 5)};
+        std::vector<Vector2Int> tiles;
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                if (uniform(1, 100) <= fill) tiles.push_back(origin + Vector2Int{x, y});
+        if (tiles.size() < 2) continue;
+
+        // One process answers every query of the board, as the stuck test uses it.
+        LinkProcess process(tiles);
+        LiteralLinkSearch literal(tiles);
+        std::vector<Vector2Int> nodeLinks;
+        for (int query = 0; query < 12; ++query) {
+            const Vector2Int a = tiles[uniform(0, static_cast<int>(tiles.size()) - 1)];
+            const Vector2Int b = tiles[uniform(0, static_cast<int>(tiles.size()) - 1)];
+            if (a == b) continue;
+            const int maxEdgeCount = uniform(1, 4);
+            std::optional<std::vector<LiteralLinkSearch::P>> expectedPath;
+            const bool expected = literal.GetLink({a.x, a.y}, {b.x, b.y}, maxEdgeCount, expectedPath);
+            ASSERT_EQ(process.GetLink(a, b, maxEdgeCount, nodeLinks), expected) << "board " << boardIndex;
+            std::vector<Vector2Int> expectedNodes;
+            if (expectedPath)
+                for (auto [x, y] : *expectedPath) expectedNodes.push_back({x, y});
+            ASSERT_EQ(nodeLinks, expectedNodes) << "board " << boardIndex << " query " << query;
+            ASSERT_EQ(process.HasLink(a, b, maxEdgeCount), expected) << "board " << boardIndex;
+            (expected ? linked : expectedPath ? refused : unreachable)++;
+        }
+    }
+    // The boards must exercise all three outcomes for the comparison to mean anything.
+    EXPECT_GT(linked, 100);
+    EXPECT_GT(refused, 100);
+    EXPECT_GT(unreachable, 100);
+}
+
+}  // namespace
+}  // namespace ly
