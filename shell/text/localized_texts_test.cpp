@@ -31,18 +31,20 @@ TEST_F(LocalizedTextsTest, BuildsOneTextPerIdWithEnglishFirst) {
     Write("fr.json", R"({"language": "French", "texts": {"result.next": "Suivant", "yard.title": "Enclos"}})");
     Write("en.json", R"({"language": "English", "texts": {"result.next": "Next"}})");
     Write("de.json", R"({"language": "German", "texts": {"result.next": "Weiter"}})");
+    Write("tlh.json", R"({"language": "Klingon", "texts": {"result.next": "ghoS"}})");
     Write("broken.json", R"({"language": "Spanish", "texts": )");
     LogCapture log;
 
     EXPECT_EQ(LocalizedTexts::Load(folder.string()), 2);
     TextLocalizeData* next = LocalizedTexts::Find("result.next");
     ASSERT_NE(next, nullptr);
-    ASSERT_EQ(next->data.size(), 2u);
+    ASSERT_EQ(next->data.size(), 3u);
     EXPECT_EQ(next->data[0].language, L::English);
     EXPECT_EQ(next->GetText(L::French), "Suivant");
+    EXPECT_EQ(next->GetText(L::German), "Weiter") << "any device language may have a file";
     EXPECT_EQ(next->GetText(L::Unknown), "Next");
     EXPECT_EQ(LocalizedTexts::Find("yard.title")->GetText(L::English), "Enclos") << "only entry";
-    EXPECT_TRUE(log.ContainsText("unknown language 'German'"));
+    EXPECT_TRUE(log.ContainsText("unknown language 'Klingon'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Text file broken.json is not a JSON object"));
 
     EXPECT_EQ(LocalizedTexts::Find("shop.title"), nullptr);

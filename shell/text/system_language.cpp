@@ -8,12 +8,9 @@
 namespace ly {
 
 namespace {
-constexpr std::array<std::pair<SystemLanguage, const char*>, 4> kNames{{
-    {SystemLanguage::English, "English"},
-    {SystemLanguage::French, "French"},
-    {SystemLanguage::Spanish, "Spanish"},
-    {SystemLanguage::Vietnamese, "Vietnamese"},
-}};
+#define LY_SYSTEM_LANGUAGE_ENTRY(name) std::pair{SystemLanguage::name, #name},
+constexpr std::array kNames{LY_SYSTEM_LANGUAGES(LY_SYSTEM_LANGUAGE_ENTRY)};
+#undef LY_SYSTEM_LANGUAGE_ENTRY
 }  // namespace
 
 std::optional<SystemLanguage> SystemLanguageFromName(const std::string& name) {
