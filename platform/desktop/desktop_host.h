@@ -1,8 +1,11 @@
 #pragma once
 // The desktop host: a resizable portrait SDL2 window that drives the engine loop at the target
-// frame rate, turns window events into fingers, the back key and app pause, and quits cleanly
-// (pause first, so stores are written).
+// frame rate, draws the scene at the window's full pixel density, turns window events into
+// fingers, the back key and app pause, and plays sound through OpenAL. Run returns when the player
+// closes the window, the game quits or the frame limit is reached; the caller then pauses the app
+// so stores are written.
 
+#include <memory>
 #include <string>
 
 namespace ly {
@@ -23,13 +26,15 @@ public:
 
     // False when the window could not be opened; the reason went to stderr.
     bool Open();
-    // Runs frames until the player closes the window or the game quits.
     void Run();
 
 private:
     struct Impl;
+    bool RunOneFrame(double& lastCounter);
+    void Present();
+
     Options _options;
-    Impl* _impl = nullptr;
+    std::unique_ptr<Impl> _impl;
 };
 
 }  // namespace ly
