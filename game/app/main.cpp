@@ -1,32 +1,80 @@
-// Linkyard's entry point: reads the command line, sets up the data folder and starts the host.
+// Linkyard's entry point: reads the command line, sets up the data folder, starts the game in a
+// window or headless, and on the way out writes the screenshot and pauses the app so every store
+// is saved before the engine is torn down.
 
 #include <cstdio>
+#include <filesystem>
+#include <limits>
 #include <string>
+#include <system_error>
+#include <vector>
 
+#include "game/app/command_line.h"
 #include "game/game_setup.h"
+#include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_host.h"
+#include "platform/desktop/software_frame.h"
 #include "platform/engine.h"
 #include "platform/engine/engine_loop.h"
+#include "platform/headless/headless_host.h"
+
+namespace {
+
+using ly::app::CommandLine;
+
+// What both hosts do once the engine is theirs: device facts, the seed, then the game.
+void StartGame(const CommandLine& options) {
+    ly::Device::SetFacts(ly::DetectDesktopFacts());
+    if (options.seed) ly::Random::Seed(*options.seed);
+    ly::game::StartGame();
+}
+
+// The last frame as a picture (if asked), then pause: the game writes its stores on pause.
+bool Finish(const CommandLine& options) {
+    bool ok = true;
+    if (!options.screenshot.empty() && !ly::SoftwareFrame::Screenshot(options.screenshot)) {
+        std::fprintf(stderr, "linkyard: could not write the screenshot %s\n", options.screenshot.c_str());
+        ok = false;
+    }
+    ly::EngineLoop::SetPaused(true);
+    return ok;
+}
+
+int RunHeadless(const CommandLine& options) {
+    ly::HeadlessHost host({.dataDir = options.dataDir});
+    StartGame(options);
+    // Fixed steps, as fast as they come; without --frames until the game quits.
+    int frames = options.frames > 0 ? options.frames : std::numeric_limits<int>::max();
+    host.StepUntil([] { return ly::Application::QuitRequested(); }, frames);
+    return Finish(options) ? 0 : 1;
+}
+
+int RunWindow(const CommandLine& options) {
+    std::error_code error;
+    std::filesystem::create_directories(options.dataDir, error);
+    ly::Application::SetPersistentDataPath(options.dataDir);
+    ly::DesktopHost host({.maxFrames = options.frames});
+    if (!host.Open()) return 1;
+    StartGame(options);
+    host.Run();
+    bool ok = Finish(options);
+    ly::EngineLoop::Shutdown();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    std::string dataDir = ly::Application::DefaultDataPath();
-    for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        if (arg == "--data-dir" && i + 1 < argc) {
-            dataDir = argv[++i];
-        } else if (arg == "--help") {
-            std::printf("usage: linkyard [--data-dir DIR]\n");
-            return 0;
-        } else {
-            std::fprintf(stderr, "linkyard: unknown option %s (try --help)\n", arg.c_str());
-            return 2;
-        }
+    auto parsed = ly::app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "linkyard: %s\n%s", parsed.error.c_str(), ly::app::Usage());
+        return 2;
     }
-    ly::Application::SetPersistentDataPath(dataDir);
-    ly::DesktopHost host({});
-    if (!host.Open()) return 1;
-    ly::game::StartGame();
-    host.Run();
-    ly::EngineLoop::Shutdown();
-    return 0;
+    CommandLine options = parsed.options;
+    if (options.help) {
+        std::fputs(ly::app::Usage(), stdout);
+        return 0;
+    }
+    if (options.dataDir.empty()) options.dataDir = ly::Application::DefaultDataPath();
+    return options.headless ? RunHeadless(options) : RunWindow(options);
 }
