@@ -10,4 +10,9 @@ void PopupEvent::ClosePopup(const Template* popupTemplate) {
     if (Popup* popup = manager->GetPopup(popupTemplate)) popup->Close();
 }
 
+bool PopupEvent::IsPopupShowing(std::string_view popupName) const {
+    PopupManager* manager = _popupManager.Get();
+    return manager && manager->IsShowing(popupName);
+}
+
 }  // namespace ly

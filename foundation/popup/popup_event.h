@@ -2,6 +2,8 @@
 // Shared asset through which buttons and features open or close a popup by template without a
 // reference to the manager. The manager of the game scene registers itself here at start-up.
 
+#include <string_view>
+
 #include "platform/engine.h"
 
 namespace ly {
@@ -18,6 +20,8 @@ public:
 
     void ShowPopup(const Template* popupTemplate) { OnCallShowPopup.Raise(popupTemplate); }
     void ClosePopup(const Template* popupTemplate);
+    // Whether the registered manager shows the popup of this name; false with no manager.
+    bool IsPopupShowing(std::string_view popupName) const;
 
 private:
     // The manager lives with its scene, this asset for the whole process.

@@ -46,6 +46,12 @@ std::vector<Popup*> PopupManager::GetShowingPopup() const {
     return showing;
 }
 
+bool PopupManager::IsShowing(std::string_view popupName) const {
+    for (auto& popup : _listPopup)
+        if (popup && popup->Owner().Name() == popupName) return popup->Showing();
+    return false;
+}
+
 Popup* PopupManager::GetPopup(const Template* popupTemplate) {
     Init();
     if (!popupTemplate) return nullptr;

@@ -4,6 +4,7 @@
 // neither reopens nor refocuses another.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/popup/popup.h"
@@ -22,6 +23,8 @@ public:
 
     // The managed popups that are showing, in the order they were added.
     std::vector<Popup*> GetShowingPopup() const;
+    // Whether the managed popup whose object has this name (a template's name, for copies) shows.
+    bool IsShowing(std::string_view popupName) const;
 
     template <typename T>
     T* GetPopup();

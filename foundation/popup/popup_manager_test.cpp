@@ -142,12 +142,18 @@ TEST_F(PopupManagerTest, TheEventAssetOpensAndClosesByTemplateWhileAManagerIsThe
     auto* shown = manager->GetPopup<PopupGift>();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->Showing());
+    EXPECT_TRUE(popupEvent.IsPopupShowing("PopupGift")) << "asked by name, as callers below the popup's feature do";
+    EXPECT_FALSE(popupEvent.IsPopupShowing("PopupShop"));
+    EXPECT_FALSE(popupEvent.IsPopupShowing("PopupNobodyMade"));
     popupEvent.ClosePopup(&gift);
     EXPECT_FALSE(shown->Showing());
+    EXPECT_FALSE(popupEvent.IsPopupShowing("PopupGift"));
+    shown->Open();
 
     DestroyImmediate(&manager->Owner());
     EXPECT_FALSE(popupEvent.OnCallShowPopup.HasSubscribers());
     EXPECT_EQ(popupEvent.GetPopupManager(), nullptr);
+    EXPECT_FALSE(popupEvent.IsPopupShowing("PopupGift")) << "no manager, nothing shows";
     popupEvent.ShowPopup(&gift);
     popupEvent.ClosePopup(&gift);
 }
