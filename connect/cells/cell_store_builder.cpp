@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <string>
 
+#include "connect/cells/cell_destroyed_anim_view.h"
 #include "connect/cells/cell_store_view.h"
 #include "connect/cells/cell_view.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/sprite_renderer.h"
 
@@ -25,9 +27,7 @@ GameObject* AddMarker(GameObject& cell, const char* name, Sprite* picture, int o
     return marker;
 }
 
-void AddCell(GameObject& store, Vector2Int square, const CellLook& look) {
-    GameObject* cell = store.CreateChild("Cell " + std::to_string(square.x) + "," + std::to_string(square.y));
-    cell->GetTransform().SetLocalPosition({static_cast<float>(square.x), static_cast<float>(square.y), 0});
+CellView* AddCellLook(GameObject* cell, const CellLook& look) {
     auto* cellView = cell->AddComponent<CellView>();
     cellView->defaultMatSetting = look.defaultMatSetting;
     cellView->highLightMatSetting = look.highLightMatSetting;
@@ -38,6 +38,23 @@ void AddCell(GameObject& store, Vector2Int square, const CellLook& look) {
     cellView->meshRenderer->size = kTileSize;
     cellView->hintView = AddMarker(*cell, "hintView", look.hintPicture, 1);
     cellView->specialView = AddMarker(*cell, "specialView", look.specialPicture, 2);
+    return cellView;
+}
+
+void AddCell(GameObject& store, Vector2Int square, const CellLook& look) {
+    GameObject* cell = store.CreateChild("Cell " + std::to_string(square.x) + "," + std::to_string(square.y));
+    cell->GetTransform().SetLocalPosition({static_cast<float>(square.x), static_cast<float>(square.y), 0});
+    AddCellLook(cell, look);
+}
+
+// Swells a little while it fades out.
+TweenClip VanishClip(float duration) {
+    TweenClip clip;
+    clip.name = "Vanish";
+    clip.duration = duration;
+    clip.tracks.push_back({TweenProperty::Scale, Vector3::One(), Vector3::One() * 1.3f});
+    clip.tracks.push_back({TweenProperty::Alpha, {1, 0, 0}, {0, 0, 0}});
+    return clip;
 }
 
 // Centred on the squares' box, showing the box and the ring of free squares around it.
@@ -70,6 +87,19 @@ std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& square
     root->AddComponent<CellStoreView>();
     for (Vector2Int square : squares) AddCell(*root, square, look);
     AddCamera(*root, squares, look);
+    return root;
+}
+
+std::unique_ptr<GameObject> BuildCellDestroyedAnim(const CellLook& look, float aliveTime) {
+    auto root = GameObject::Create("CellDestroyedAnim");
+    auto* effect = root->AddComponent<CellDestroyedAnimView>();
+    effect->aliveTime = aliveTime;
+    CellView* tileLook = AddCellLook(root->CreateChild("Cell"), look);
+    effect->view = tileLook;
+    // On the drawn part, where the alpha has a renderer to act on.
+    auto* animator = tileLook->view->AddComponent<Animator>();
+    animator->AddClip(VanishClip(aliveTime));
+    animator->defaultClip = "Vanish";
     return root;
 }
 

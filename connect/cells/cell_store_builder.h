@@ -30,4 +30,8 @@ struct CellLook {
 std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& squares,
                                            const CellLook& look);
 
+// The vanish effect of a removed tile: a CellDestroyedAnimView over a tile look that swells and
+// fades for aliveTime.
+std::unique_ptr<GameObject> BuildCellDestroyedAnim(const CellLook& look, float aliveTime);
+
 }  // namespace ly

@@ -5,7 +5,7 @@ namespace ly {
 Material* MaterialCacheHelper::GetMaterial(Sprite* picture) {
     auto& cached = _dictionary[picture];
     if (!cached) {
-        cached = (materialTemplate ? *materialTemplate : _fallbackTemplate).Copy();
+        cached = (template_ ? *template_ : _fallbackTemplate).Copy();
         cached->SetTexture(kMainTexture, picture);
     }
     return cached.get();

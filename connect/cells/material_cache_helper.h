@@ -16,7 +16,7 @@ public:
     static constexpr const char* kMainTexture = "_MainTex1";
 
     // The material the copies start from; its shader reads "_MainTex1" and "_Brightness".
-    Material* materialTemplate = nullptr;
+    Material* template_ = nullptr;  // "template" is a keyword
 
     Material* GetMaterial(Sprite* picture);
 

@@ -1,0 +1,36 @@
+#pragma once
+// The vanish effect of a removed tile: a pooled copy of the tile's look that plays its template's
+// animation where the tile was and returns to the pool after aliveTime. CellDestroyedAnimateGenerator
+// hands the copies out under itself.
+
+#include <memory>
+
+#include "connect/cells/i_cell_view.h"
+#include "foundation/pool/pooler.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class CellDestroyedAnimView : public ObjPooler {
+public:
+    ICellView* view = nullptr;  // the tile look drawn inside the effect
+    float aliveTime = 0.5f;
+
+    void Setup(ICellView& tile);
+
+private:
+    Routine IeReturnToPool();
+    RoutineId _life = 0;
+};
+
+class CellDestroyedAnimateGenerator : public Component {
+public:
+    const Template* template_ = nullptr;  // a CellDestroyedAnimView ("template" is a keyword)
+
+    CellDestroyedAnimView* Generate(ICellView& tile);
+
+private:
+    std::unique_ptr<Pooler> _pooler;
+};
+
+}  // namespace ly
