@@ -4,6 +4,7 @@
 #include "ads_analytics/analytic_events.h"
 #include "connect/levels/level_generator_instance.h"
 #include "connect/levels/popup_game_result.h"
+#include "foundation/popup/gift_popups.h"
 #include "foundation/popup/popup_manager.h"
 
 namespace ly {
@@ -56,7 +57,7 @@ void LevelGenerator::OnBoardCleared() {
 
 Routine LevelGenerator::IeOpenResultWhenGiftsClosed() {
     co_await Seconds(1);
-    co_await Until([this] { return !AnyWaitedPopupShowing(); });
+    co_await Until([this] { return !popupEvent || !IsGiftPopupShowing(*popupEvent); });
     PopupManager* manager = popupEvent ? popupEvent->GetPopupManager() : nullptr;
     Popup* popup = manager && popupGameResult ? manager->GetPopup(popupGameResult) : nullptr;
     if (auto* result = dynamic_cast<PopupGameResult*>(popup)) {
@@ -66,15 +67,6 @@ Routine LevelGenerator::IeOpenResultWhenGiftsClosed() {
         Log::Warning("No result popup; going on to the next level", this);
         NextLevel();
     }
-}
-
-bool LevelGenerator::AnyWaitedPopupShowing() const {
-    PopupManager* manager = popupEvent ? popupEvent->GetPopupManager() : nullptr;
-    if (!manager) return false;
-    for (Popup* showing : manager->GetShowingPopup())
-        for (const Template* waited : waitForPopups)
-            if (waited && showing->Owner().Name() == waited->Name()) return true;
-    return false;
 }
 
 void LevelGenerator::NextLevel() {

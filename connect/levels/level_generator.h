@@ -27,9 +27,7 @@ public:
     Hook<> eventLevelCleared;
     PopupEvent* popupEvent = nullptr;
     LevelGeneratorInstance* levelGeneratorInstance = nullptr;
-    // The result popup, and the gift popups it waits for (none is showing before it opens).
     const Template* popupGameResult = nullptr;
-    std::vector<const Template*> waitForPopups;
 
     Event<> OnNextLevel;
 
@@ -50,7 +48,6 @@ protected:
 private:
     void OnBoardCleared();
     Routine IeOpenResultWhenGiftsClosed();
-    bool AnyWaitedPopupShowing() const;
     void ChangeLevel(int delta);
 
     Handle<GameObject> _boardObject;

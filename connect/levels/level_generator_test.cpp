@@ -107,7 +107,6 @@ protected:
         generator->popupEvent = &popupEvent;
         generator->levelGeneratorInstance = &instance;
         generator->popupGameResult = &resultTemplate;
-        generator->waitForPopups = {&giftTemplate};
         generator->eventBoardGenerated.Bind([this](IBoardView* board) {
             journal.push_back("generated " + dynamic_cast<Component*>(board)->Owner().Name());
         });
@@ -255,7 +254,7 @@ TEST_F(LevelGeneratorTest, BackgroundMovesBehindTheBoardCameraAndFillsItsHeight)
     cameraNode->GetTransform().SetPosition({0, 0, 20});  // the picture is now behind the camera
     background.OnBoardGenerated(&board);
     fixture.host.Step();
-    EXPECT_TRUE(log.Contains("Camera Transform Not Cast To Background Plane!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Camera Transform Not Cast To Background Plane!"));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 namespace ly {
 
+void PopupEvent::SetPopupManager(PopupManager* manager) { _popupManager = manager; }
+
 void PopupEvent::ClosePopup(const Template* popupTemplate) {
     PopupManager* manager = _popupManager.Get();
     if (!manager) return;

@@ -16,7 +16,7 @@ public:
     Event<const Template*> OnCallShowPopup;
 
     PopupManager* GetPopupManager() const { return _popupManager.Get(); }
-    void SetPopupManager(PopupManager* manager) { _popupManager = manager; }
+    void SetPopupManager(PopupManager* manager);
 
     void ShowPopup(const Template* popupTemplate) { OnCallShowPopup.Raise(popupTemplate); }
     void ClosePopup(const Template* popupTemplate);
