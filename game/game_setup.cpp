@@ -1,12 +1,33 @@
 #include "game/game_setup.h"
 
-#include "platform/engine.h"
+#include <cstdlib>
+
+#include "game/game_services.h"
+#include "game/prefabs/board_templates.h"
+#include "game/scenes/game_scene.h"
+#include "game/scenes/loading_scene.h"
 
 namespace ly::game {
 
-void StartGame(const GameSetup&) {
-    SceneManager::Register(0, "Game", [](Scene&) {});
-    SceneManager::LoadSceneNow(0);
+namespace {
+
+std::string DefaultContentDir() {
+    if (const char* env = std::getenv("LINKYARD_CONTENT"); env && *env) return env;
+    return LINKYARD_CONTENT_DIR;
+}
+
+}  // namespace
+
+void StartGame(const GameSetup& setup) {
+    GameServices& services = MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir);
+    if (services.boardsLevelUp.empty() && services.boardsLoop.empty()) {
+        BoardTemplates boards = MakeBoardTemplates(services.ContentPath("levels"));
+        services.boardsLevelUp = boards.levelUp;
+        services.boardsLoop = boards.loop;
+    }
+    SceneManager::Register(kLoadingSceneIndex, "Loading", BuildLoadingScene);
+    SceneManager::Register(kGameSceneIndex, "Game", BuildGameScene);
+    SceneManager::LoadSceneNow(kLoadingSceneIndex);
 }
 
 }  // namespace ly::game

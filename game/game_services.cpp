@@ -1,0 +1,62 @@
+#include "game/game_services.h"
+
+#include "connect/skins/skin_content.h"
+#include "shell/text/localized_texts.h"
+
+namespace ly::game {
+
+namespace {
+
+GameServices* g_services = nullptr;
+
+template <typename S>
+S& Saved(IDataStorage& store, const std::string& key, decltype(S().defaultValue) defaultValue) {
+    auto& saved = AssetRegistry::Create<S>(key);
+    saved.sourceData.objTarget = dynamic_cast<Object*>(&store);
+    saved.dataKey = key;
+    saved.defaultValue = defaultValue;
+    return saved;
+}
+
+// The level index (0-based) from which the pet yard opens.
+constexpr int kPetYardLevelIndex = 5;
+
+}  // namespace
+
+GameServices& MakeGameServices(const std::string& contentDir) {
+    if (g_services) return *g_services;
+    static GameServices services;
+    services.contentDir = contentDir;
+
+    auto& store = AssetRegistry::Create<BinaryDataStorage>("GameData");
+    store.fileName = "linkyard.dat";
+    services.store = &store;
+
+    services.gold = &Saved<MoneyStoreObject>(store, "Gold", 0);
+    services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
+    services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
+    services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
+    services.turnOnRedLine = &Saved<SavedDataBoolObject>(store, "TurnOnRedLine", true);
+
+    services.popupEvent = &AssetRegistry::Create<PopupEvent>("PopupEvent");
+    services.dollarFlyUpController = &AssetRegistry::Create<DollarFlyUpController>("DollarFlyUpController");
+    services.levelGeneratorInstance = &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
+    services.popSoundPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundPlayerEvent");
+    services.popSoundFadeInPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
+
+    services.shopStore = &AssetRegistry::Create<ShopStore>("ShopStore");
+    LoadSkinsFile(services.ContentPath("skins.json"), *services.shopStore, store);
+    LocalizedTexts::Load(services.ContentPath("texts"));
+
+    g_services = &services;
+    return services;
+}
+
+GameServices& Services() { return *g_services; }
+
+std::string Text(const std::string& id) {
+    TextLocalizeData* data = LocalizedTexts::Find(id);
+    return data ? data->GetText() : id;
+}
+
+}  // namespace ly::game

@@ -1,0 +1,51 @@
+#pragma once
+// The configuration assets the game's scenes share: the save store, the saved values, the shared
+// events and registries. Made once per process, before the first scene; they outlive every scene.
+
+#include <string>
+#include <vector>
+
+#include "connect/effects/dollar_fly_up_controller.h"
+#include "connect/levels/level_generator_instance.h"
+#include "connect/skins/shop_store.h"
+#include "foundation/popup/popup_event.h"
+#include "foundation/save/binary_data_storage.h"
+#include "foundation/saved/money_store_object.h"
+#include "foundation/saved/saved_data_objects.h"
+#include "platform/engine.h"
+#include "shell/sound/pop_sound_player.h"
+
+namespace ly::game {
+
+struct GameServices {
+    std::string contentDir;
+    BinaryDataStorage* store = nullptr;
+
+    MoneyStoreObject* gold = nullptr;
+    MoneyStoreObject* goldInGame = nullptr;
+    SavedDataIntObject* levelIndex = nullptr;
+    SavedDataIntObject* requireLevelIndexToGetPet = nullptr;
+    SavedDataBoolObject* turnOnRedLine = nullptr;
+
+    PopupEvent* popupEvent = nullptr;
+    DollarFlyUpController* dollarFlyUpController = nullptr;
+    LevelGeneratorInstance* levelGeneratorInstance = nullptr;
+    ShopStore* shopStore = nullptr;
+    PopSoundPlayerEvent* popSoundPlayerEvent = nullptr;
+    PopSoundPlayerEvent* popSoundFadeInPlayerEvent = nullptr;
+
+    std::vector<const Template*> boardsLevelUp;
+    std::vector<const Template*> boardsLoop;
+
+    // A path under the content folder.
+    std::string ContentPath(const std::string& relative) const { return contentDir + "/" + relative; }
+};
+
+// Makes the shared assets (once) and returns them.
+GameServices& MakeGameServices(const std::string& contentDir);
+GameServices& Services();
+
+// The player-facing text of an id in the device's language; the id itself when content lacks it.
+std::string Text(const std::string& id);
+
+}  // namespace ly::game

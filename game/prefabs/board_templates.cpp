@@ -1,0 +1,103 @@
+#include "game/prefabs/board_templates.h"
+
+#include "connect/board/board_view.h"
+#include "connect/cells/cell_store_builder.h"
+#include "connect/effects/green_line_view.h"
+#include "connect/effects/wrong_line_view.h"
+#include "connect/effects/wrong_number_view.h"
+#include "connect/levels/board_template_set.h"
+#include "game/game_services.h"
+
+namespace ly::game {
+
+namespace {
+
+// Lines and numbers draw over the tiles, which draw at order 0.
+constexpr int kLineOrder = 20;
+
+const CellLook& TileLook() {
+    static CellLook look = [] {
+        CellLook made;
+        made.materialCacheHelper = &AssetRegistry::Create<MaterialCacheHelper>("TileMaterials");
+        made.defaultMatSetting.brightnessFactor = 1.0f;
+        made.highLightMatSetting.brightnessFactor = 1.45f;
+        made.hintPicture = Sprite::Load("pictures/ui/tile_hint.png");
+        made.specialPicture = Sprite::Load("pictures/ui/tile_special.png");
+        return made;
+    }();
+    return look;
+}
+
+const Template& WrongNumberTemplate() {
+    if (auto* found = AssetRegistry::Find<Template>("WrongNumber")) return *found;
+    return AssetRegistry::Create<Template>("WrongNumber", [] {
+        auto root = GameObject::Create("WrongNumber");
+        auto* label = root->AddComponent<Label>();
+        label->fontSize = 40;
+        label->characterSize = 0.01f;
+        label->sortingOrder = kLineOrder + 1;
+        label->color = Color::FromHex(0xd32f2f);
+        label->outline = true;
+        label->outlineColor = Color::White();
+        auto* number = root->AddComponent<WrongNumberView>();
+        number->textMesh = label;
+        return root;
+    });
+}
+
+LineRenderer* AddLine(GameObject& node, Color color) {
+    auto* line = node.AddComponent<LineRenderer>();
+    line->width = 0.14f;
+    line->color = color;
+    line->sortingOrder = kLineOrder;
+    return line;
+}
+
+std::unique_ptr<GameObject> BuildBoard(const BoardTemplate& layout) {
+    GameServices& services = Services();
+    auto root = GameObject::Create("Board");
+    auto* board = root->AddComponent<BoardView>();
+
+    std::vector<Vector2Int> squares;
+    squares.reserve(layout.tiles.size());
+    for (const TemplateSquare& square : layout.tiles) squares.push_back({square.x, square.y});
+    root->AddChild(BuildCellStore(squares, TileLook()));
+
+    GameObject* green = root->CreateChild("GreenLine");
+    auto* greenView = green->AddComponent<GreenLineView>();
+    greenView->lineRenderer = AddLine(*green, Color::FromHex(0x43c15a));
+    GameObject* red = root->CreateChild("RedLine");
+    auto* redView = red->AddComponent<WrongLineView>();
+    redView->lineRenderer = AddLine(*red, Color::FromHex(0xe53935));
+    redView->wrongNumberView = &WrongNumberTemplate();
+
+    board->dataSource = services.store;
+    board->turnOnRedLineConfig = services.turnOnRedLine;
+    board->greenLineView.objTarget = greenView;
+    board->redLineView.objTarget = redView;
+    board->goldData = services.gold;
+    board->goldInGameData = services.goldInGame;
+    board->dollarFlyUpController = services.dollarFlyUpController;
+    board->shopStore = services.shopStore;
+    board->popSoundPlayerEvent = services.popSoundPlayerEvent;
+    board->popSoundFadeInPlayerEvent = services.popSoundFadeInPlayerEvent;
+    return root;
+}
+
+const Template* MakeTemplate(const BoardTemplate& layout) {
+    const std::string name = (layout.list == BoardTemplateList::LevelUp ? "Level" : "Loop") + std::to_string(layout.number);
+    return &AssetRegistry::Create<Template>(name, [layout] { return BuildBoard(layout); });
+}
+
+}  // namespace
+
+BoardTemplates MakeBoardTemplates(const std::string& levelsFolder) {
+    BoardTemplateSet set = ReadBoardTemplateFolder(levelsFolder);
+    for (const TemplateFault& fault : set.faults) Log::Error("Board template left out: " + fault.ToString());
+    BoardTemplates templates;
+    for (const BoardTemplate& layout : set.levelUp) templates.levelUp.push_back(MakeTemplate(layout));
+    for (const BoardTemplate& layout : set.loop) templates.loop.push_back(MakeTemplate(layout));
+    return templates;
+}
+
+}  // namespace ly::game

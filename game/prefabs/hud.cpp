@@ -1,0 +1,79 @@
+#include "game/prefabs/hud.h"
+
+#include "connect/effects/dollar_fly_up.h"
+#include "connect/effects/dollar_fly_up_generator.h"
+#include "foundation/ui/gold_view.h"
+#include "game/game_services.h"
+#include "game/ui/ui_factory.h"
+#include "shell/text/text_localize.h"
+
+namespace ly::game {
+
+namespace {
+
+const Template& CoinTemplate() {
+    if (auto* found = AssetRegistry::Find<Template>("Coin")) return *found;
+    return AssetRegistry::Create<Template>("Coin", [] {
+        auto root = GameObject::Create("Coin");
+        root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {56, 56});
+        auto* image = root->AddComponent<Image>();
+        image->sprite = Sprite::Load("pictures/icons/coin.png");
+        image->raycastTarget = false;
+        root->AddComponent<DollarFlyUp>();
+        return root;
+    });
+}
+
+// The level number follows the saved index: "Level {0}" with index + 1.
+class LevelLabel : public Component {
+public:
+    Label* label = nullptr;
+    SavedDataIntObject* levelIndex = nullptr;
+
+protected:
+    void OnEnable() override {
+        Show();
+        _token = levelIndex->OnDataObjectChanged.Subscribe([this] { Show(); });
+    }
+    void OnDisable() override { levelIndex->OnDataObjectChanged.Unsubscribe(_token); }
+
+private:
+    void Show() {
+        std::string text = Text("board.level");
+        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, levelIndex->GetValueString());
+        label->SetText(text);
+    }
+    EventToken _token = 0;
+};
+
+}  // namespace
+
+Hud BuildHud(Scene& scene, Camera* uiCamera) {
+    GameServices& services = Services();
+    Hud hud;
+    hud.canvas = MakeCanvas(scene, "HudCanvas", 10);
+
+    MakeImage(hud.canvas, "GoldPanel", "pictures/ui/panel_header.png", {{0, 1}, {150, -70}, {260, 72}});
+    Image* icon = MakeImage(hud.canvas, "GoldIcon", "pictures/icons/coin.png", {{0, 1}, {60, -70}, {72, 72}});
+    hud.goldIcon = &icon->Owner();
+    Label* goldText = MakeLabel(hud.canvas, "GoldText", "0", {{0, 1}, {175, -70}, {170, 56}}, 40);
+    auto* goldView = goldText->Owner().AddComponent<Ui::GoldView>();
+    goldView->target = services.gold;
+    goldView->textView = goldText;
+
+    MakeImage(hud.canvas, "LevelPanel", "pictures/ui/panel_header.png", {{1, 1}, {-150, -70}, {260, 72}});
+    Label* level = MakeLabel(hud.canvas, "LevelText", "", {{1, 1}, {-150, -70}, {230, 56}}, 38);
+    auto* levelLabel = level->Owner().AddComponent<LevelLabel>();
+    levelLabel->label = level;
+    levelLabel->levelIndex = services.levelIndex;
+
+    GameObject* coins = MakeNode(hud.canvas, "Coins");
+    auto* generator = coins->AddComponent<DollarFlyUpGenerator>();
+    generator->controller = services.dollarFlyUpController;
+    generator->uiCamera = uiCamera;
+    generator->template_ = &CoinTemplate();
+    generator->target = hud.goldIcon;
+    return hud;
+}
+
+}  // namespace ly::game

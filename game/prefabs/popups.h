@@ -1,0 +1,19 @@
+#pragma once
+// The game scene's popups, placed under the popup canvas whose manager takes them over.
+
+#include "platform/engine.h"
+
+namespace ly {
+class PopupConfirmQuit;
+class PopupGameResult;
+class LevelGenerator;
+}  // namespace ly
+
+namespace ly::game {
+
+// The level-cleared popup; its double-gold button is handed back for the advert wiring.
+PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton);
+// "Leave the game?": quitting saves the board in play and the store first.
+PopupConfirmQuit* BuildQuitPopup(GameObject* canvas, LevelGenerator* levelGenerator);
+
+}  // namespace ly::game

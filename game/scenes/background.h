@@ -1,0 +1,11 @@
+#pragma once
+// The picture behind the board, from content/levels/backgrounds.json. Built inactive.
+
+#include "connect/levels/background_view.h"
+#include "platform/engine.h"
+
+namespace ly::game {
+
+BackgroundView* BuildBackground(Scene& scene);
+
+}  // namespace ly::game

@@ -1,0 +1,78 @@
+#include "game/scenes/game_scene.h"
+
+#include "connect/levels/level_generator.h"
+#include "connect/levels/popup_game_result.h"
+#include "foundation/popup/popup_manager.h"
+#include "game/game_services.h"
+#include "game/prefabs/hud.h"
+#include "game/prefabs/popups.h"
+#include "game/scenes/background.h"
+#include "game/ui/ui_factory.h"
+#include "shell/startup/back_utilities.h"
+#include "shell/startup/popup_confirm_quit.h"
+
+namespace ly::game {
+
+namespace {
+
+Camera* BuildMainCamera(Scene& scene) {
+    GameObject* node = scene.CreateRoot("Main Camera");
+    node->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = node->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->depth = -1;
+    camera->backgroundColor = Color::FromHex(0x9fd8a0);
+    return camera;
+}
+
+LevelGenerator* BuildLevelGenerator(Scene& scene) {
+    GameServices& services = Services();
+    GameObject* node = scene.CreateRoot("LevelGenerator");
+    node->SetActive(false);
+    auto* generator = node->AddComponent<LevelGenerator>();
+    generator->boardsLevelUp = services.boardsLevelUp;
+    generator->boardsLoop = services.boardsLoop;
+    generator->levelIndex = services.levelIndex;
+    generator->popupEvent = services.popupEvent;
+    generator->levelGeneratorInstance = services.levelGeneratorInstance;
+    generator->popupGameResult = AssetRegistry::Find<Template>("PopupGameResult");
+    return generator;
+}
+
+// Placed popups are found by name, like popups made from templates.
+const Template& PlacedPopupName(const std::string& name) {
+    if (auto* found = AssetRegistry::Find<Template>(name)) return *found;
+    return AssetRegistry::Create<Template>(name);
+}
+
+}  // namespace
+
+void BuildGameScene(Scene& scene) {
+    GameServices& services = Services();
+    Camera* mainCamera = BuildMainCamera(scene);
+    BackgroundView* background = BuildBackground(scene);
+    PlacedPopupName("PopupGameResult");
+    LevelGenerator* generator = BuildLevelGenerator(scene);
+    generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
+
+    Hud hud = BuildHud(scene, mainCamera);
+
+    GameObject* popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
+    auto* manager = popupCanvas->AddComponent<PopupManager>();
+    manager->popupEvent = services.popupEvent;
+    Button* doubleGold = nullptr;
+    PopupGameResult* result = BuildResultPopup(popupCanvas, &doubleGold);
+    doubleGold->onClick.Bind([result] { result->ClickDoubleReward(); });
+    PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
+
+    GameObject* shell = scene.CreateRoot("Shell");
+    auto* back = shell->AddComponent<BackUtilities>();
+    back->showPopupConfirmQuit.Bind([quit] { quit->Open(); });
+
+    background->Owner().SetActive(true);
+    hud.canvas->SetActive(true);
+    popupCanvas->SetActive(true);
+    generator->Owner().SetActive(true);
+}
+
+}  // namespace ly::game

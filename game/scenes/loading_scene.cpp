@@ -1,0 +1,55 @@
+#include "game/scenes/loading_scene.h"
+
+#include "game/game_services.h"
+#include "game/ui/ui_factory.h"
+#include "shell/startup/startup_scene.h"
+
+namespace ly::game {
+
+namespace {
+// Long enough to read the tip, short enough not to annoy.
+constexpr float kLoadingSeconds = 1.2f;
+constexpr Vector2 kBarSize{460, 34};
+}  // namespace
+
+void BuildLoadingScene(Scene& scene) {
+    GameObject* cameraNode = scene.CreateRoot("Main Camera");
+    auto* camera = cameraNode->AddComponent<Camera>();
+    camera->isMain = true;
+    camera->backgroundColor = Color::FromHex(0x7fc8f8);
+
+    GameObject* canvas = MakeCanvas(scene, "LoadingCanvas", 0);
+    MakeImage(canvas, "Background", "pictures/backgrounds/sky.png", {{0.5f, 0.5f}, {}, {720, 1280}});
+    Label* title = MakeLabel(canvas, "Title", "Linkyard", {{0.5f, 0.62f}, {}, {640, 150}}, 110);
+    title->outline = true;
+    title->outlineWidth = 6;
+    title->outlineColor = Color::FromHex(0x2d5d8a);
+    MakeImage(canvas, "Logo", "pictures/skins/fruits/apple.png", {{0.5f, 0.78f}, {-70, 0}, {120, 120}});
+    MakeImage(canvas, "Logo2", "pictures/skins/fruits/apple.png", {{0.5f, 0.78f}, {70, 0}, {120, 120}});
+
+    Label* tip = MakeLabel(canvas, "Tip", Text("loading.tip"), {{0.5f, 0.3f}, {}, {600, 120}}, 30,
+                           Color::FromHex(0x1f3b57), false);
+    tip->wrap = true;
+    tip->shrinkToFit = false;
+    MakeImage(canvas, "BarTrack", "pictures/ui/progress_track.png", {{0.5f, 0.2f}, {}, kBarSize});
+    Image* fill = MakeImage(canvas, "BarFill", "pictures/ui/progress_fill.png", {{0.5f, 0.2f}, {}, kBarSize});
+    fill->type = ImageType::Filled;
+    fill->fillMethod = FillMethod::Horizontal;
+    fill->SetFillAmount(0);
+    Label* percent = MakeLabel(canvas, "Percent", Text("loading.title"), {{0.5f, 0.2f}, {0, -50}, {400, 50}}, 30);
+
+    canvas->SetActive(true);
+
+    GameObject* node = scene.CreateRoot("StartupScene");
+    node->SetActive(false);
+    auto* startup = node->AddComponent<StartupScene>();
+    startup->nextIndex = kGameSceneIndex;
+    startup->waitTime = kLoadingSeconds;
+    startup->actionSetPercent.Bind([fill, percent](float progress) {
+        fill->SetFillAmount(progress);
+        percent->SetText(std::to_string(static_cast<int>(progress * 100 + 0.5f)) + "%");
+    });
+    node->SetActive(true);
+}
+
+}  // namespace ly::game

@@ -1,0 +1,87 @@
+#include "game/ui/ui_factory.h"
+
+namespace ly::game {
+
+namespace {
+
+RectTransform* AddRect(GameObject* node, const Place* place) {
+    auto* rect = node->AddComponent<RectTransform>();
+    if (place)
+        rect->Place(place->anchor, place->position, place->size);
+    else
+        rect->Stretch();
+    return rect;
+}
+
+}  // namespace
+
+GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) {
+    GameObject* root = scene.CreateRoot(name);
+    root->SetActive(false);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->sortingOrder = sortingOrder;
+    root->AddComponent<RectTransform>();
+    return root;
+}
+
+GameObject* MakeNode(GameObject* parent, const std::string& name, const Place* place) {
+    GameObject* node = parent->CreateChild(name);
+    AddRect(node, place);
+    return node;
+}
+
+Image* MakeImage(GameObject* parent, const std::string& name, const std::string& picture, const Place& place,
+                 Color color) {
+    GameObject* node = MakeNode(parent, name, &place);
+    auto* image = node->AddComponent<Image>();
+    image->sprite = picture.empty() ? nullptr : Sprite::Load(picture);
+    image->color = color;
+    image->raycastTarget = false;
+    return image;
+}
+
+Label* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, const Place& place,
+                 float fontSize, Color color, bool bold) {
+    GameObject* node = MakeNode(parent, name, &place);
+    auto* label = node->AddComponent<Label>();
+    label->SetText(text);
+    label->fontSize = fontSize;
+    label->color = color;
+    label->bold = bold;
+    label->shrinkToFit = true;
+    return label;
+}
+
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
+                   const Place& place, std::function<void()> onClick) {
+    Image* image = MakeImage(parent, name, picture, place);
+    image->raycastTarget = true;
+    auto* button = image->Owner().AddComponent<Button>();
+    if (!text.empty()) {
+        Label* label = MakeLabel(&image->Owner(), "Text", text, {{0.5f, 0.5f}, {0, 2}, place.size * 0.9f},
+                                 place.size.y * 0.42f);
+        label->outline = true;
+        label->outlineColor = Color{0, 0, 0, 0.35f};
+    }
+    if (onClick) button->onClick.Bind(std::move(onClick));
+    return button;
+}
+
+PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize) {
+    PopupFrame frame;
+    frame.root = MakeNode(parent, name);
+    GameObject* backdrop = MakeNode(frame.root, "Backdrop");
+    auto* shade = backdrop->AddComponent<Image>();
+    shade->color = Color{0, 0, 0, 0.55f};
+    shade->raycastTarget = true;
+    Image* panel = MakeImage(frame.root, "Panel", "pictures/ui/panel.png", {{0.5f, 0.5f}, {}, panelSize});
+    panel->raycastTarget = true;
+    frame.panel = &panel->Owner();
+    MakeImage(frame.panel, "Header", "pictures/ui/panel_header.png", {{0.5f, 1}, {0, -10}, {panelSize.x * 0.84f, 90}});
+    Label* heading = MakeLabel(frame.panel, "Title", title, {{0.5f, 1}, {0, -10}, {panelSize.x * 0.78f, 70}}, 42);
+    heading->outline = true;
+    heading->outlineColor = Color{0, 0, 0, 0.35f};
+    return frame;
+}
+
+}  // namespace ly::game

@@ -1,0 +1,37 @@
+#pragma once
+// Small builders for the interface layouts of the game's scenes and popups. Sizes and positions are
+// canvas units of the 720x1280 portrait layout.
+
+#include <functional>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace ly::game {
+
+struct Place {
+    Vector2 anchor{0.5f, 0.5f};
+    Vector2 position{};
+    Vector2 size{100, 100};
+};
+
+// A screen canvas at the scene's roots, left inactive so its parts can be wired before they wake.
+GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder);
+// An empty rectangle; fills the parent when `place` is not given.
+GameObject* MakeNode(GameObject* parent, const std::string& name, const Place* place = nullptr);
+// A picture under the assets folder; an empty path draws a plain rectangle of `color`.
+Image* MakeImage(GameObject* parent, const std::string& name, const std::string& picture, const Place& place,
+                 Color color = Color::White());
+Label* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, const Place& place,
+                 float fontSize, Color color = Color::White(), bool bold = true);
+// A picture button with a label on it; `onClick` may be empty and bound later.
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
+                   const Place& place, std::function<void()> onClick = {});
+struct PopupFrame {
+    GameObject* root = nullptr;   // fills the canvas; the popup component goes here
+    GameObject* panel = nullptr;  // the framed panel the contents go on
+};
+// A popup's dark backdrop (it swallows taps behind the popup), its panel and its title.
+PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize);
+
+}  // namespace ly::game
