@@ -28,7 +28,8 @@ struct LocalizedTextsTest : ::testing::Test {
 };
 
 TEST_F(LocalizedTextsTest, BuildsOneTextPerIdWithEnglishFirst) {
-    Write("fr.json", R"({"language": "French", "texts": {"result.next": "Suivant", "yard.title": "Enclos"}})");
+    Write("fr.json",
+          R"({"language": "French", "texts": {"result.next": "Suivant", "yard.title": "Enclos"}})");
     Write("en.json", R"({"language": "English", "texts": {"result.next": "Next"}})");
     Write("de.json", R"({"language": "German", "texts": {"result.next": "Weiter"}})");
     Write("tlh.json", R"({"language": "Klingon", "texts": {"result.next": "ghoS"}})");
@@ -82,7 +83,8 @@ TEST_F(LocalizedTextsTest, ShippedTextsHoldEveryIdInEveryLanguageWithTheSamePlac
             EXPECT_FALSE(found->second.empty()) << file << ": " << id;
             EXPECT_EQ(placeholders(found->second), placeholders(text)) << file << ": " << id;
         }
-        for (auto& [id, text] : texts) EXPECT_TRUE(english.contains(id)) << file << " has " << id << ", English has not";
+        for (auto& [id, text] : texts)
+            EXPECT_TRUE(english.contains(id)) << file << " has " << id << ", English has not";
     }
     EXPECT_GE(languages, 3);
 

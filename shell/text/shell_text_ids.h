@@ -16,7 +16,7 @@ inline constexpr const char* kQuitCancel = "quit.cancel";
 inline constexpr const char* kToastRewardNotReady = "toast.reward_not_ready";
 inline constexpr const char* kToastNoticeReset = "toast.notice_reset";
 
-inline constexpr std::array kAll{kLoadingTitle, kLoadingTip,   kQuitTitle,           kQuitMessage,
-                                 kQuitConfirm,  kQuitCancel,   kToastRewardNotReady, kToastNoticeReset};
+inline constexpr std::array kAll{kLoadingTitle, kLoadingTip, kQuitTitle,           kQuitMessage,
+                                 kQuitConfirm,  kQuitCancel, kToastRewardNotReady, kToastNoticeReset};
 
 }  // namespace ly::shell_text_ids

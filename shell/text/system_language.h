@@ -9,12 +9,14 @@
 namespace ly {
 
 // One list gives both the enum and the names.
+// clang-format off
 #define LY_SYSTEM_LANGUAGES(X)                                                                          \
     X(Afrikaans) X(Arabic) X(Basque) X(Belarusian) X(Bulgarian) X(Catalan) X(Chinese) X(Czech) X(Danish) \
     X(Dutch) X(English) X(Estonian) X(Faroese) X(Finnish) X(French) X(German) X(Greek) X(Hebrew)         \
     X(Hungarian) X(Icelandic) X(Indonesian) X(Italian) X(Japanese) X(Korean) X(Latvian) X(Lithuanian)   \
     X(Norwegian) X(Polish) X(Portuguese) X(Romanian) X(Russian) X(SerboCroatian) X(Slovak) X(Slovenian) \
     X(Spanish) X(Swedish) X(Thai) X(Turkish) X(Ukrainian) X(Vietnamese) X(Hindi)
+// clang-format on
 
 #define LY_SYSTEM_LANGUAGE_ENUMERATOR(name) name,
 enum class SystemLanguage { LY_SYSTEM_LANGUAGES(LY_SYSTEM_LANGUAGE_ENUMERATOR) Unknown };
