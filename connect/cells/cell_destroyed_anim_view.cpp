@@ -19,11 +19,4 @@ Routine CellDestroyedAnimView::IeReturnToPool() {
     Inactive();
 }
 
-CellDestroyedAnimView* CellDestroyedAnimateGenerator::Generate(ICellView& tile) {
-    if (!_pooler) _pooler = std::make_unique<Pooler>();
-    auto* effect = _pooler->GetObj<CellDestroyedAnimView>(template_, &Owner());
-    if (effect) effect->Setup(tile);
-    return effect;
-}
-
 }  // namespace ly

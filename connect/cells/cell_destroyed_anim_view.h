@@ -1,12 +1,9 @@
 #pragma once
 // The vanish effect of a removed tile: a pooled copy of the tile's look that plays its template's
-// animation where the tile was and returns to the pool after aliveTime. CellDestroyedAnimateGenerator
-// hands the copies out under itself.
-
-#include <memory>
+// animation where the tile was and returns to the pool after aliveTime.
 
 #include "connect/cells/i_cell_view.h"
-#include "foundation/pool/pooler.h"
+#include "foundation/pool/obj_pooler.h"
 #include "platform/engine.h"
 
 namespace ly {
@@ -21,16 +18,6 @@ public:
 private:
     Routine IeReturnToPool();
     RoutineId _life = 0;
-};
-
-class CellDestroyedAnimateGenerator : public Component {
-public:
-    const Template* template_ = nullptr;  // a CellDestroyedAnimView ("template" is a keyword)
-
-    CellDestroyedAnimView* Generate(ICellView& tile);
-
-private:
-    std::unique_ptr<Pooler> _pooler;
 };
 
 }  // namespace ly

@@ -1,4 +1,4 @@
-#include "connect/cells/cell_destroyed_anim_view.h"
+#include "connect/cells/cell_destroyed_animate_generator.h"
 
 #include "connect/cells/cell_test_fixture.h"
 
