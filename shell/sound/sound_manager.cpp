@@ -7,10 +7,12 @@ void SoundManager::Init() {
     AbstractSoundManager::Init();
     if (soundManagerEvent) soundManagerEvent->SetSoundManager(this);
     if (soundOnSwitch) {
-        soundOnSwitch->OnDataChanged.Resubscribe(_soundToken, [this](bool on) { SetSoundVolume(SwitchVolume(on)); });
+        soundOnSwitch->OnDataChanged.Resubscribe(_soundToken,
+                                                 [this](bool on) { SetSoundVolume(SwitchVolume(on)); });
     }
     if (musicOnSwitch) {
-        musicOnSwitch->OnDataChanged.Resubscribe(_musicToken, [this](bool on) { SetMusicVolume(SwitchVolume(on)); });
+        musicOnSwitch->OnDataChanged.Resubscribe(_musicToken,
+                                                 [this](bool on) { SetMusicVolume(SwitchVolume(on)); });
         SetMusicVolume(SwitchVolume(musicOnSwitch->Value()));
     }
     if (soundOnSwitch) SetSoundVolume(SwitchVolume(soundOnSwitch->Value()));
@@ -20,7 +22,8 @@ void SoundManager::Init() {
 void SoundManager::OnDestroy() {
     if (soundOnSwitch) soundOnSwitch->OnDataChanged.Unsubscribe(_soundToken);
     if (musicOnSwitch) musicOnSwitch->OnDataChanged.Unsubscribe(_musicToken);
-    if (soundManagerEvent && soundManagerEvent->SoundManager() == this) soundManagerEvent->SetSoundManager(nullptr);
+    if (soundManagerEvent && soundManagerEvent->SoundManager() == this)
+        soundManagerEvent->SetSoundManager(nullptr);
 }
 
 }  // namespace ly

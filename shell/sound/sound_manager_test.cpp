@@ -22,7 +22,6 @@ struct SoundTest : ::testing::Test {
     AudioClip* yardMusic = Clip("yard.wav");
     AudioClip* click = Clip("click.wav");
 
-
     SavedDataBoolObject& Switch(const std::string& key) {
         auto& value = AssetRegistry::Create<SavedDataBoolObject>(key);
         value.sourceData.objTarget = &store;
@@ -47,7 +46,9 @@ struct SoundTest : ::testing::Test {
     SoundManager* PlacedManager() {
         return host.ActiveScene().AddRoot(DetachedManager())->GetComponent<SoundManager>();
     }
-    float VolumeOf(std::size_t play) { return host.Audio().Voice(host.Audio().Played().at(play).voice)->volume; }
+    float VolumeOf(std::size_t play) {
+        return host.Audio().Voice(host.Audio().Played().at(play).voice)->volume;
+    }
 };
 
 TEST_F(SoundTest, MusicSwitchReachesEveryLoopPlayingAndLoopsStartedLater) {
@@ -157,8 +158,8 @@ TEST_F(SoundTest, SoundPlayerFiresItsHooksAtEachLifeMoment) {
     placed->SetActive(false);
     placed->SetActive(true);
     DestroyImmediate(placed);
-    EXPECT_EQ(fired, (std::vector<std::string>{"created", "activated", "deactivated", "activated", "deactivated",
-                                               "destroyed"}));
+    EXPECT_EQ(fired, (std::vector<std::string>{"created", "activated", "deactivated", "activated",
+                                               "deactivated", "destroyed"}));
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include "foundation/saved/fake_data_storage.h"
 #include "platform/headless/headless_host.h"
-#include "shell/asset_reset_for_tests.h"
 #include "platform/keyboard.h"
+#include "shell/asset_reset_for_tests.h"
 #include "shell/startup/back_utilities.h"
 
 namespace ly {

@@ -53,8 +53,8 @@ TEST(StartupSceneTest, FixesSettingsThenLoadsTheGameOnTheFourthFrameWhenNotWaiti
     EXPECT_EQ(host.ActiveScene().Name(), "Loading");
     host.Step();
     EXPECT_EQ(host.ActiveScene().Name(), "Game");
-    EXPECT_THAT(loading.percents, ElementsAre(FloatNear(0.02f, 1e-6), FloatNear(0.04f, 1e-6), FloatNear(0.06f, 1e-6),
-                                              FloatNear(0.08f, 1e-6), 1.f));
+    EXPECT_THAT(loading.percents, ElementsAre(FloatNear(0.02f, 1e-6), FloatNear(0.04f, 1e-6),
+                                              FloatNear(0.06f, 1e-6), FloatNear(0.08f, 1e-6), 1.f));
     Log::SetEnabled(true);
 }
 
@@ -70,7 +70,8 @@ TEST(StartupSceneTest, ProgressRisesLinearlyFromTheLastStepUntilTheWaitIsOver) {
     ASSERT_GE(loading.percents.size(), 6u);
     EXPECT_NEAR(loading.percents[4], 0.08f + 0.92f * (3.f / 64) / 0.5f, 1e-5);
     EXPECT_NEAR(loading.percents[5], 0.08f + 0.92f * (4.f / 64) / 0.5f, 1e-5);
-    for (std::size_t i = 1; i < loading.percents.size(); ++i) EXPECT_GT(loading.percents[i], loading.percents[i - 1]);
+    for (std::size_t i = 1; i < loading.percents.size(); ++i)
+        EXPECT_GT(loading.percents[i], loading.percents[i - 1]);
     EXPECT_LT(loading.percents.back(), 1.f);
 
     host.Step(kStep);

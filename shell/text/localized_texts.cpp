@@ -62,7 +62,8 @@ int LocalizedTexts::Load(const std::string& folder) {
     for (auto& file : ReadFolder(folder)) {
         for (auto& [id, text] : file.texts.items()) {
             if (!text.is_string()) {
-                Log::Warning("Text '" + id + "' of " + SystemLanguageName(file.language) + " is not a string");
+                Log::Warning("Text '" + id + "' of " + SystemLanguageName(file.language) +
+                             " is not a string");
                 continue;
             }
             byId[id].push_back({file.language, text.get<std::string>()});

@@ -25,10 +25,11 @@ TEST(TextLocalizeDataTest, LookupFallsBackToTheDefaultLanguageThenToTheFirstEntr
         L language;
         std::string expected;
     };
-    for (const Case& c : {Case{&frenchDefault, L::English, "Next"}, Case{&frenchDefault, L::Spanish, "Siguiente"},
-                          Case{&frenchDefault, L::Unknown, "Suivant"}, Case{&frenchDefault, L::Vietnamese, "Suivant"},
-                          Case{&noDefaultEntry, L::French, "Tiếp"}, Case{&noDefaultEntry, L::Spanish, "Siguiente"},
-                          Case{&empty, L::English, ""}}) {
+    for (const Case& c :
+         {Case{&frenchDefault, L::English, "Next"}, Case{&frenchDefault, L::Spanish, "Siguiente"},
+          Case{&frenchDefault, L::Unknown, "Suivant"}, Case{&frenchDefault, L::Vietnamese, "Suivant"},
+          Case{&noDefaultEntry, L::French, "Tiếp"}, Case{&noDefaultEntry, L::Spanish, "Siguiente"},
+          Case{&empty, L::English, ""}}) {
         EXPECT_EQ(c.text->GetText(c.language), c.expected) << SystemLanguageName(c.language);
     }
 }
