@@ -8,6 +8,9 @@ namespace {
 using CellViewTest = CellTestFixture;
 
 TEST_F(CellViewTest, TilesOfOnePictureShareAMaterialAndHighlightAlone) {
+    Material tileShader;
+    tileShader.values.SetFloat("_GrayAmount", 0.25f);
+    look.materialCacheHelper->template_ = &tileShader;
     CellStoreView& store = PlaceStore({{0, 0}, {1, 0}, {2, 0}});
     for (std::size_t i = 0; i < 3; ++i) {
         Cell(store, i).SetSkin(&skin);
@@ -19,6 +22,8 @@ TEST_F(CellViewTest, TilesOfOnePictureShareAMaterialAndHighlightAlone) {
     EXPECT_EQ(first->sharedMaterial, second->sharedMaterial);
     EXPECT_NE(first->sharedMaterial, Cell(store, 2).meshRenderer->sharedMaterial);
     EXPECT_EQ(first->sharedMaterial->GetTexture("_MainTex1"), pictures[4].get());
+    EXPECT_FLOAT_EQ(first->GetFloat("_GrayAmount"), 0.25f) << "copied from the template";
+    EXPECT_EQ(tileShader.GetTexture("_MainTex1"), nullptr) << "the template itself is left alone";
 
     Cell(store, 0).SetHighLight(true);
     EXPECT_FLOAT_EQ(first->GetFloat("_Brightness"), kSelectedBrightness);
