@@ -46,7 +46,9 @@ public:
             _toFill.pop_front();
             Fill(Class(Value{Value::Node, 0, 0, id}), *object);
         }
-        if (HasCycle(*data)) throw NrbfError("objects that contain themselves");
+        GraphShape shape = InspectGraph(*data);
+        if (shape.hasCycle) throw NrbfError("objects that contain themselves");
+        if (shape.depth > kMaxSavedDepth) throw NrbfError("objects nested too deeply");
         _done = true;
         return data;
     }
@@ -98,7 +100,7 @@ private:
         const ClassLayout& layout = _graph.layouts[node.layout];
         const SavedType* type = TypeFromName(layout.name);
         bool enumShaped = layout.memberNames.size() == 1 && layout.memberNames[0] == "value__";
-        if (!type && enumShaped && SavedType::CanCreateEnum()) type = &SavedType::Enum(layout.name, layout.library);
+        if (!type && enumShaped && SavedType::CanCreateEnum(layout.name)) type = &SavedType::Enum(layout.name, layout.library);
         if (!type) throw NrbfError("unknown class '" + layout.name + "'");
         if (type->Kind() == SavedKind::Enum) {
             const Value& raw = node.values.at(0);

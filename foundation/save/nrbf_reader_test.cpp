@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "foundation/save/nrbf_writer.h"
-#include "foundation/save/save_test_records.h"
+#include "foundation/save/save_test_expect.h"
+#include "foundation/save/nrbf_bytes.h"
+#include "foundation/save/saved_graph.h"
 
 namespace ly {
 namespace {
@@ -42,22 +44,8 @@ TEST(NrbfReaderTest, EveryValueKindRoundTrips) {
     nested.Add(SavedList<int>::New());
     nested[0].Add(7);
 
-    struct Case {
-        const char* key;
-        SavedValue value;
-    } cases[] = {
-        {"bool", true},
-        {"int", -7},
-        {"float", 0.75f},
-        {"double", 1234.5},
-        {"utc", DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Utc)},
-        {"local", DateTime::FromTicks(638505988891234567, DateTimeKind::Local)},
-        {"unspecified", DateTime(2024, 5, 6)},
-        {"span", TimeSpan::FromTicks(-54300000000)},
-        {"enum", SavedCodec<Star>::ToValue(Star::Legendary)},
-        {"string", std::string("avatar_07")},
-        {"empty", std::string()},
-        {"null", SavedValue()},
+    NamedValues cases = ValueKindSamples();
+    cases.insert(cases.end(), {
         {"pet", SavedCodec<std::shared_ptr<Pet>>::ToValue(pet)},
         {"board", SavedCodec<std::shared_ptr<Board>>::ToValue(board)},
         {"strings", SavedCodec<SavedList<std::string>>::ToValue(strings)},
@@ -65,22 +53,11 @@ TEST(NrbfReaderTest, EveryValueKindRoundTrips) {
         {"stars", SavedCodec<SavedList<Star>>::ToValue(stars)},
         {"nested", SavedCodec<SavedList<SavedList<int>>>::ToValue(nested)},
         {"emptySet", SavedCodec<SavedSet<int>>::ToValue(SavedSet<int>::New())},
-    };
-    for (const auto& c : cases) data.SetData(c.key, c.value);
+    });
+    for (const auto& [key, value] : cases) data.SetData(key, value);
     auto read = RoundTrip(data);
     ASSERT_EQ(read->Count(), data.Count());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.key);
-        const SavedValue* value = read->Find(c.key);
-        ASSERT_NE(value, nullptr);
-        EXPECT_EQ(DescribeValue(*value), DescribeValue(c.value));
-        if (!std::holds_alternative<SavedObjectPtr>(c.value)) {
-            EXPECT_EQ(*value, c.value);
-        }
-        if (auto* time = std::get_if<DateTime>(value)) {
-            EXPECT_EQ(time->Kind(), std::get<DateTime>(c.value).Kind());
-        }
-    }
+    ExpectSameValueKinds(cases, *read);
 
     auto readPet = read->GetData("pet", std::shared_ptr<Pet>());
     EXPECT_EQ(readPet->AwakeTimeRemain, 12.5);
@@ -126,35 +103,33 @@ TEST(NrbfReaderTest, SharedObjectsStayShared) {
     EXPECT_EQ(bytes.find("System.Collections.Generic.List`1"), bytes.rfind("System.Collections.Generic.List`1"));
 }
 
-TEST(NrbfReaderTest, DeepNestingNeedsNoStack) {
-    DataDict data;
+// A chain of `depth` lists, each holding the next; the innermost holds "bottom".
+SavedList<SavedValue> ListChain(int depth) {
     auto outer = SavedList<SavedValue>::New();
-    data.SetData("deep", SavedCodec<SavedList<SavedValue>>::ToValue(outer));
     auto current = outer;
-    for (int depth = 0; depth < 5000; ++depth) {
+    for (int level = 1; level < depth; ++level) {
         auto next = SavedList<SavedValue>::New();
         current.Add(SavedCodec<SavedList<SavedValue>>::ToValue(next));
         current = next;
     }
     current.Add(std::string("bottom"));
+    return outer;
+}
+
+TEST(NrbfReaderTest, NestingUpToTheLimitRoundTripsAndDeeperIsRejected) {
+    DataDict data;
+    data.SetData("deep", SavedCodec<SavedList<SavedValue>>::ToValue(ListChain(kMaxSavedDepth)));
     auto read = RoundTrip(data);
     auto walk = read->GetData("deep", SavedList<SavedValue>());
-    int depth = 0;
+    int depth = 1;
     while (walk[0] != SavedValue(std::string("bottom"))) {
         walk = SavedCodec<SavedList<SavedValue>>::FromValue(walk[0]);
         ++depth;
     }
-    EXPECT_EQ(depth, 5000);
-    // Free the chain without recursing 5000 frames deep.
-    for (auto* dict : {&data, read.get()}) {
-        auto link = dict->GetData("deep", SavedList<SavedValue>());
-        dict->DeleteData("deep");
-        while (link.Count() && std::holds_alternative<SavedObjectPtr>(link[0])) {
-            auto next = SavedCodec<SavedList<SavedValue>>::FromValue(link[0]);
-            link.Clear();
-            link = next;
-        }
-    }
+    EXPECT_EQ(depth, kMaxSavedDepth);
+
+    data.SetData("deeper", SavedCodec<SavedList<SavedValue>>::ToValue(ListChain(kMaxSavedDepth + 1)));
+    EXPECT_THROW(RoundTrip(data), NrbfError);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/save/saved_record.h"
 
@@ -61,5 +63,24 @@ struct Pet : SavedRecordOf<Pet> {
             .Add("counts", &Pet::counts);
     }
 };
+
+// One value of every value kind (all three date-time kinds), a string, an empty string and null.
+using NamedValues = std::vector<std::pair<std::string, SavedValue>>;
+inline NamedValues ValueKindSamples() {
+    return {
+        {"bool", true},
+        {"int", -7},
+        {"float", 0.75f},
+        {"double", 1234.5},
+        {"utc", DateTime(2024, 5, 6, 7, 8, 9, DateTimeKind::Utc)},
+        {"local", DateTime::FromTicks(638505988891234567, DateTimeKind::Local)},
+        {"unspecified", DateTime(2024, 5, 6)},
+        {"span", TimeSpan::FromTicks(-54300000000)},
+        {"enum", SavedCodec<Star>::ToValue(Star::Legendary)},
+        {"string", std::string("été")},
+        {"empty", std::string()},
+        {"null", SavedValue()},
+    };
+}
 
 }  // namespace ly::save_test

@@ -1,47 +1,59 @@
 #include "foundation/save/saved_graph.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
 namespace ly {
 
-bool HasCycle(const DataDict& data) {
-    enum Mark : unsigned char { InProgress, Done };
-    std::unordered_map<const SavedObject*, Mark> marks;
+GraphShape InspectGraph(const DataDict& data) {
+    // Depth-first with an explicit stack; a finished object remembers the longest chain below it.
+    constexpr int kInProgress = -1;
+    std::unordered_map<const SavedObject*, int> depthOf;
     struct Frame {
         const SavedObject* object;
         std::vector<const SavedObject*> children;
         std::size_t next = 0;
+        int deepestChild = 0;
     };
-    auto enter = [&marks](std::vector<Frame>& stack, const SavedObject* object) {
-        marks[object] = InProgress;
-        Frame frame{object, {}, 0};
+    auto enter = [&depthOf](std::vector<Frame>& stack, const SavedObject* object) {
+        depthOf[object] = kInProgress;
+        Frame frame{object, {}, 0, 0};
         ForEachHeldValue(*object, [&frame](const SavedValue& value) {
             if (auto* held = std::get_if<SavedObjectPtr>(&value); held && *held) frame.children.push_back(held->get());
         });
         stack.push_back(std::move(frame));
     };
+    GraphShape shape;
     for (const auto& [key, value] : data.Items()) {
         auto* top = std::get_if<SavedObjectPtr>(&value);
-        if (!top || !*top || marks.count(top->get())) continue;
+        if (!top || !*top) continue;
+        if (auto known = depthOf.find(top->get()); known != depthOf.end()) continue;
         std::vector<Frame> stack;
         enter(stack, top->get());
         while (!stack.empty()) {
             Frame& frame = stack.back();
             if (frame.next == frame.children.size()) {
-                marks[frame.object] = Done;
+                int depth = frame.deepestChild + 1;
+                depthOf[frame.object] = depth;
+                shape.depth = std::max(shape.depth, depth);
                 stack.pop_back();
+                if (!stack.empty()) stack.back().deepestChild = std::max(stack.back().deepestChild, depth);
                 continue;
             }
             const SavedObject* child = frame.children[frame.next++];
-            auto mark = marks.find(child);
-            if (mark == marks.end())
+            auto mark = depthOf.find(child);
+            if (mark == depthOf.end()) {
                 enter(stack, child);
-            else if (mark->second == InProgress)
-                return true;
+            } else if (mark->second == kInProgress) {
+                shape.hasCycle = true;
+                return shape;
+            } else {
+                frame.deepestChild = std::max(frame.deepestChild, mark->second);
+            }
         }
     }
-    return false;
+    return shape;
 }
 
 void ReleaseHeldObjects(SavedObject& object) {

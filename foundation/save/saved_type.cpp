@@ -1,5 +1,6 @@
 #include "foundation/save/saved_type.h"
 
+#include <algorithm>
 #include <map>
 #include <stdexcept>
 #include <tuple>
@@ -83,7 +84,14 @@ const SavedType* SavedType::FindNamed(const std::string& name) {
     return it == named.end() ? nullptr : it->second.get();
 }
 
-bool SavedType::CanCreateEnum() { return Tables().enumCount < kMaxEnumTypes; }
+bool SavedType::CanCreateEnum(const std::string& name) {
+    auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
+               c == '+';
+    };
+    return !name.empty() && name.size() <= 512 && std::all_of(name.begin(), name.end(), plain) &&
+           !name.starts_with("System.") && Tables().enumCount < kMaxEnumTypes;
+}
 
 std::string SavedType::Describe() const {
     switch (_kind) {

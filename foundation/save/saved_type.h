@@ -50,8 +50,9 @@ public:
     static const SavedType& Enum(const std::string& name, const std::string& library = kGameLibrary);
     // The enum or record type declared under `name`, or nullptr.
     static const SavedType* FindNamed(const std::string& name);
-    // Enum types that file readers may still create from names (a bound against hostile files).
-    static bool CanCreateEnum();
+    // Whether a file reader may create an enum type for an unknown `name`: a plain dotted name
+    // outside the platform's namespace, while fewer than a fixed number exist (hostile files).
+    static bool CanCreateEnum(const std::string& name);
 
 private:
     friend class RecordInfo;

@@ -1,0 +1,81 @@
+#include "foundation/save/abstract_data_storage.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "foundation/save/save_file.h"
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+
+namespace ly {
+
+DataDict* AbstractDataStorage::CurrentData() {
+    if (!_loaded) {
+        _currentData = GetDataFromFile(DataPath());
+        _loaded = _currentData != nullptr;
+    }
+    return _currentData.get();
+}
+
+DataDict& AbstractDataStorage::Entries() {
+    DataDict* data = CurrentData();
+    if (!data) throw std::logic_error("store " + Name() + " has no data");
+    return *data;
+}
+
+std::string AbstractDataStorage::DataPath() const {
+    return (std::filesystem::path(Application::PersistentDataPath()) / fileName).string();
+}
+
+void AbstractDataStorage::SaveData(bool forceSave) {
+    if (!forceSave && !_dataChanged) return;
+    std::string path = DataPath();
+    WriteAllDataToFile(path, Entries());
+    _dataChanged = false;
+    Log::Info("Saved Data:" + path, this);
+}
+
+void AbstractDataStorage::LoadData() {
+    Log::Error("Call Load Data", this);
+    if (!CurrentData()) Log::Error("Call Loaded Current Data But It null!", this);
+}
+
+void AbstractDataStorage::DeleteAllData() {
+    std::string path = DataPath();
+    Log::Error("Deleted All Data From " + path, this);
+    std::error_code ignored;
+    std::filesystem::remove(path, ignored);
+    if (_damagedFile == path) _damagedFile.clear();
+}
+
+void AbstractDataStorage::DeleteData(const std::string& key) { Entries().DeleteData(key); }
+
+SavedValue AbstractDataStorage::GetValue(const std::string& dataKey, SavedValue defaultValue) {
+    return Entries().GetValue(dataKey, std::move(defaultValue));
+}
+
+void AbstractDataStorage::SetValue(const std::string& key, SavedValue data) {
+    Entries().SetData(key, std::move(data));
+    _dataChanged = true;
+}
+
+void AbstractDataStorage::OpenFolderStoreData() const {
+    Application::OpenURL("file://" + std::filesystem::path(DataPath()).parent_path().string());
+}
+
+void AbstractDataStorage::NoteDamagedFile(const std::string& filePath, const std::string& reason) {
+    _damagedFile = filePath;
+    Log::Warning("Save file " + filePath + " cannot be read (" + reason + "); it is kept when the store is next saved",
+                 this);
+}
+
+void AbstractDataStorage::ReplaceWith(const std::string& filePath, const std::string& bytes) {
+    if (_damagedFile == filePath && std::filesystem::exists(filePath)) {
+        std::string aside = MoveDamagedFileAside(filePath);
+        Log::Warning("Kept the damaged save file as " + aside, this);
+    }
+    _damagedFile.clear();
+    ReplaceFile(filePath, bytes);
+}
+
+}  // namespace ly

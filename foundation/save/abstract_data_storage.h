@@ -1,0 +1,54 @@
+#pragma once
+// A saved-data store: a configuration asset that keeps a DataDict in memory, reads it from one file
+// in the app's persistent data folder at its first use and writes it back whole when asked. The
+// concrete stores supply the file format (GetDataFromFile / WriteAllDataToFile).
+//
+// Files are replaced atomically (save_file.h). A file that could not be read is kept: before the
+// first write replaces it, it is moved aside as "<file>.damaged-<timestamp>" and the move is logged.
+
+#include <memory>
+#include <string>
+
+#include "foundation/save/data_dict.h"
+#include "foundation/save/i_data_storage.h"
+#include "platform/engine/asset.h"
+
+namespace ly {
+
+class AbstractDataStorage : public Asset, public IDataStorage {
+public:
+    std::string fileName;  // editor-set: the file inside the persistent data folder
+
+    // The loaded entries; reads the file at the first call. Null only if the format gave none.
+    DataDict* CurrentData();
+    std::string DataPath() const;
+
+    void SaveData(bool forceSave = false) override;
+    void LoadData() override;
+    void DeleteAllData() override;
+    void DeleteData(const std::string& key) override;
+    SavedValue GetValue(const std::string& dataKey, SavedValue defaultValue) override;
+    void SetValue(const std::string& key, SavedValue data) override;
+
+    // Developer action: shows the data folder in the desktop file browser.
+    void OpenFolderStoreData() const;
+
+protected:
+    virtual std::unique_ptr<DataDict> GetDataFromFile(const std::string& filePath) = 0;
+    virtual void WriteAllDataToFile(const std::string& filePath, const DataDict& currentData) = 0;
+
+    // For the formats: note that the file at `filePath` could not be read (logged now, kept aside
+    // at the next write), and replace a file with new content.
+    void NoteDamagedFile(const std::string& filePath, const std::string& reason);
+    void ReplaceWith(const std::string& filePath, const std::string& bytes);
+
+private:
+    DataDict& Entries();
+
+    std::unique_ptr<DataDict> _currentData;
+    bool _loaded = false;
+    bool _dataChanged = true;
+    std::string _damagedFile;
+};
+
+}  // namespace ly
