@@ -24,8 +24,10 @@ constexpr int kPetYardLevelIndex = 5;
 }  // namespace
 
 GameServices& MakeGameServices(const std::string& contentDir) {
-    if (g_services) return *g_services;
+    // Assets live for the process; tests clear the registry between games, and then we start over.
+    if (g_services && AssetRegistry::Find<BinaryDataStorage>("GameData")) return *g_services;
     static GameServices services;
+    services = GameServices{};
     services.contentDir = contentDir;
 
     auto& store = AssetRegistry::Create<BinaryDataStorage>("GameData");
@@ -37,6 +39,8 @@ GameServices& MakeGameServices(const std::string& contentDir) {
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
     services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
     services.turnOnRedLine = &Saved<SavedDataBoolObject>(store, "TurnOnRedLine", true);
+    services.soundOn = &Saved<SavedDataBoolObject>(store, "SoundOn", true);
+    services.musicOn = &Saved<SavedDataBoolObject>(store, "MusicOn", true);
 
     services.popupEvent = &AssetRegistry::Create<PopupEvent>("PopupEvent");
     services.dollarFlyUpController = &AssetRegistry::Create<DollarFlyUpController>("DollarFlyUpController");
@@ -44,9 +48,14 @@ GameServices& MakeGameServices(const std::string& contentDir) {
     services.popSoundPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundPlayerEvent");
     services.popSoundFadeInPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
 
+    services.soundManagerEvent = &AssetRegistry::Create<SoundManagerEvent>("SoundManagerEvent");
+
     services.shopStore = &AssetRegistry::Create<ShopStore>("ShopStore");
     LoadSkinsFile(services.ContentPath("skins.json"), *services.shopStore, store);
     LocalizedTexts::Load(services.ContentPath("texts"));
+    services.toastEvent = &AssetRegistry::Create<ToastEvent>("ToastEvent");
+    services.toastEvent->rewardNotReady = LocalizedTexts::Find("toast.reward_not_ready");
+    services.toastEvent->noticeReset = LocalizedTexts::Find("toast.notice_reset");
 
     g_services = &services;
     return services;

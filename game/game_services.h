@@ -14,6 +14,8 @@
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine.h"
 #include "shell/sound/pop_sound_player.h"
+#include "shell/sound/sound_manager_event.h"
+#include "shell/toast/toast_event.h"
 
 namespace ly::game {
 
@@ -26,6 +28,8 @@ struct GameServices {
     SavedDataIntObject* levelIndex = nullptr;
     SavedDataIntObject* requireLevelIndexToGetPet = nullptr;
     SavedDataBoolObject* turnOnRedLine = nullptr;
+    SavedDataBoolObject* soundOn = nullptr;
+    SavedDataBoolObject* musicOn = nullptr;
 
     PopupEvent* popupEvent = nullptr;
     DollarFlyUpController* dollarFlyUpController = nullptr;
@@ -33,6 +37,8 @@ struct GameServices {
     ShopStore* shopStore = nullptr;
     PopSoundPlayerEvent* popSoundPlayerEvent = nullptr;
     PopSoundPlayerEvent* popSoundFadeInPlayerEvent = nullptr;
+    SoundManagerEvent* soundManagerEvent = nullptr;
+    ToastEvent* toastEvent = nullptr;
 
     std::vector<const Template*> boardsLevelUp;
     std::vector<const Template*> boardsLoop;

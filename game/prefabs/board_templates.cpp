@@ -15,16 +15,14 @@ namespace {
 // Lines and numbers draw over the tiles, which draw at order 0.
 constexpr int kLineOrder = 20;
 
-const CellLook& TileLook() {
-    static CellLook look = [] {
-        CellLook made;
-        made.materialCacheHelper = &AssetRegistry::Create<MaterialCacheHelper>("TileMaterials");
-        made.defaultMatSetting.brightnessFactor = 1.0f;
-        made.highLightMatSetting.brightnessFactor = 1.45f;
-        made.hintPicture = Sprite::Load("pictures/ui/tile_hint.png");
-        made.specialPicture = Sprite::Load("pictures/ui/tile_special.png");
-        return made;
-    }();
+CellLook TileLook() {
+    CellLook look;
+    look.materialCacheHelper = AssetRegistry::Find<MaterialCacheHelper>("TileMaterials");
+    if (!look.materialCacheHelper) look.materialCacheHelper = &AssetRegistry::Create<MaterialCacheHelper>("TileMaterials");
+    look.defaultMatSetting.brightnessFactor = 1.0f;
+    look.highLightMatSetting.brightnessFactor = 1.45f;
+    look.hintPicture = Sprite::Load("pictures/ui/tile_hint.png");
+    look.specialPicture = Sprite::Load("pictures/ui/tile_special.png");
     return look;
 }
 

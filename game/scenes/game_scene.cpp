@@ -7,8 +7,8 @@
 #include "game/prefabs/hud.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
+#include "game/scenes/shell_objects.h"
 #include "game/ui/ui_factory.h"
-#include "shell/startup/back_utilities.h"
 #include "shell/startup/popup_confirm_quit.h"
 
 namespace ly::game {
@@ -65,13 +65,14 @@ void BuildGameScene(Scene& scene) {
     doubleGold->onClick.Bind([result] { result->ClickDoubleReward(); });
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
 
-    GameObject* shell = scene.CreateRoot("Shell");
-    auto* back = shell->AddComponent<BackUtilities>();
-    back->showPopupConfirmQuit.Bind([quit] { quit->Open(); });
+    GameObject* shell = BuildShellObjects(scene, quit);
+    GameObject* toasts = BuildToastCanvas(scene);
 
+    shell->SetActive(true);
     background->Owner().SetActive(true);
     hud.canvas->SetActive(true);
     popupCanvas->SetActive(true);
+    toasts->SetActive(true);
     generator->Owner().SetActive(true);
 }
 
