@@ -12,7 +12,8 @@
 // string, object, enum:Name, record:Name, list<T>, set<T>, map<K,V> (a list of [key, value] pairs).
 // Inside a typed slot (a list element, a field, a key) the value is written bare, without "type";
 // only `object` slots and entries carry it. Objects get an "id" when written and are referenced as
-// {"ref": id} afterwards; a reference must follow its object in document order. Non-finite floats
+// {"ref": id} afterwards. A reference must follow its object in the order the reader visits the
+// document: entries by key, elements in order, record fields in their declared order. Non-finite floats
 // are "NaN", "Infinity" and "-Infinity". Objects nest at most kMaxSavedDepth deep.
 
 #include <memory>

@@ -1,0 +1,12 @@
+// The records the game's features save, declared here so that the tool reads real save files.
+// A feature that declares a new saved record adds it to this list.
+
+#include "connect/board/board_data.h"
+
+namespace ly {
+namespace {
+
+[[maybe_unused]] const bool kGameRecordsKnown = (RecordInfoOf<CellData>(), RecordInfoOf<BoardData>(), true);
+
+}  // namespace
+}  // namespace ly
