@@ -1,0 +1,24 @@
+#pragma once
+// What both reader fuzz targets hold true of a store that was read: written again, it reads back
+// with the same keys and value kinds. A broken promise aborts, which the fuzzer reports.
+
+#include <cstdlib>
+#include <string>
+
+#include "foundation/save/data_dict.h"
+
+namespace ly::fuzz {
+
+inline void ExpectSameEntries(const DataDict& read, const DataDict& again) {
+    if (read.Count() != again.Count()) std::abort();
+    for (const auto& [key, value] : read.Items()) {
+        const SavedValue* other = again.Find(key);
+        if (!other || DescribeValue(*other) != DescribeValue(value)) std::abort();
+        // Value kinds compare by value (floats bit for bit); objects were checked by kind above.
+        SavedValueOrder less;
+        if (!std::holds_alternative<SavedObjectPtr>(value) && (less(value, *other) || less(*other, value)))
+            std::abort();
+    }
+}
+
+}  // namespace ly::fuzz
