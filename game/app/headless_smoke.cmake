@@ -1,5 +1,5 @@
 # Runs the game headless for 300 frames in a fresh data folder and checks what it leaves behind:
-# a clean exit, a PNG of the last frame, and at least one saved file in the data folder.
+# a clean exit, a PNG of the last frame, and at least one non-empty saved file in the data folder.
 # Called by CTest with -DGAME=<linkyard binary> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -17,7 +17,15 @@ file(READ ${shot} signature LIMIT 8 HEX)
 if(NOT signature STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "the screenshot is not a PNG (starts ${signature})")
 endif()
-file(GLOB_RECURSE saved LIST_DIRECTORIES false ${data}/*)
+# Any store's file will do, but it must hold something: a store touches its file empty when it loads.
+file(GLOB_RECURSE files LIST_DIRECTORIES false ${data}/*)
+set(saved "")
+foreach(f ${files})
+  file(SIZE ${f} size)
+  if(size GREATER 0)
+    list(APPEND saved ${f})
+  endif()
+endforeach()
 if(NOT saved)
-  message(FATAL_ERROR "nothing was saved in ${data}")
+  message(FATAL_ERROR "nothing was saved in ${data} (files: ${files})")
 endif()
