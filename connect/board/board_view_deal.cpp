@@ -1,0 +1,114 @@
+// Dealing the tiles into pairs, finding a linkable pair, and reshuffling a stuck board.
+
+#include <map>
+
+#include "connect/board/board_view.h"
+#include "connect/link/link_process.h"
+#include "foundation/list_utilities.h"
+
+namespace ly {
+
+namespace {
+
+// Every picture on an even number of tiles, so that each can be paired.
+bool EveryPictureEven(const std::vector<ICellView*>& cells) {
+    std::map<Sprite*, int> counts;
+    for (ICellView* cell : cells) ++counts[cell->TargetTexture()];
+    for (const auto& [picture, count] : counts)
+        if (count % 2 != 0) return false;
+    return true;
+}
+
+bool IsValidBoard(const std::vector<ICellView*>& cells) {
+    return cells.size() % 2 == 0 && EveryPictureEven(cells);
+}
+
+}  // namespace
+
+void BoardView::FillTextures() {
+    auto cells = ShowingCells();
+    ListUtilities::Shuffle(cells);
+    if (cells.size() % 2 != 0) {
+        Log::Error("Cannot Fill this board because CellLength:" + std::to_string(cells.size()) + "%2 != 0",
+                   this);
+        return;
+    }
+    for (std::size_t k = 0; k < cells.size() / 2; ++k) {
+        cells[2 * k]->SetIconIndex(static_cast<int>(k));
+        cells[2 * k + 1]->SetIconIndex(static_cast<int>(k));
+    }
+}
+
+void BoardView::UpdateCellSkin() {
+    if (shopStore) {
+        IShopItem* skin = shopStore->CurrentItem();
+        for (ICellView* cell : ShowingCells()) cell->SetSkin(skin);
+    }
+    FixWrongBoardIfNeed();
+}
+
+void BoardView::FixWrongBoardIfNeed() {
+    if (!EveryPictureEven(ShowingCells())) FillTextures();
+}
+
+CouplePick BoardView::GetCoupleCells() {
+    const auto cells = ShowingCells();
+    const auto positions = GridPositions(cells);
+    // The board does not change during the search, so one link search serves every pair.
+    LinkProcess link(positions);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        Sprite* picture = cells[i]->TargetTexture();
+        for (std::size_t j = i + 1; j < cells.size(); ++j)
+            if (cells[j]->TargetTexture() == picture &&
+                link.HasLink(positions[i], positions[j], MaxLinkSegments))
+                return {true, cells[i], cells[j]};
+    }
+    return {};
+}
+
+void BoardView::ShuffleIfBoardStuck(bool withEffect) {
+    const auto cells = ShowingCells();
+    if (cells.empty()) {
+        Log::Error("Active Cell Length is Zero, Cannot Shuffle", this);
+        return;
+    }
+    if (cells.size() % 2 != 0) {
+        Log::Error("Cannot Shuffle this board because CellLength:" + std::to_string(cells.size()) + "%2 != 0",
+                   this);
+        return;
+    }
+    if (GetCoupleCells().found) return;
+    Log::Info("Stuck!, Board Shuffled", this);
+    if (withEffect)
+        ShuffleBoardWithEffect();
+    else
+        ShuffleBoard();
+}
+
+void BoardView::Shuffle() {
+    ShuffleBoardWithEffect();
+}
+
+void BoardView::ShuffleBoardWithEffect() {
+    ShowAnimationFadeOutThenFadeIn([this] { ShuffleBoard(); }, nullptr);
+}
+
+void BoardView::ShuffleBoard() {
+    const auto cells = ShowingCells();
+    // Fewer than two tiles can never show a pair: the loop below would not end.
+    if (cells.size() < 2) return;
+    std::vector<int> indices(cells.size());
+    do {
+        if (!IsValidBoard(cells)) return;
+        HideHelp();
+        for (std::size_t i = 0; i < cells.size(); ++i) indices[i] = cells[i]->IconIndex();
+        ListUtilities::Shuffle(indices);
+        for (std::size_t i = 0; i < cells.size(); ++i) cells[i]->SetIconIndex(indices[i]);
+    } while (!GetCoupleCells().found);
+}
+
+void BoardView::HideHelp() {
+    for (ICellView* cell : ShowingCells()) cell->SetShowingHint(false);
+}
+
+}  // namespace ly

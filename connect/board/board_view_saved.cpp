@@ -1,0 +1,62 @@
+// The board in play as saved data: written under "CurrentData", restored at set-up when it still
+// fits the board, dropped when the level changes.
+
+#include "connect/board/board_view.h"
+
+namespace ly {
+
+void BoardView::SaveData() {
+    if (dataSource) dataSource->SetData(CurrentDataKey, GetBoardData());
+}
+
+std::shared_ptr<BoardData> BoardView::GetBoardData() {
+    // A paused board has hidden its tiles for a while; they are still the board in play.
+    const auto cells = Pausing() ? _hidingCellsByPause : ShowingCells();
+    auto data = std::make_shared<BoardData>();
+    for (ICellView* cell : cells) {
+        auto record = std::make_shared<CellData>();
+        const Vector2Int square = _positionConverter.GridPosition(cell->WorldPosition());
+        record->x = square.x;
+        record->y = square.y;
+        record->iconIndex = cell->IconIndex();
+        data->cells.Add(record);
+    }
+    return data;
+}
+
+void BoardView::CleanData() {
+    if (dataSource) dataSource->SetData(CurrentDataKey, nullptr);
+}
+
+void BoardView::LoadOldDataIfNeed() {
+    const auto data =
+        dataSource ? dataSource->GetData<std::shared_ptr<BoardData>>(CurrentDataKey, nullptr) : nullptr;
+    if (!data || !CheckDataSafe(*data)) {
+        ResetGoldInGameData();
+        return;
+    }
+    const auto cells = ShowingCells();
+    for (ICellView* cell : cells) cell->Hide();
+    for (const auto& saved : data->cells) {
+        const Vector2Int square{saved->x, saved->y};
+        for (ICellView* cell : cells) {
+            if (_positionConverter.GridPosition(cell->WorldPosition()) != square) continue;
+            cell->SetIconIndex(saved->iconIndex);
+            cell->Show();
+            break;
+        }
+    }
+}
+
+bool BoardView::CheckDataSafe(const BoardData& data) {
+    ICellStoreView* store = CellStoreView();
+    for (const auto& saved : data.cells)
+        if (!saved || !store->GetCell(_positionConverter.WorldPosition({saved->x, saved->y}))) return false;
+    return true;
+}
+
+void BoardView::ResetGoldInGameData() {
+    if (goldInGameData) goldInGameData->SetValue(0);
+}
+
+}  // namespace ly
