@@ -1,7 +1,12 @@
 // The game as a player meets it, headless: the loading scene hands over to the game scene, a level
-// is played pair by pair with taps on the screen, and the result popup leads to the next level.
+// is played pair by pair with taps on the screen, the result popup leads to the next level, and a
+// board in play survives the app going to the background and starting again.
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "connect/levels/level_generator.h"
 #include "connect/levels/popup_game_result.h"
@@ -13,8 +18,10 @@
 namespace ly::game {
 namespace {
 
-class GamePlayTest : public ::testing::Test {
-protected:
+// One run of the game on a headless host.
+struct Session {
+    explicit Session(std::string dataDir = {}) : host({.dataDir = std::move(dataDir)}) {}
+
     void StartAndReachTheBoard() {
         Random::Seed(11);
         StartGame();
@@ -26,6 +33,7 @@ protected:
         LevelGenerator* generator = Services().levelGeneratorInstance->Instance();
         return generator ? generator->BoardViewInstance() : nullptr;
     }
+    std::vector<ICellView*> Tiles() { return Board()->CellStoreView()->ShowingCells(); }
     Vector2 ScreenPointOf(ICellView* cell) {
         Vector3 screen = Board()->CellStoreView()->CameraView()->WorldToScreenPoint(cell->WorldPosition());
         return {screen.x, screen.y};
@@ -39,9 +47,7 @@ protected:
         host.StepSeconds(0.4);  // fades and reshuffles settle
         return true;
     }
-    PopupGameResult* ResultPopup() {
-        return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>();
-    }
+    PopupGameResult* ResultPopup() { return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>(); }
 
     // Assets outlive the scenes, as in the game: cleared only after the host has torn them down.
     struct ClearAssets {
@@ -50,35 +56,70 @@ protected:
     HeadlessHost host;
 };
 
-TEST_F(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
-    StartAndReachTheBoard();
-    const size_t before = Board()->CellStoreView()->ShowingCells().size();
-    ASSERT_TRUE(TapOnePair());
-    EXPECT_EQ(Board()->CellStoreView()->ShowingCells().size(), before - 2);
-    host.StepSeconds(2);  // the coins reach the counter
+TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
+    Session game;
+    game.StartAndReachTheBoard();
+    const size_t before = game.Tiles().size();
+    ASSERT_TRUE(game.TapOnePair());
+    EXPECT_EQ(game.Tiles().size(), before - 2);
+    game.host.StepSeconds(2);  // the coins reach the counter
     const double gold = Services().gold->Value();
     EXPECT_TRUE(gold == 10 || gold == 20 || gold == 30) << gold;
     EXPECT_EQ(Services().goldInGame->Value(), gold);
 }
 
-TEST_F(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {
-    StartAndReachTheBoard();
+TEST(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {
+    Session game;
+    game.StartAndReachTheBoard();
     int pairs = 0;
-    while (!Board()->CellStoreView()->ShowingCells().empty() && pairs < 200) {
-        ASSERT_TRUE(TapOnePair()) << "a board in play always has a linkable pair";
+    while (!game.Tiles().empty() && pairs < 200) {
+        ASSERT_TRUE(game.TapOnePair()) << "a board in play always has a linkable pair";
         ++pairs;
     }
     EXPECT_GT(pairs, 0);
-    ASSERT_TRUE(host.StepUntil([this] { return ResultPopup()->Showing(); }, 300));
-    host.StepSeconds(2);
-    EXPECT_EQ(ResultPopup()->doubleBonusView->Text(), "+" + std::to_string(static_cast<int>(Services().goldInGame->Value())));
+    ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 300));
+    game.host.StepSeconds(2);
+    EXPECT_EQ(game.ResultPopup()->doubleBonusView->Text(),
+              "+" + std::to_string(static_cast<int>(Services().goldInGame->Value())));
 
-    ResultPopup()->ClickNext();
-    EXPECT_FALSE(ResultPopup()->Showing());
+    game.ResultPopup()->ClickNext();
+    EXPECT_FALSE(game.ResultPopup()->Showing());
     EXPECT_EQ(Services().levelIndex->Value(), 1);
-    host.StepSeconds(1);
-    EXPECT_FALSE(Board()->CellStoreView()->ShowingCells().empty());
+    game.host.StepSeconds(1);
+    EXPECT_FALSE(game.Tiles().empty());
     EXPECT_EQ(Services().goldInGame->Value(), 0) << "a new board starts its own count";
+}
+
+TEST(GamePlayTest, TheBoardInPlayAndTheGoldSurviveThePauseWriteAndARestart) {
+    const std::filesystem::path dataDir =
+        std::filesystem::temp_directory_path() / ("linkyard-restart-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    auto icons = [](Session& game) {
+        std::vector<int> result;
+        for (ICellView* cell : game.Tiles()) result.push_back(cell->IconIndex());
+        return result;
+    };
+    std::vector<int> iconsBefore;
+    double goldBefore = 0;
+    {
+        Session game(dataDir.string());
+        game.StartAndReachTheBoard();
+        ASSERT_TRUE(game.TapOnePair());
+        game.host.StepSeconds(2);
+        iconsBefore = icons(game);
+        goldBefore = Services().gold->Value();
+        game.host.Pause();  // the app goes to the background: everything is written
+        game.host.Step();
+    }
+    {
+        Session game(dataDir.string());
+        game.StartAndReachTheBoard();
+        EXPECT_EQ(icons(game), iconsBefore);
+        EXPECT_GT(goldBefore, 0);
+        EXPECT_EQ(Services().gold->Value(), goldBefore);
+    }
+    std::filesystem::remove_all(dataDir);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "connect/levels/level_generator.h"
 #include "connect/levels/popup_game_result.h"
 #include "foundation/popup/popup_manager.h"
+#include "foundation/save/data_manager.h"
 #include "game/game_services.h"
 #include "game/prefabs/hud.h"
 #include "game/prefabs/popups.h"
@@ -66,6 +67,12 @@ void BuildGameScene(Scene& scene) {
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
 
     GameObject* shell = BuildShellObjects(scene, quit);
+    auto* dataManager = shell->AddComponent<DataManager>();
+    dataManager->dataSources.emplace_back(services.store);
+    Handle<LevelGenerator> generatorHandle(generator);
+    dataManager->callBackBeforeSaveData.Bind([generatorHandle] {
+        if (generatorHandle) generatorHandle->SaveCurrentBoardData();
+    });
     GameObject* toasts = BuildToastCanvas(scene);
 
     shell->SetActive(true);
