@@ -16,6 +16,7 @@ namespace {
 
 constexpr Vector2 kTileSize{1, 1};
 constexpr float kCameraDistance = 10;
+constexpr float kPictureInFrame = 0.84f;
 
 GameObject* AddMarker(GameObject& cell, const char* name, Sprite* picture, int order) {
     GameObject* marker = cell.CreateChild(name);
@@ -36,6 +37,14 @@ CellView* AddCellLook(GameObject* cell, const CellLook& look) {
     cellView->view = cell->CreateChild("view");
     cellView->meshRenderer = cellView->view->AddComponent<SpriteRenderer>();
     cellView->meshRenderer->size = kTileSize;
+    if (look.tilePicture) {
+        // The picture sits inside the tile's frame.
+        cellView->meshRenderer->size = kTileSize * kPictureInFrame;
+        auto* tile = cellView->view->CreateChild("tile")->AddComponent<SpriteRenderer>();
+        tile->sprite = look.tilePicture;
+        tile->size = kTileSize;
+        tile->sortingOrder = -1;
+    }
     cellView->hintView = AddMarker(*cell, "hintView", look.hintPicture, 1);
     cellView->specialView = AddMarker(*cell, "specialView", look.specialPicture, 2);
     return cellView;

@@ -18,6 +18,8 @@ struct CellLook {
     MaterialCacheHelper* materialCacheHelper = nullptr;
     MatSetting defaultMatSetting;
     MatSetting highLightMatSetting;
+    // Drawn under each tile's picture (and hidden with it); nullptr draws none.
+    Sprite* tilePicture = nullptr;
     // Pictures of the hint and special markers; nullptr draws a plain square.
     Sprite* hintPicture = nullptr;
     Sprite* specialPicture = nullptr;

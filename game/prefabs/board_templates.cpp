@@ -1,6 +1,7 @@
 #include "game/prefabs/board_templates.h"
 
 #include "connect/board/board_view.h"
+#include "connect/cells/cell_destroyed_animate_generator.h"
 #include "connect/cells/cell_store_builder.h"
 #include "connect/effects/green_line_view.h"
 #include "connect/effects/wrong_line_view.h"
@@ -21,9 +22,18 @@ CellLook TileLook() {
     if (!look.materialCacheHelper) look.materialCacheHelper = &AssetRegistry::Create<MaterialCacheHelper>("TileMaterials");
     look.defaultMatSetting.brightnessFactor = 1.0f;
     look.highLightMatSetting.brightnessFactor = 1.45f;
+    look.tilePicture = Sprite::Load("pictures/ui/tile.png");
     look.hintPicture = Sprite::Load("pictures/ui/tile_hint.png");
     look.specialPicture = Sprite::Load("pictures/ui/tile_special.png");
     return look;
+}
+
+// Long enough for the swell-and-fade to read as the tile popping.
+constexpr float kVanishSeconds = 0.35f;
+
+const Template& VanishTemplate() {
+    if (auto* found = AssetRegistry::Find<Template>("CellVanish")) return *found;
+    return AssetRegistry::Create<Template>("CellVanish", [] { return BuildCellDestroyedAnim(TileLook(), kVanishSeconds); });
 }
 
 const Template& WrongNumberTemplate() {
@@ -69,6 +79,11 @@ std::unique_ptr<GameObject> BuildBoard(const BoardTemplate& layout) {
     redView->lineRenderer = AddLine(*red, Color::FromHex(0xe53935));
     redView->wrongNumberView = &WrongNumberTemplate();
 
+    GameObject* vanish = root->CreateChild("CellDestroyedEffects");
+    auto* vanishGenerator = vanish->AddComponent<CellDestroyedAnimateGenerator>();
+    vanishGenerator->template_ = &VanishTemplate();
+
+    board->cellDestroyedAnimateGenerator = vanishGenerator;
     board->dataSource = services.store;
     board->turnOnRedLineConfig = services.turnOnRedLine;
     board->greenLineView.objTarget = greenView;
