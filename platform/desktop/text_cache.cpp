@@ -13,20 +13,24 @@ TextCache::~TextCache() {
     for (auto& [key, e] : _texts)
         if (e.text.texture) SDL_DestroyTexture(e.text.texture);
     for (auto& [key, font] : _fonts)
-        if (font) TTF_CloseFont(font);
+        if (font.font) TTF_CloseFont(font.font);
 }
 
 TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
-    auto key = std::make_tuple(path, pixelSize, outline);
+    auto key = std::make_pair(path, outline);
     auto it = _fonts.find(key);
-    if (it != _fonts.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(AssetFiles::Resolve(path).c_str(), pixelSize);
-    if (!font)
-        Log::Warning("Cannot open font " + path + ": " + TTF_GetError());
-    else if (outline > 0)
-        TTF_SetFontOutline(font, outline);
-    _fonts[key] = font;
-    return font;
+    if (it == _fonts.end()) {
+        OpenFont font{TTF_OpenFont(AssetFiles::Resolve(path).c_str(), pixelSize), pixelSize};
+        if (!font.font)
+            Log::Warning("Cannot open font " + path + ": " + TTF_GetError());
+        else if (outline > 0)
+            TTF_SetFontOutline(font.font, outline);
+        it = _fonts.emplace(key, font).first;
+    }
+    // One face per file and outline, resized on demand: a zooming popup passes through many sizes.
+    OpenFont& font = it->second;
+    if (font.font && font.pixelSize != pixelSize && TTF_SetFontSize(font.font, pixelSize) == 0) font.pixelSize = pixelSize;
+    return font.font;
 }
 
 bool TextCache::Measure(const std::string& font, int pixelSize, const std::string& text, int& width, int& height) {

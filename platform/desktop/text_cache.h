@@ -1,5 +1,5 @@
 #pragma once
-// Rendered text for one SDL renderer: fonts opened with SDL2_ttf per file and pixel size, and white
+// Rendered text for one SDL renderer: fonts opened with SDL2_ttf once per file and outline, and white
 // text textures (tinted when drawn) kept while they are used. Entries not used for a while are
 // dropped at the end of a frame, so changing counters do not pile up textures.
 
@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 
 namespace ly {
 
@@ -47,7 +48,11 @@ private:
     TTF_Font* Font(const std::string& path, int pixelSize, int outline);
 
     SDL_Renderer* _renderer;
-    std::map<std::tuple<std::string, int, int>, TTF_Font*> _fonts;
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        int pixelSize = 0;
+    };
+    std::map<std::pair<std::string, int>, OpenFont> _fonts;  // by file and outline
     struct Entry {
         TextTexture text;
         long lastUsed = 0;
