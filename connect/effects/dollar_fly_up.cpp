@@ -20,7 +20,8 @@ void DollarFlyUp::Setup(Vector3 worldPosition, std::function<void()> callback) {
     _flight = StartRoutine(IeFly(start, burstPoint, worldPosition, std::move(callback)));
 }
 
-Routine DollarFlyUp::IeFly(Vector3 start, Vector3 burstPoint, Vector3 target, std::function<void()> callback) {
+Routine DollarFlyUp::IeFly(Vector3 start, Vector3 burstPoint, Vector3 target,
+                           std::function<void()> callback) {
     for (float t = 0; t < time1; t += Time::DeltaTime()) {
         SetEffectPosition(Owner(), Vector3::Lerp(start, burstPoint, Ease(t / time1)));
         co_await NextFrame();

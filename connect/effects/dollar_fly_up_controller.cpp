@@ -4,10 +4,13 @@
 
 namespace ly {
 
-void DollarFlyUpController::SetGenerator(DollarFlyUpGenerator* generator) { _generator = generator; }
+void DollarFlyUpController::SetGenerator(DollarFlyUpGenerator* generator) {
+    _generator = generator;
+}
 
 void DollarFlyUpController::Generate(Vector3 viewPort, int count, float deltaTime,
-                                     std::function<void()> actionWhenGenerate, std::function<void()> callback) const {
+                                     std::function<void()> actionWhenGenerate,
+                                     std::function<void()> callback) const {
     if (auto* generator = Generator()) {
         generator->Generate(viewPort, count, deltaTime, std::move(actionWhenGenerate), std::move(callback));
         return;

@@ -14,14 +14,16 @@ Pooler& DollarFlyUpGenerator::GetPooler() {
 }
 
 void DollarFlyUpGenerator::Generate(Vector3 viewPort, int count, float deltaTime,
-                                    std::function<void()> actionWhenGenerate, std::function<void()> callback) {
+                                    std::function<void()> actionWhenGenerate,
+                                    std::function<void()> callback) {
     if (!Owner().ActiveInHierarchy()) {
         PayAtOnce(count, callback);
         return;
     }
     std::optional<Vector3> local;
     if (uiCamera)
-        local = ScreenToEffectLocal(Owner(), *uiCamera, uiCamera->ViewportToScreenPoint({viewPort.x, viewPort.y, 0}).XY());
+        local = ScreenToEffectLocal(Owner(), *uiCamera,
+                                    uiCamera->ViewportToScreenPoint({viewPort.x, viewPort.y, 0}).XY());
     if (!local) {
         // Nowhere to place coins: say so, but pay rather than lose the gold.
         Log::Error("Wrong!", this);
@@ -37,7 +39,8 @@ void DollarFlyUpGenerator::PayAtOnce(int count, const std::function<void()>& cal
 }
 
 Routine DollarFlyUpGenerator::IeGenerate(Vector3 localPoint, int count, float deltaTime,
-                                         std::function<void()> actionWhenGenerate, std::function<void()> callback) {
+                                         std::function<void()> actionWhenGenerate,
+                                         std::function<void()> callback) {
     for (int i = 0; i < count; ++i) {
         if (auto* coin = GetPooler().GetObj<DollarFlyUp>(template_, &Owner())) {
             GameObject& node = coin->Owner();

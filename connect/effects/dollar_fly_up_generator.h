@@ -8,7 +8,8 @@
 // Callbacks may run after the caller's scene object is gone (coins outlive a board that is
 // replaced): capture assets or handles, never raw pointers to scene components.
 //
-//     dollarFlyUpController->Generate(camera->WorldToViewportPoint(mid), 1, 0, nullptr, [gold] { gold->Add(10); });
+//     dollarFlyUpController->Generate(camera->WorldToViewportPoint(mid), 1, 0, nullptr, [gold] {
+//     gold->Add(10); });
 
 #include <functional>
 
@@ -35,8 +36,8 @@ protected:
     void Awake() override;
 
 private:
-    Routine IeGenerate(Vector3 localPoint, int count, float deltaTime, std::function<void()> actionWhenGenerate,
-                       std::function<void()> callback);
+    Routine IeGenerate(Vector3 localPoint, int count, float deltaTime,
+                       std::function<void()> actionWhenGenerate, std::function<void()> callback);
     Pooler& GetPooler();
 
     std::unique_ptr<Pooler> _pooler;

@@ -42,7 +42,9 @@ protected:
     }
     void TearDown() override { AssetRegistry::Clear(); }
 
-    std::vector<DollarFlyUp*> Coins() const { return generator->Owner().GetComponentsInChildren<DollarFlyUp>(true); }
+    std::vector<DollarFlyUp*> Coins() const {
+        return generator->Owner().GetComponentsInChildren<DollarFlyUp>(true);
+    }
     Vector3 Counter() const { return EffectPosition(*generator->target); }
 
     HeadlessHost host{{.screenWidth = 1440, .screenHeight = 2560, .dataDir = {}}};
@@ -57,14 +59,16 @@ TEST_F(DollarFlyUpTest, CoinsBurstFromTheViewportPointThenLandOnTheCounterCredit
     // At each landing, how many coins still out sit on the counter: the one landing, and only it.
     std::vector<int> onCounterAtLanding;
     int spawned = 0;
-    generator->Generate({0.25f, 0.75f, 0}, 3, 0, [&] { ++spawned; }, [&] {
-        int onCounter = 0;
-        for (auto* coin : Coins())
-            if (coin->PoolerStatus() == ObjPoolerStatus::Active &&
-                Vector3::Distance(EffectPosition(coin->Owner()), Counter()) < 1e-3f)
-                ++onCounter;
-        onCounterAtLanding.push_back(onCounter);
-    });
+    generator->Generate(
+        {0.25f, 0.75f, 0}, 3, 0, [&] { ++spawned; },
+        [&] {
+            int onCounter = 0;
+            for (auto* coin : Coins())
+                if (coin->PoolerStatus() == ObjPoolerStatus::Active &&
+                    Vector3::Distance(EffectPosition(coin->Owner()), Counter()) < 1e-3f)
+                    ++onCounter;
+            onCounterAtLanding.push_back(onCounter);
+        });
     ASSERT_EQ(Coins().size(), 1u) << "the first coin leaves at once, the others one frame apart";
     EXPECT_EQ(spawned, 1);
     Vector3 start = EffectPosition(Coins()[0]->Owner());
@@ -72,7 +76,8 @@ TEST_F(DollarFlyUpTest, CoinsBurstFromTheViewportPointThenLandOnTheCounterCredit
     EXPECT_NEAR(start.y, 1920, 1e-3) << "the viewport point, in pixels of the screen";
 
     host.StepSeconds(kTime1 - 0.02);
-    EXPECT_LE(Vector3::Distance(EffectPosition(Coins()[0]->Owner()), start), kRadius + 1e-3f) << "the burst stays close";
+    EXPECT_LE(Vector3::Distance(EffectPosition(Coins()[0]->Owner()), start), kRadius + 1e-3f)
+        << "the burst stays close";
     EXPECT_EQ(Coins().size(), 3u);
     EXPECT_TRUE(onCounterAtLanding.empty()) << "no gold before a coin lands";
 
@@ -90,7 +95,8 @@ TEST_F(DollarFlyUpTest, CoinsBurstFromTheViewportPointThenLandOnTheCounterCredit
 
 TEST_F(DollarFlyUpTest, TheSpawnIntervalSpacesTheCoins) {
     std::vector<double> sentAt;
-    generator->Generate({0.5f, 0.5f, 0}, 10, 0.1f, [&] { sentAt.push_back(Time::GameTime()); }, nullptr);
+    generator->Generate(
+        {0.5f, 0.5f, 0}, 10, 0.1f, [&] { sentAt.push_back(Time::GameTime()); }, nullptr);
     host.StepSeconds(1.5);
     ASSERT_EQ(sentAt.size(), 10u);
     EXPECT_NEAR(sentAt.back() - sentAt.front(), 0.9, HeadlessHost::kFrame * 1.01);

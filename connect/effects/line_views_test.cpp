@@ -51,8 +51,8 @@ TEST_F(LineViewsTest, TheRedLineNumbersEachSegmentBesideItsMiddle) {
     auto numbers = Numbers();
     ASSERT_EQ(numbers.size(), 3u);
     // Each sits left of its segment's direction, kOffset from the middle.
-    std::map<std::string, Vector3> expected{{"1", {-kOffset, 1, 0}}, {"2", {1.5f, 2 + kOffset, 0}},
-                                            {"3", {3 + kOffset, 1, 0}}};
+    std::map<std::string, Vector3> expected{
+        {"1", {-kOffset, 1, 0}}, {"2", {1.5f, 2 + kOffset, 0}}, {"3", {3 + kOffset, 1, 0}}};
     for (auto& [text, at] : expected) EXPECT_LT(Vector3::Distance(numbers[text], at), 1e-5f) << text;
 
     wrong->Show({{0, 0, 0}, {1, 0, 0}});

@@ -79,6 +79,8 @@ Popup* PopupManager::GeneratePopup(const Template* popupTemplate) {
     return popup;
 }
 
-void PopupManager::LogMissing(const std::string& typeName) const { Log::Error("Cannot Find Popup" + typeName, this); }
+void PopupManager::LogMissing(const std::string& typeName) const {
+    Log::Error("Cannot Find Popup" + typeName, this);
+}
 
 }  // namespace ly

@@ -57,7 +57,9 @@ protected:
         manager->popupEvent = &popupEvent;
         return canvas;
     }
-    PopupManager* BuildScene() { return host.ActiveScene().AddRoot(MakeCanvas())->GetComponent<PopupManager>(); }
+    PopupManager* BuildScene() {
+        return host.ActiveScene().AddRoot(MakeCanvas())->GetComponent<PopupManager>();
+    }
     // Assets outlive the scene, as in the game: cleared only after the host has torn it down.
     struct ClearAssets {
         ~ClearAssets() { AssetRegistry::Clear(); }
@@ -71,8 +73,9 @@ protected:
 
 TEST_F(PopupManagerTest, StartUpTakesOverThePlacedPopupsClosesThemAndOpensTheDefault) {
     PopupManager* manager = BuildScene();
-    EXPECT_EQ(journal, (std::vector<std::string>{"PopupShop.Init", "PopupResult.Init", "PopupShop.OnClose active=1",
-                                                 "PopupResult.OnClose active=1", "PopupResult.OnOpen active=1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"PopupShop.Init", "PopupResult.Init", "PopupShop.OnClose active=1",
+                                        "PopupResult.OnClose active=1", "PopupResult.OnOpen active=1"}));
     EXPECT_FALSE(shop->Showing());
     EXPECT_EQ(manager->GetShowingPopup(), std::vector<Popup*>{result});
     EXPECT_EQ(popupEvent.GetPopupManager(), manager);
@@ -88,7 +91,8 @@ TEST_F(PopupManagerTest, OpeningStacksOnTopAndClosingRefocusesNothing) {
 
     shop->Open();
     EXPECT_EQ(canvas.GetChild(canvas.ChildCount() - 1), &shop->Owner()) << "the newest draws on top";
-    EXPECT_EQ(manager->GetShowingPopup(), (std::vector<Popup*>{shop, result})) << "list order, not draw order";
+    EXPECT_EQ(manager->GetShowingPopup(), (std::vector<Popup*>{shop, result}))
+        << "list order, not draw order";
 
     result->Open();
     shop->Open();  // already open: back on top, announced again
@@ -142,7 +146,8 @@ TEST_F(PopupManagerTest, TheEventAssetOpensAndClosesByTemplateWhileAManagerIsThe
     auto* shown = manager->GetPopup<PopupGift>();
     ASSERT_NE(shown, nullptr);
     EXPECT_TRUE(shown->Showing());
-    EXPECT_TRUE(popupEvent.IsPopupShowing("PopupGift")) << "asked by name, as callers below the popup's feature do";
+    EXPECT_TRUE(popupEvent.IsPopupShowing("PopupGift"))
+        << "asked by name, as callers below the popup's feature do";
     EXPECT_FALSE(popupEvent.IsPopupShowing("PopupShop"));
     EXPECT_FALSE(popupEvent.IsPopupShowing("PopupNobodyMade"));
     popupEvent.ClosePopup(&gift);

@@ -9,7 +9,8 @@
 namespace ly {
 namespace {
 
-Label* AddLabel(GameObject& parent, const std::string& name, const std::string& text, float fontSize, Color color) {
+Label* AddLabel(GameObject& parent, const std::string& name, const std::string& text, float fontSize,
+                Color color) {
     GameObject* object = parent.CreateChild(name);
     object->AddComponent<RectTransform>()->Stretch();
     auto* label = object->AddComponent<Label>();
@@ -19,7 +20,8 @@ Label* AddLabel(GameObject& parent, const std::string& name, const std::string& 
     return label;
 }
 
-Button* AddButton(GameObject& parent, const std::string& name, const std::string& text, Color fill, Color ink) {
+Button* AddButton(GameObject& parent, const std::string& name, const std::string& text, Color fill,
+                  Color ink) {
     GameObject* object = parent.CreateChild(name);
     object->AddComponent<RectTransform>()->Place({1, 1}, {-120, -80}, {190, 84});
     object->AddComponent<Image>()->color = fill;

@@ -34,7 +34,8 @@ public:
     }
     // Waits, in real time, for the simulator's thread to deliver `count` events in all.
     std::vector<std::string> WaitFor(std::size_t count) {
-        for (int i = 0; i < 400 && Calls().size() < count; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        for (int i = 0; i < 400 && Calls().size() < count; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
         return Calls();
     }
     std::vector<std::string> Calls() {
@@ -75,7 +76,9 @@ struct AdvertSimulatorTest : ::testing::Test {
         advert->Show();
         return AdvertOverlay::Instance({});
     }
-    void Press(const Button& button) { host.Tap(button.GetComponent<RectTransform>()->ScreenRect().Center()); }
+    void Press(const Button& button) {
+        host.Tap(button.GetComponent<RectTransform>()->ScreenRect().Center());
+    }
 
     HeadlessHost host;
     Journal journal;
@@ -116,7 +119,8 @@ TEST_F(AdvertSimulatorTest, AWatchedRewardedAdvertCountsDownEarnsThenCloses) {
     EXPECT_FALSE(overlay.SkipButton().Owner().ActiveSelf());
     Press(overlay.CloseButton());
     EXPECT_FALSE(overlay.Showing());
-    EXPECT_EQ(journal.WaitFor(5), (std::vector<std::string>{"loaded", "opening", "paid", "earned", "closed"}));
+    EXPECT_EQ(journal.WaitFor(5),
+              (std::vector<std::string>{"loaded", "opening", "paid", "earned", "closed"}));
     EXPECT_FALSE(journal.AnyOnMainThread());
 
     advert->Show();
@@ -198,8 +202,8 @@ TEST(AdvertSimulatorSettingsTest, TheShippedSettingsAreReadAndBadFilesKeepTheDef
     EXPECT_EQ(clamped.failureRate, 0);
     EXPECT_EQ(LoadAdvertSimulatorSettings(host.DataDir() + "/none.json").countdownSeconds,
               AdvertSimulatorSettings{}.countdownSeconds);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Advert simulator settings unreadable, using defaults: " + host.DataDir() +
-                                                    "/none.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Advert simulator settings unreadable, using defaults: " +
+                                                    host.DataDir() + "/none.json"));
 }
 
 }  // namespace

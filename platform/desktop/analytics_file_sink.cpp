@@ -11,14 +11,15 @@ namespace {
 std::string UtcTimeText() {
     DateTime now = DateTime::UtcNow();
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
     return text;
 }
 
 }  // namespace
 
-AnalyticsFileSink::AnalyticsFileSink(std::string dataFolder) : _path(std::move(dataFolder) + "/" + kFileName) {}
+AnalyticsFileSink::AnalyticsFileSink(std::string dataFolder)
+    : _path(std::move(dataFolder) + "/" + kFileName) {}
 
 void AnalyticsFileSink::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
     if (!_file.is_open()) _file.open(_path, std::ios::app);
@@ -27,8 +28,7 @@ void AnalyticsFileSink::CheckAndFixDependenciesAsync(std::function<void(Dependen
 
 void AnalyticsFileSink::LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters) {
     Json params = Json::object();
-    for (const auto& p : parameters)
-        std::visit([&](const auto& value) { params[p.name] = value; }, p.value);
+    for (const auto& p : parameters) std::visit([&](const auto& value) { params[p.name] = value; }, p.value);
     Append(Json{{"time", UtcTimeText()}, {"event", name}, {"params", std::move(params)}});
 }
 

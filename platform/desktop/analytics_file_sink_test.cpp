@@ -26,8 +26,8 @@ TEST(AnalyticsFileSinkTest, AppendsEachEventAsOneJsonLineInTheDataFolder) {
         sink.CheckAndFixDependenciesAsync([&](DependencyStatus s) { status = s; });
         EXPECT_EQ(status, DependencyStatus::Available);
         sink.LogEvent("spin", {});
-        sink.LogEvent(IAnalyticsSdk::kEventAppOpen, {{"local_time", std::string("12/23/2026 04:05:06")},
-                                                     {"count", std::int64_t{7}}});
+        sink.LogEvent(IAnalyticsSdk::kEventAppOpen,
+                      {{"local_time", std::string("12/23/2026 04:05:06")}, {"count", std::int64_t{7}}});
         sink.SetUserProperty("tier", "gold");
     }
     AnalyticsFileSink again(host.DataDir());
@@ -35,7 +35,8 @@ TEST(AnalyticsFileSinkTest, AppendsEachEventAsOneJsonLineInTheDataFolder) {
 
     std::vector<Json> lines = Lines(host.DataDir() + "/" + AnalyticsFileSink::kFileName);
     ASSERT_EQ(lines.size(), 4u) << "a later run appends";
-    EXPECT_EQ(lines[0], (Json{{"time", "2026-12-23T04:05:06Z"}, {"event", "spin"}, {"params", Json::object()}}));
+    EXPECT_EQ(lines[0],
+              (Json{{"time", "2026-12-23T04:05:06Z"}, {"event", "spin"}, {"params", Json::object()}}));
     EXPECT_EQ(lines[1]["params"], (Json{{"local_time", "12/23/2026 04:05:06"}, {"count", 7}}))
         << "integers stay numbers";
     EXPECT_EQ(lines[2]["user_property"], "tier");

@@ -14,7 +14,8 @@ SdkCallbackThread::~SdkCallbackThread() {
 }
 
 void SdkCallbackThread::Post(std::function<void()> work, double delaySeconds) {
-    auto due = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
+    auto due = Clock::now() +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(delaySeconds));
     {
         std::lock_guard lock(_mutex);
         _pending.emplace(due, std::move(work));

@@ -1,7 +1,7 @@
 #include "platform/desktop/simulated_adverts.h"
 
-#include "platform/desktop/advert_simulator.h"
 #include "platform/desktop/advert_overlay.h"
+#include "platform/desktop/advert_simulator.h"
 
 namespace ly {
 
@@ -44,7 +44,8 @@ void SimulatedAd::Load() {
 }
 
 float SimulatedBanner::GetHeightInPixels() const {
-    return _loaded && !_destroyed ? static_cast<float>(AdvertSimulator::AdaptiveBannerHeight(_widthPixels)) : 0.f;
+    return _loaded && !_destroyed ? static_cast<float>(AdvertSimulator::AdaptiveBannerHeight(_widthPixels))
+                                  : 0.f;
 }
 
 void SimulatedFullScreenAd::Show() {

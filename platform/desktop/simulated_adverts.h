@@ -16,7 +16,8 @@ namespace ly {
 struct SimulatorCore {
     enum class LoadOutcome { Filled, NoFill, NetworkError };
 
-    SimulatorCore(AdvertSimulatorSettings settings, unsigned seed) : settings(std::move(settings)), random(seed) {}
+    SimulatorCore(AdvertSimulatorSettings settings, unsigned seed)
+        : settings(std::move(settings)), random(seed) {}
     LoadOutcome DrawLoadOutcome();
 
     const AdvertSimulatorSettings settings;

@@ -4,7 +4,9 @@
 
 namespace ly {
 
-void PopupGetGold::OnOpen() { actionSetString.Raise("+" + DefaultNumberText(GetBonusGold())); }
+void PopupGetGold::OnOpen() {
+    actionSetString.Raise("+" + DefaultNumberText(GetBonusGold()));
+}
 
 void PopupGetGold::AddBonusGoldAndClose() {
     double perCoin = GetBonusGold() / kCoinCount;

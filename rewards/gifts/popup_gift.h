@@ -11,7 +11,9 @@ namespace ly {
 class PopupGift : public GiftPopupView {
 public:
     void Open(Sprite* avatar, int count, std::function<void()> callBackClose);
-    void OpenGolds(int count, std::function<void()> callBackClose) { Open(avatarGold, count, std::move(callBackClose)); }
+    void OpenGolds(int count, std::function<void()> callBackClose) {
+        Open(avatarGold, count, std::move(callBackClose));
+    }
     void OpenHearts(int count, std::function<void()> callBackClose) {
         Open(avatarHeart, count, std::move(callBackClose));
     }

@@ -16,10 +16,12 @@ public:
 
     void Open(Sprite* avatar, int count, std::function<void()> callBackClose,
               std::function<void()> callBackCloseAndDouble);
-    void OpenGolds(int count, std::function<void()> callBackClose, std::function<void()> callBackCloseAndDouble) {
+    void OpenGolds(int count, std::function<void()> callBackClose,
+                   std::function<void()> callBackCloseAndDouble) {
         Open(avatarGold, count, std::move(callBackClose), std::move(callBackCloseAndDouble));
     }
-    void OpenHearts(int count, std::function<void()> callBackClose, std::function<void()> callBackCloseAndDouble) {
+    void OpenHearts(int count, std::function<void()> callBackClose,
+                    std::function<void()> callBackCloseAndDouble) {
         Open(avatarHeart, count, std::move(callBackClose), std::move(callBackCloseAndDouble));
     }
     void Close() override;

@@ -17,7 +17,8 @@ std::function<void()> PayThen(MoneyStoreObject* gold, double amount, std::functi
 
 }  // namespace
 
-void PopupGiftHelper::OpenGold(double money, std::function<void()> onClose, std::function<void()> onCloseDouble) {
+void PopupGiftHelper::OpenGold(double money, std::function<void()> onClose,
+                               std::function<void()> onCloseDouble) {
     PopupManager* manager = popupEvent ? popupEvent->GetPopupManager() : nullptr;
     PopupGiftDouble* popup = manager ? manager->GetPopup<PopupGiftDouble>() : nullptr;
     auto pay = PayThen(moneyStoreObject, money, std::move(onClose));
