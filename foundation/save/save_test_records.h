@@ -1,6 +1,6 @@
 #pragma once
 // Records and an enum used by the save tests, the fuzz targets and the reference-stream program
-// (mono/ReferenceStreams.cs declares the same classes, fields and library).
+// (crosscheck/ReferenceStreams.cs declares the same classes, fields and library).
 
 #include <memory>
 #include <string>
@@ -63,6 +63,10 @@ struct Pet : SavedRecordOf<Pet> {
             .Add("counts", &Pet::counts);
     }
 };
+
+// Declares the records at start-up in every program that includes this header, so that readers
+// know them before any test builds one.
+inline const bool kTestRecordsDeclared = (RecordInfoOf<Cell>(), RecordInfoOf<Board>(), RecordInfoOf<Pet>(), true);
 
 // One value of every value kind (all three date-time kinds), a string, an empty string and null.
 using NamedValues = std::vector<std::pair<std::string, SavedValue>>;
