@@ -8,11 +8,13 @@
 
 #include <filesystem>
 
+#include "ads_analytics/button_reward.h"
 #include "connect/levels/level_generator.h"
 #include "connect/levels/popup_game_result.h"
 #include "foundation/popup/popup_manager.h"
 #include "game/game_services.h"
 #include "game/game_setup.h"
+#include "platform/headless/fake_mobile_ads.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly::game {
@@ -22,9 +24,9 @@ namespace {
 struct Session {
     explicit Session(std::string dataDir = {}) : host({.dataDir = std::move(dataDir)}) {}
 
-    void StartAndReachTheBoard() {
+    void StartAndReachTheBoard(GameSetup setup = {}) {
         Random::Seed(11);
-        StartGame();
+        StartGame(setup);
         ASSERT_TRUE(host.StepUntil([] { return SceneManager::ActiveScene().Name() == "Game"; }, 600));
         host.StepSeconds(1.5);  // the board fades in
         ASSERT_NE(Board(), nullptr);
@@ -46,6 +48,10 @@ struct Session {
         host.Tap(ScreenPointOf(pick.cell2));
         host.StepSeconds(0.4);  // fades and reshuffles settle
         return true;
+    }
+    void ClearTheBoard() {
+        for (int pairs = 0; !Tiles().empty() && pairs < 200; ++pairs)
+            ASSERT_TRUE(TapOnePair()) << "a board in play always has a linkable pair";
     }
     PopupGameResult* ResultPopup() { return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>(); }
 
@@ -79,12 +85,7 @@ TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
 TEST(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {
     Session game;
     game.StartAndReachTheBoard();
-    int pairs = 0;
-    while (!game.Tiles().empty() && pairs < 200) {
-        ASSERT_TRUE(game.TapOnePair()) << "a board in play always has a linkable pair";
-        ++pairs;
-    }
-    EXPECT_GT(pairs, 0);
+    game.ClearTheBoard();
     ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 300));
     game.host.StepSeconds(2);
     EXPECT_EQ(game.ResultPopup()->doubleBonusView->Text(),
@@ -96,6 +97,38 @@ TEST(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {
     game.host.StepSeconds(1);
     EXPECT_FALSE(game.Tiles().empty());
     EXPECT_EQ(Services().goldInGame->Value(), 0) << "a new board starts its own count";
+}
+
+// The result popup's double-gold button plays a rewarded advert and pays only for one watched to
+// the end, once per popup.
+TEST(GamePlayTest, DoubleGoldPaysTheLevelsGoldAgainOnlyForAnAdvertWatchedToTheEnd) {
+    FakeMobileAds adverts;
+    Session game;
+    game.StartAndReachTheBoard({.adsSdk = &adverts});
+    game.host.StepSeconds(5);  // the advert loads
+    game.ClearTheBoard();
+    ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 300));
+    game.host.StepSeconds(2);
+    const double levelGold = Services().goldInGame->Value();
+    const double before = Services().gold->Value();
+    auto* reward = game.ResultPopup()->Owner().GetComponentInChildren<ButtonReward>();
+    ASSERT_NE(reward, nullptr);
+    GameObject* button = &reward->Owner();
+    auto press = [&] {
+        Rect rect = UiSpaceOf(*button).ScreenBounds();
+        game.host.Tap(rect.Center());
+        game.host.StepSeconds(3);
+    };
+
+    adverts.SetShowScript(FakeMobileAds::ShowScript::CloseEarly);
+    press();
+    EXPECT_EQ(Services().gold->Value(), before) << "a skipped advert pays nothing";
+
+    adverts.SetShowScript(FakeMobileAds::ShowScript::WatchToEnd);
+    game.host.StepSeconds(10);  // a new advert loads after the last one closed
+    press();
+    EXPECT_DOUBLE_EQ(Services().gold->Value(), before + levelGold);
+    EXPECT_FALSE(button->ActiveSelf()) << "once per popup";
 }
 
 TEST(GamePlayTest, TheBoardInPlayAndTheGoldSurviveThePauseWriteAndARestart) {

@@ -23,7 +23,7 @@ constexpr int kPetYardLevelIndex = 5;
 
 }  // namespace
 
-GameServices& MakeGameServices(const std::string& contentDir) {
+GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk) {
     // Assets live for the process; tests clear the registry between games, and then we start over.
     if (g_services && AssetRegistry::Find<BinaryDataStorage>("GameData")) return *g_services;
     static GameServices services;
@@ -56,6 +56,20 @@ GameServices& MakeGameServices(const std::string& contentDir) {
     services.toastEvent = &AssetRegistry::Create<ToastEvent>("ToastEvent");
     services.toastEvent->rewardNotReady = LocalizedTexts::Find("toast.reward_not_ready");
     services.toastEvent->noticeReset = LocalizedTexts::Find("toast.notice_reset");
+
+    services.adsManager = &AssetRegistry::Create<AdsManager>("AdsManager");
+    services.adsManager->sdk = adsSdk;
+    services.adsManager->enableAds = adsSdk != nullptr;
+    services.adsManager->androidBannerId = "linkyard-banner";
+    services.adsManager->androidInterstitialId = "linkyard-interstitial";
+    services.adsManager->androidRewardId = "linkyard-reward";
+    services.adsController = &AssetRegistry::Create<AdsController>("AdsController");
+    services.adsController->adsManager = services.adsManager;
+    services.analytics = &AssetRegistry::Create<AnalyticController>("AnalyticController");
+    services.analytics->sdk = analyticsSdk;
+    services.analytics->dataStore.objTarget = &store;
+    services.analytics->appVersionName = LINKYARD_VERSION;
+    services.analyticsSdk = analyticsSdk;
 
     g_services = &services;
     return services;

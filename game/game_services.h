@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "ads_analytics/ads_controller.h"
+#include "ads_analytics/ads_manager.h"
+#include "ads_analytics/analytic_controller.h"
 #include "connect/effects/dollar_fly_up_controller.h"
 #include "connect/levels/level_generator_instance.h"
 #include "connect/skins/shop_store.h"
@@ -39,6 +42,10 @@ struct GameServices {
     PopSoundPlayerEvent* popSoundFadeInPlayerEvent = nullptr;
     SoundManagerEvent* soundManagerEvent = nullptr;
     ToastEvent* toastEvent = nullptr;
+    AdsManager* adsManager = nullptr;
+    AdsController* adsController = nullptr;
+    AnalyticController* analytics = nullptr;
+    IAnalyticsSdk* analyticsSdk = nullptr;
 
     std::vector<const Template*> boardsLevelUp;
     std::vector<const Template*> boardsLoop;
@@ -48,7 +55,7 @@ struct GameServices {
 };
 
 // Makes the shared assets (once) and returns them.
-GameServices& MakeGameServices(const std::string& contentDir);
+GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk);
 GameServices& Services();
 
 // The player-facing text of an id in the device's language; the id itself when content lacks it.

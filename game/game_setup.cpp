@@ -9,17 +9,14 @@
 
 namespace ly::game {
 
-namespace {
-
 std::string DefaultContentDir() {
     if (const char* env = std::getenv("LINKYARD_CONTENT"); env && *env) return env;
     return LINKYARD_CONTENT_DIR;
 }
 
-}  // namespace
-
 void StartGame(const GameSetup& setup) {
-    GameServices& services = MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir);
+    GameServices& services = MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir,
+                                              setup.adsSdk, setup.analyticsSdk);
     if (services.boardsLevelUp.empty() && services.boardsLoop.empty()) {
         BoardTemplates boards = MakeBoardTemplates(services.ContentPath("levels"));
         services.boardsLevelUp = boards.levelUp;

@@ -4,11 +4,23 @@
 
 #include <string>
 
+namespace ly {
+class IMobileAds;
+class IAnalyticsSdk;
+}  // namespace ly
+
 namespace ly::game {
 
 struct GameSetup {
     std::string contentDir;  // empty: the repository's content/ (or LINKYARD_CONTENT)
+    // The host's backends; they outlive the engine. Without them the game runs with no adverts and
+    // sends no analytics.
+    IMobileAds* adsSdk = nullptr;
+    IAnalyticsSdk* analyticsSdk = nullptr;
 };
+
+// The repository's content/ folder, or LINKYARD_CONTENT when it is set.
+std::string DefaultContentDir();
 
 // Registers the scenes and loads the first one. Call after the data folder is set.
 void StartGame(const GameSetup& setup = {});

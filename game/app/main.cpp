@@ -11,6 +11,9 @@
 
 #include "game/app/command_line.h"
 #include "game/game_setup.h"
+#include "platform/desktop/advert_simulator.h"
+#include "platform/desktop/advert_simulator_settings.h"
+#include "platform/desktop/analytics_file_sink.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/software_frame.h"
@@ -22,11 +25,19 @@ namespace {
 
 using ly::app::CommandLine;
 
+// The desktop's stand-ins for the phone's advert and analytics services; they outlive the engine.
+struct Backends {
+    explicit Backends(const std::string& dataDir)
+        : adverts(ly::LoadAdvertSimulatorSettings(ly::game::DefaultContentDir() + "/ads.json")), analytics(dataDir) {}
+    ly::AdvertSimulator adverts;
+    ly::AnalyticsFileSink analytics;
+};
+
 // What both hosts do once the engine is theirs: device facts, the seed, then the game.
-void StartGame(const CommandLine& options) {
+void StartGame(const CommandLine& options, Backends& backends) {
     ly::Device::SetFacts(ly::DetectDesktopFacts());
     if (options.seed) ly::Random::Seed(*options.seed);
-    ly::game::StartGame();
+    ly::game::StartGame({.adsSdk = &backends.adverts, .analyticsSdk = &backends.analytics});
 }
 
 // The last frame as a picture (if asked), then pause: the game writes its stores on pause.
@@ -41,8 +52,9 @@ bool Finish(const CommandLine& options) {
 }
 
 int RunHeadless(const CommandLine& options) {
+    Backends backends(options.dataDir);
     ly::HeadlessHost host({.dataDir = options.dataDir});
-    StartGame(options);
+    StartGame(options, backends);
     // Fixed steps, as fast as they come; without --frames until the game quits.
     int frames = options.frames > 0 ? options.frames : std::numeric_limits<int>::max();
     host.StepUntil([] { return ly::Application::QuitRequested(); }, frames);
@@ -53,9 +65,10 @@ int RunWindow(const CommandLine& options) {
     std::error_code error;
     std::filesystem::create_directories(options.dataDir, error);
     ly::Application::SetPersistentDataPath(options.dataDir);
+    Backends backends(options.dataDir);
     ly::DesktopHost host({.maxFrames = options.frames});
     if (!host.Open()) return 1;
-    StartGame(options);
+    StartGame(options, backends);
     host.Run();
     bool ok = Finish(options);
     ly::EngineLoop::Shutdown();

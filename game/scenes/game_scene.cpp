@@ -1,5 +1,9 @@
 #include "game/scenes/game_scene.h"
 
+#include "ads_analytics/analytics_ads.h"
+#include "ads_analytics/analytics_initialization.h"
+#include "ads_analytics/analytics_user_played_time.h"
+#include "ads_analytics/button_reward.h"
 #include "connect/levels/level_generator.h"
 #include "connect/levels/popup_game_result.h"
 #include "foundation/popup/popup_manager.h"
@@ -46,6 +50,39 @@ const Template& PlacedPopupName(const std::string& name) {
     return AssetRegistry::Create<Template>(name);
 }
 
+// The level's gold a second time, once per popup, after a rewarded advert watched to the end.
+void WireDoubleGoldAdvert(PopupGameResult& result, Button& button) {
+    GameServices& services = Services();
+    auto* reward = button.Owner().AddComponent<ButtonReward>();
+    reward->adsManager = services.adsManager;
+    button.onClick.Bind([reward] { reward->ShowReward(); });
+    GameObject* buttonObject = &button.Owner();
+    reward->onRewardSuccess.Bind([&result, buttonObject] {
+        result.ClickDoubleReward();
+        buttonObject->SetActive(false);
+    });
+    ToastEvent* toasts = services.toastEvent;
+    reward->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
+    result.onOpen.Bind([buttonObject] { buttonObject->SetActive(true); });
+}
+
+void AddAnalytics(GameObject& shell) {
+    GameServices& services = Services();
+    auto* init = shell.AddComponent<AnalyticsInitialization>();
+    init->sdk = services.analyticsSdk;
+    AnalyticController* analytics = services.analytics;
+    init->onInitialized.Bind([analytics] { analytics->Setup(); });
+    auto* adverts = shell.AddComponent<AnalyticsAds>();
+    adverts->adsManager = services.adsManager;
+    adverts->dataStore.objTarget = services.store;
+    shell.AddComponent<AnalyticsAdClick>()->adsManager = services.adsManager;
+    auto* playedTime = shell.AddComponent<AnalyticsUserPlayedTime>();
+    playedTime->dataStore.objTarget = services.store;
+    playedTime->onGotTime.Bind([](int minutes) {
+        if (auto* controller = AnalyticController::Instance()) controller->LogUserPlayedMinutes(minutes);
+    });
+}
+
 }  // namespace
 
 void BuildGameScene(Scene& scene) {
@@ -63,10 +100,11 @@ void BuildGameScene(Scene& scene) {
     manager->popupEvent = services.popupEvent;
     Button* doubleGold = nullptr;
     PopupGameResult* result = BuildResultPopup(popupCanvas, &doubleGold);
-    doubleGold->onClick.Bind([result] { result->ClickDoubleReward(); });
+    WireDoubleGoldAdvert(*result, *doubleGold);
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
 
     GameObject* shell = BuildShellObjects(scene, quit);
+    AddAnalytics(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
     Handle<LevelGenerator> generatorHandle(generator);

@@ -45,6 +45,8 @@ void BuildLoadingScene(Scene& scene) {
     auto* startup = node->AddComponent<StartupScene>();
     startup->nextIndex = kGameSceneIndex;
     startup->waitTime = kLoadingSeconds;
+    AdsController* adverts = Services().adsController;
+    startup->initFunc.Bind([adverts] { adverts->Init(); });
     startup->actionSetPercent.Bind([fill, percent](float progress) {
         fill->SetFillAmount(progress);
         percent->SetText(std::to_string(static_cast<int>(progress * 100 + 0.5f)) + "%");
