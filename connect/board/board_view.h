@@ -120,10 +120,16 @@ private:
 
     std::vector<ICellView*> FadeOrder();
     void StopEffect();
+    // One fade animation's tiles in reveal order and the time of its last pop.
+    struct FadeRun {
+        std::vector<ICellView*> cells;
+        double lastTimePlaySound = 0;
+    };
     Routine IeShowAnimationFadeIn(float timeEffect);
     Routine IeShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
                                              std::function<void()> callBackEnd);
-    Routine IeFade(std::vector<ICellView*> cells, float timeEffect, bool fadeIn);
+    Routine IeFadeIn(FadeRun* run, float timeEffect);
+    Routine IeFade(FadeRun* run, float timeEffect, bool fadeIn);
 
     Event<> _onBoardCleared;
     Event<ICellView*, ICellView*> _onBoardCollectCells;

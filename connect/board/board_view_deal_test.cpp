@@ -47,6 +47,24 @@ TEST_F(BoardDealTest, DealingGivesEveryPairItsOwnIndexAndPicturesRepeatThroughTh
     EXPECT_EQ(counts.size(), 10u);
 }
 
+TEST_F(BoardDealTest, ChoosingAnotherSkinRepaintsTheBoard) {
+    ShopItem other;
+    other.SetName("other");
+    other.preUnlocked = true;
+    other.dataStore = &saved.store;
+    other.textures = {pictures[3].get(), pictures[4].get()};
+    shop.items.push_back(&other);
+    PlaceBoard({"abca", "dbcd"});
+    shop.Select(other);
+    for (CellView* cell : Cells()) {
+        EXPECT_EQ(cell->Skin(), &other);
+        EXPECT_EQ(cell->TargetTexture(), pictures[3 + cell->IconIndex() % 2].get());
+    }
+    board->Clean();
+    shop.Select(skin);
+    EXPECT_EQ(Cells()[0]->Skin(), &other) << "a cleaned board no longer follows the skin";
+}
+
 TEST_F(BoardDealTest, AnOddBoardIsNotDealt) {
     LogCapture log;
     PlaceBoardAsDealt(Rectangle(3, 1));

@@ -43,31 +43,35 @@ void BoardView::ShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCen
 }
 
 Routine BoardView::IeShowAnimationFadeIn(float timeEffect) {
-    auto cells = FadeOrder();
-    for (ICellView* cell : cells) cell->SetVisible(false);
-    co_await IeFade(std::move(cells), timeEffect, true);
+    FadeRun run{FadeOrder()};
+    co_await IeFadeIn(&run, timeEffect);
 }
 
 Routine BoardView::IeShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
                                                     std::function<void()> callBackEnd) {
-    co_await IeFade(FadeOrder(), ShuffleFadeSeconds, false);
+    FadeRun run{FadeOrder()};
+    co_await IeFade(&run, ShuffleFadeSeconds, false);
     if (callBackCenter) callBackCenter();
-    co_await IeShowAnimationFadeIn(ShuffleFadeSeconds);
+    co_await IeFadeIn(&run, ShuffleFadeSeconds);
     if (callBackEnd) callBackEnd();
 }
 
+Routine BoardView::IeFadeIn(FadeRun* run, float timeEffect) {
+    for (ICellView* cell : run->cells) cell->SetVisible(false);
+    co_await IeFade(run, timeEffect, true);
+}
+
 // Spreads the n steps over timeEffect seconds: each frame performs the steps the elapsed time has
-// reached, and whatever is left runs once the time is up.
-Routine BoardView::IeFade(std::vector<ICellView*> cells, float timeEffect, bool fadeIn) {
-    const int n = static_cast<int>(cells.size());
-    double lastTimePlaySound = 0;
+// reached, and whatever is left runs once the time is up. `run` lives in the awaiting routine.
+Routine BoardView::IeFade(FadeRun* run, float timeEffect, bool fadeIn) {
+    const int n = static_cast<int>(run->cells.size());
     int done = 0;
     auto step = [&] {
         const float progress = n > 1 ? static_cast<float>(done) / static_cast<float>(n - 1) : 0.f;
-        cells[done]->SetVisible(fadeIn);
-        if (popSoundFadeInPlayerEvent && Time::GameTime() - lastTimePlaySound >= FadePopSpacingSeconds) {
+        run->cells[done]->SetVisible(fadeIn);
+        if (popSoundFadeInPlayerEvent && Time::GameTime() - run->lastTimePlaySound >= FadePopSpacingSeconds) {
             popSoundFadeInPlayerEvent->Play(1 + (fadeIn ? progress : 1 - progress));
-            lastTimePlaySound = Time::GameTime();
+            run->lastTimePlaySound = Time::GameTime();
         }
         ++done;
     };

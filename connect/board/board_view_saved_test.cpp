@@ -46,6 +46,12 @@ TEST_F(BoardSavedTest, ARestartInTheMiddleOfALevelResumesIt) {
     EXPECT_FALSE(At({3, 1})->Showing());
     EXPECT_EQ(IconIndices(), indices);
     EXPECT_EQ(goldInGame.Value(), 30) << "the gold earned on the board still counts";
+
+    host.StepSeconds(1);
+    TapSquare({1, 1});
+    TapSquare({1, 0});
+    EXPECT_EQ(ShowingCount(), 4) << "only the new board answers the taps";
+    EXPECT_EQ(goldInGame.Value(), 40);
 }
 
 TEST_F(BoardSavedTest, APausedBoardSavesTheTilesItHid) {
