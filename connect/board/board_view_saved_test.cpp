@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 #include "connect/board/board_test_fixture.h"
+#include "foundation/save/binary_data_storage.h"
+#include "foundation/save/json_data_storage.h"
 
 namespace ly {
 namespace {
@@ -66,6 +69,52 @@ TEST_F(BoardSavedTest, APausedBoardSavesTheTilesItHid) {
     EXPECT_EQ(IconIndices(), indices);
     EXPECT_FALSE(At({1, 1})->Showing());
 }
+
+struct StoreKind {
+    const char* name;
+    std::function<AbstractDataStorage&(const std::string& name)> make;
+};
+
+void PrintTo(const StoreKind& kind, std::ostream* os) {
+    *os << kind.name;
+}
+
+class BoardFileTest : public BoardSavedTest, public ::testing::WithParamInterface<StoreKind> {};
+
+TEST_P(BoardFileTest, ABoardWrittenToTheSaveFileIsRestoredFromIt) {
+    AbstractDataStorage& written = GetParam().make("written");
+    written.fileName = "board";
+    PlaceBoard(kLayout);
+    board->dataSource = &written;
+    TapSquare({1, 1});
+    TapSquare({1, 0});
+    const auto indices = IconIndices();
+    board->SaveData();
+    written.SaveData(true);
+    DestroyImmediate(&board->Owner());
+
+    AbstractDataStorage& read = GetParam().make("read");
+    read.fileName = "board";
+    AttachBoard(Squares(kLayout)).dataSource = &read;
+    board->Setup();
+    EXPECT_EQ(ShowingCount(), 6);
+    EXPECT_FALSE(At({1, 1})->Showing());
+    EXPECT_EQ(IconIndices(), indices);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, BoardFileTest,
+                         ::testing::Values(StoreKind{"Binary",
+                                                     [](const std::string& name) -> AbstractDataStorage& {
+                                                         return AssetRegistry::Create<BinaryDataStorage>(
+                                                             name);
+                                                     }},
+                                           StoreKind{"Json",
+                                                     [](const std::string& name) -> AbstractDataStorage& {
+                                                         return AssetRegistry::Create<JsonDataStorage>(name);
+                                                     }}),
+                         [](const ::testing::TestParamInfo<StoreKind>& info) {
+                             return std::string(info.param.name);
+                         });
 
 struct RestoreCase {
     const char* name;
