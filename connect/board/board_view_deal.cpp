@@ -56,13 +56,13 @@ CouplePick BoardView::GetCoupleCells() {
     const auto positions = GridPositions(cells);
     // The board does not change during the search, so one link search serves every pair.
     LinkProcess link(positions);
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        Sprite* picture = cells[i]->TargetTexture();
+    std::vector<Sprite*> pictures;
+    pictures.reserve(cells.size());
+    for (ICellView* cell : cells) pictures.push_back(cell->TargetTexture());
+    for (std::size_t i = 0; i < cells.size(); ++i)
         for (std::size_t j = i + 1; j < cells.size(); ++j)
-            if (cells[j]->TargetTexture() == picture &&
-                link.HasLink(positions[i], positions[j], MaxLinkSegments))
+            if (pictures[j] == pictures[i] && link.HasLink(positions[i], positions[j], MaxLinkSegments))
                 return {true, cells[i], cells[j]};
-    }
     return {};
 }
 
