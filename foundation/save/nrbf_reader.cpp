@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <deque>
+#include <optional>
 #include <set>
 #include <unordered_map>
 
@@ -19,7 +20,7 @@ using namespace nrbf;
 // queue, so nesting depth costs no stack, and an object met twice becomes one shared object.
 class Converter {
 public:
-    explicit Converter(const Graph& graph) : _graph(graph) {}
+    explicit Converter(const Graph& graph) : _graph(graph), _layoutTypes(graph.layouts.size()) {}
     ~Converter() {
         // A failed read may leave cycles among the objects made so far; break them so they are freed.
         if (!_done)
@@ -32,7 +33,7 @@ public:
         int member = layout.Find("_dict");
         if (layout.name != kDataDictName || member < 0) throw NrbfError("the root is not a DataDict");
         const Node& dict = Class(root.values[std::size_t(member)]);
-        if (TypeFromName(_graph.layouts[dict.layout].name) != &SavedType::MapOf(SavedType::String(), SavedType::Object()))
+        if (LayoutType(dict.layout) != &SavedType::MapOf(SavedType::String(), SavedType::Object()))
             throw NrbfError("the DataDict's _dict is not a string-to-object dictionary");
         auto data = std::make_unique<DataDict>();
         ForEachPair(dict, [&](const Value& key, const Value& value) {
@@ -70,6 +71,13 @@ private:
         if (node.kind != Node::Array) throw NrbfError("an array was expected");
         return node;
     }
+    // The saved type a class layout names, worked out once per layout.
+    const SavedType* LayoutType(std::size_t layout) {
+        auto& known = _layoutTypes[layout];
+        if (!known) known = TypeFromName(_graph.layouts[layout].name);
+        return *known;
+    }
+
     const Value* Member(const Node& node, std::string_view name) const {
         int index = _graph.layouts[node.layout].Find(name);
         return index < 0 ? nullptr : &node.values[std::size_t(index)];
@@ -98,7 +106,7 @@ private:
         if (node.kind == Node::String) return node.text;
         if (node.kind == Node::Array) throw NrbfError("an array where a value was expected");
         const ClassLayout& layout = _graph.layouts[node.layout];
-        const SavedType* type = TypeFromName(layout.name);
+        const SavedType* type = LayoutType(node.layout);
         bool enumShaped = layout.memberNames.size() == 1 && layout.memberNames[0] == "value__";
         if (!type && enumShaped && SavedType::CanCreateEnum(layout.name)) type = &SavedType::Enum(layout.name, layout.library);
         if (!type) throw NrbfError("unknown class '" + layout.name + "'");
@@ -191,6 +199,7 @@ private:
     }
 
     const Graph& _graph;
+    std::vector<std::optional<const SavedType*>> _layoutTypes;
     std::unordered_map<std::int32_t, SavedObjectPtr> _objects;
     std::deque<std::pair<std::int32_t, SavedObject*>> _toFill;
     SavedValue _scratch;
