@@ -112,8 +112,8 @@ INSTANTIATE_TEST_SUITE_P(Stores, BoardFileTest,
                                                      [](const std::string& name) -> AbstractDataStorage& {
                                                          return AssetRegistry::Create<JsonDataStorage>(name);
                                                      }}),
-                         [](const ::testing::TestParamInfo<StoreKind>& info) {
-                             return std::string(info.param.name);
+                         [](const ::testing::TestParamInfo<StoreKind>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 struct RestoreCase {
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true,
                     {0, 0, 1, 1}},
         RestoreCase{"EmptyBoard", Saved({}), 0, true, {}}),
-    [](const ::testing::TestParamInfo<RestoreCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RestoreCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(BoardSavedTest, CleaningUpDropsTheSavedBoard) {
     PlaceBoard(kLayout);

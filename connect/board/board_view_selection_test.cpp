@@ -47,9 +47,13 @@ TEST_P(BoardTapTest, TwoTapsRemoveALinkedPairOrLeaveTheSecondTileSelected) {
         << "10 gold per segment, paid as coins land";
     EXPECT_EQ(goldInGame.Value(), c.removed ? 10 * c.segments : 0);
     EXPECT_EQ(GreenShowing(), c.removed);
-    if (c.removed) EXPECT_EQ(GreenPoints().size(), std::size_t(c.segments + 1));
+    if (c.removed) {
+        EXPECT_EQ(GreenPoints().size(), std::size_t(c.segments + 1));
+    }
     EXPECT_EQ(RedShowing(), !c.removed && c.segments > 0);
-    if (RedShowing()) EXPECT_EQ(RedPoints().size(), std::size_t(c.segments + 1));
+    if (RedShowing()) {
+        EXPECT_EQ(RedPoints().size(), std::size_t(c.segments + 1));
+    }
 
     if (c.selectedAfter) {
         EXPECT_EQ(board->SelectingCells(), std::vector<ICellView*>{At(*c.selectedAfter)});
@@ -90,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                 false,
                 0,
                 Vector2Int{1, 1}}),
-    [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<TapCase>& testCase) { return std::string(testCase.param.name); });
 
 class BoardViewTest : public BoardFixture {};
 
