@@ -162,3 +162,33 @@ TYPED_TEST(DataStorageTest, DamagedFileIsKeptAsideBeforeTheFirstWriteReplacesIt)
 
 }  // namespace
 }  // namespace ly
+
+namespace ly {
+namespace {
+
+// A format that yields no data at all, which the concrete stores never do.
+class NoDataStorage : public AbstractDataStorage {
+protected:
+    std::unique_ptr<DataDict> GetDataFromFile(const std::string&) override { return nullptr; }
+    void WriteAllDataToFile(const std::string&, const DataDict&) override {}
+};
+
+TEST(AbstractDataStorageTest, LoadDataReportsAFormatThatGaveNoData) {
+    HeadlessHost host;
+    LogCapture log;
+    NoDataStorage store;
+    store.LoadData();
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Call Load Data"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Call Loaded Current Data But It null!"));
+}
+
+TEST(AbstractDataStorageTest, OpenFolderStoreDataShowsTheDataFolder) {
+    HeadlessHost host;
+    NoDataStorage store;
+    store.fileName = "save.dat";
+    store.OpenFolderStoreData();
+    EXPECT_EQ(host.OpenedUrls(), std::vector<std::string>{"file://" + host.DataDir()});
+}
+
+}  // namespace
+}  // namespace ly
