@@ -1,6 +1,8 @@
 // The play of the board: the two-tile selection, the link test, and the removal of a pair with its
 // line, pop and coins.
 
+#include <algorithm>
+
 #include "connect/board/board_view.h"
 #include "connect/cells/cell_destroyed_animate_generator.h"
 #include "connect/effects/dollar_fly_up_controller.h"
