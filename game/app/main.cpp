@@ -37,7 +37,10 @@ struct Backends {
 void StartGame(const CommandLine& options, Backends& backends) {
     ly::Device::SetFacts(ly::DetectDesktopFacts());
     if (options.seed) ly::Random::Seed(*options.seed);
-    ly::game::StartGame({.adsSdk = &backends.adverts, .analyticsSdk = &backends.analytics});
+    ly::game::GameSetup setup;
+    setup.adsSdk = &backends.adverts;
+    setup.analyticsSdk = &backends.analytics;
+    ly::game::StartGame(setup);
 }
 
 // The last frame as a picture (if asked), then pause: the game writes its stores on pause.

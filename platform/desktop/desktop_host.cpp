@@ -89,13 +89,14 @@ bool DesktopHost::RunOneFrame(double& last) {
     _impl->mapping = ScreenMapping::Fit(ow, oh, ww, wh, Screen::Width(), Screen::Height());
     _impl->input.SetMapping(_impl->mapping, ww, wh);
 
-    bool idle = Application::IsPaused() && !Application::RunInBackground();
+    auto idle = [] { return Application::IsPaused() && !Application::RunInBackground(); };
     SDL_Event e;
-    if (idle && SDL_WaitEventTimeout(&e, kPausedWaitMs)) _impl->input.Handle(e);
+    if (idle() && SDL_WaitEventTimeout(&e, kPausedWaitMs)) _impl->input.Handle(e);
     while (SDL_PollEvent(&e)) _impl->input.Handle(e);
+    _impl->audio.PauseAll(idle());
     const double frequency = double(SDL_GetPerformanceFrequency());
     double now = double(SDL_GetPerformanceCounter());
-    if (idle || _impl->input.CloseRequested()) {
+    if (idle() || _impl->input.CloseRequested()) {
         last = now;  // time spent in the background is no frame time
         return false;
     }

@@ -115,6 +115,19 @@ void OpenAlAudio::SetPitch(VoiceId voice, float pitch) {
     if (auto it = _sources.find(voice); it != _sources.end()) alSourcef(it->second, AL_PITCH, std::max(0.01f, pitch));
 }
 
+void OpenAlAudio::PauseAll(bool paused) {
+    if (paused == _paused) return;
+    _paused = paused;
+    for (auto& [id, source] : _sources) {
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (paused && state == AL_PLAYING)
+            alSourcePause(source);
+        else if (!paused && state == AL_PAUSED)
+            alSourcePlay(source);
+    }
+}
+
 void OpenAlAudio::Pump() {
     for (auto it = _sources.begin(); it != _sources.end();) {
         ALint state = 0;

@@ -26,6 +26,8 @@ public:
     void SetVolume(VoiceId voice, float volume) override;
     void SetPitch(VoiceId voice, float pitch) override;
     void Pump() override;
+    // Holds every playing voice while the app is in the background, and resumes them after.
+    void PauseAll(bool paused);
 
 private:
     unsigned Buffer(const std::string& path);
@@ -35,6 +37,7 @@ private:
     std::map<std::string, unsigned> _buffers;  // 0: could not be loaded
     std::map<VoiceId, unsigned> _sources;
     VoiceId _next = 0;
+    bool _paused = false;
 };
 
 }  // namespace ly

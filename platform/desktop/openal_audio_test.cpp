@@ -42,6 +42,11 @@ TEST_F(OpenAlAudioTest, VoicesPlayStopAndAreReleasedWhenDone) {
     audio.Pump();
     EXPECT_FALSE(audio.IsPlaying(once));
     EXPECT_TRUE(audio.IsPlaying(looped));
+    audio.PauseAll(true);
+    audio.Pump();  // a held voice is not a finished one
+    EXPECT_FALSE(audio.IsPlaying(looped));
+    audio.PauseAll(false);
+    EXPECT_TRUE(audio.IsPlaying(looped));
     audio.Stop(looped);
     EXPECT_FALSE(audio.IsPlaying(looped));
     audio.Stop(looped);  // twice is harmless
