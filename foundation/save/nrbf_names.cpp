@@ -8,7 +8,15 @@ namespace {
 
 constexpr const char* kGeneric = "System.Collections.Generic.";
 
-std::string Argument(const SavedType& type) { return "[" + TypeName(type) + ", " + LibraryOf(type) + "]"; }
+// Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + std::string at -O2.
+std::string Argument(const SavedType& type) {
+    std::string text(1, '[');
+    text += TypeName(type);
+    text += ", ";
+    text += LibraryOf(type);
+    text += ']';
+    return text;
+}
 
 // A parsed name: the plain name, generic arguments and whether it is an array.
 struct ParsedName {
