@@ -10,6 +10,7 @@
 #include "platform/desktop/software_frame.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_host.h"
+#include "platform/keyboard.h"
 
 namespace ly {
 namespace {
@@ -249,6 +250,25 @@ TEST_F(SceneRendererTest, TheLowestCameraClearsAndHigherOnesDrawOverIt) {
     Render();
     EXPECT_THAT(AtWorld({-3, 3}), IsColor(kBlue));
     EXPECT_THAT(AtWorld({0.8f, 0}), IsColor(kRed));  // the lower camera's larger picture still shows
+}
+
+TEST_F(SceneRendererTest, TheOpenKeyboardShowsItsTextInABarAtTheBottom) {
+    AddSprite(nullptr, {0, 0}, {12, 14}, Color::White(), 0);
+    Render();
+    EXPECT_THAT(frame.Pixel(kWidth / 2, kHeight - 10), IsColor(Color::White()));
+    Keyboard::Open("", {.placeholder = "Your name"});
+    Render();
+    SDL_Color bar = frame.Pixel(kWidth - 5, kHeight - 10);
+    EXPECT_LT(bar.r, 60);
+    EXPECT_LT(bar.b, 70);
+    // The placeholder's light text sits on the left of the bar.
+    int light = 0;
+    for (int x = 0; x < kWidth / 2; ++x)
+        for (int y = kHeight - 60; y < kHeight; ++y) light += frame.Pixel(x, y).r > 120;
+    EXPECT_GT(light, 50);
+    Keyboard::Close();
+    Render();
+    EXPECT_THAT(frame.Pixel(kWidth - 5, kHeight - 10), IsColor(Color::White()));
 }
 
 TEST_F(SceneRendererTest, ScreenshotIsAPngOfTheFrame) {
