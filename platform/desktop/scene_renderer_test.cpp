@@ -226,6 +226,36 @@ TEST_F(SceneRendererTest, InterfaceDrawsOverTheWorldInHierarchyOrder) {
     EXPECT_THAT(AtCanvas({50, 0}), IsColor(kBlue));
 }
 
+TEST_F(SceneRendererTest, FilledImagesShowOnlyTheirFraction) {
+    auto* bar = AddUi<Image>(canvas, {0, 300}, {400, 40});
+    bar->color = kGreen;
+    bar->type = ImageType::Filled;
+    bar->SetFillAmount(0.25f);  // from the left: -200..-100
+    auto* timer = AddUi<Image>(canvas, {0, -200}, {200, 200});
+    timer->color = kBlue;
+    timer->type = ImageType::Filled;
+    timer->fillMethod = FillMethod::Radial360;
+    timer->SetFillAmount(0.3f);  // clockwise from the top: the upper right quarter and a bit more
+    Render();
+    EXPECT_THAT(AtCanvas({-150, 300}), IsColor(kGreen));
+    EXPECT_THAT(AtCanvas({-50, 300}), IsColor(kBackground));
+    EXPECT_THAT(AtCanvas({50, -150}), IsColor(kBlue));
+    EXPECT_THAT(AtCanvas({80, -220}), IsColor(kBlue));
+    EXPECT_THAT(AtCanvas({-50, -150}), IsColor(kBackground));
+    EXPECT_THAT(AtCanvas({20, -280}), IsColor(kBackground));
+}
+
+TEST_F(SceneRendererTest, MasksClipWhatTheyHold) {
+    auto* viewport = AddUi<Image>(canvas, {0, 0}, {200, 200});
+    viewport->color = kBlue;
+    viewport->Owner().AddComponent<RectMask>();
+    AddUi<Image>(&viewport->Owner(), {0, 0}, {600, 100})->color = kGreen;
+    Render();
+    EXPECT_THAT(AtCanvas({90, 0}), IsColor(kGreen));
+    EXPECT_THAT(AtCanvas({150, 0}), IsColor(kBackground));
+    EXPECT_THAT(AtCanvas({0, 80}), IsColor(kBlue));
+}
+
 TEST_F(SceneRendererTest, ParticlesDrawAroundTheirEmitter) {
     GameObject* go = host.ActiveScene().CreateRoot("burst");
     go->GetTransform().SetPosition({2, 2, 0});
