@@ -1,0 +1,66 @@
+#include "platform/desktop/desktop_host.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/engine.h"
+#include "platform/headless/headless_host.h"
+
+namespace ly {
+namespace {
+
+class FrameCounter : public Component {
+public:
+    int frames = 0;
+    int quitAt = -1;
+
+protected:
+    void Update() override {
+        if (++frames == quitAt) Application::Quit();
+    }
+};
+
+// SDL's dummy video driver opens windows with no display, OpenAL's null output plays silently.
+class DesktopHostTest : public ::testing::Test {
+protected:
+    DesktopHostTest() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        counter = engine.ActiveScene().CreateRoot("counter")->AddComponent<FrameCounter>();
+    }
+
+    HeadlessHost engine;  // the scene and the teardown; the window host drives the frames
+    FrameCounter* counter = nullptr;
+};
+
+TEST_F(DesktopHostTest, RunsUpToTheFrameLimitOrUntilTheGameQuits) {
+    {
+        DesktopHost host({.maxFrames = 4});
+        ASSERT_TRUE(host.Open());
+        EXPECT_EQ(Screen::Width(), 720);
+        EXPECT_EQ(Screen::Height(), 1280);
+        host.Run();
+        EXPECT_EQ(counter->frames, 4);
+    }
+    counter->frames = 0;
+    counter->quitAt = 2;
+    DesktopHost host({.maxFrames = 10});
+    ASSERT_TRUE(host.Open());
+    host.Run();
+    EXPECT_EQ(counter->frames, 2);
+}
+
+TEST_F(DesktopHostTest, ClosingTheWindowEndsTheRunBeforeAnotherFrame) {
+    DesktopHost host({.maxFrames = 10});
+    ASSERT_TRUE(host.Open());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    host.Run();
+    EXPECT_EQ(counter->frames, 0);
+}
+
+}  // namespace
+}  // namespace ly
