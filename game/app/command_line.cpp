@@ -30,7 +30,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine& o = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        bool takesValue = arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" || arg == "--seed";
+        bool takesValue =
+            arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" || arg == "--seed";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             result.error = arg + " needs a value";
             return result;

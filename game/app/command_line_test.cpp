@@ -6,8 +6,8 @@ namespace ly::app {
 namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
-    auto r = ParseCommandLine({"--data-dir", "saves", "--headless", "--frames", "300", "--screenshot", "out.png",
-                               "--seed", "4294967295"});
+    auto r = ParseCommandLine({"--data-dir", "saves", "--headless", "--frames", "300", "--screenshot",
+                               "out.png", "--seed", "4294967295"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataDir, "saves");
     EXPECT_TRUE(r.options.headless);

@@ -28,7 +28,8 @@ using ly::app::CommandLine;
 // The desktop's stand-ins for the phone's advert and analytics services; they outlive the engine.
 struct Backends {
     explicit Backends(const std::string& dataDir)
-        : adverts(ly::LoadAdvertSimulatorSettings(ly::game::DefaultContentDir() + "/ads.json")), analytics(dataDir) {}
+        : adverts(ly::LoadAdvertSimulatorSettings(ly::game::DefaultContentDir() + "/ads.json")),
+          analytics(dataDir) {}
     ly::AdvertSimulator adverts;
     ly::AnalyticsFileSink analytics;
 };

@@ -61,7 +61,8 @@ DeviceFacts DetectDesktopFacts() {
     utsname uts{};
     if (uname(&uts) == 0) {
         std::string pretty = PrettyOsName();
-        facts.operatingSystem = std::string(uts.sysname) + " " + uts.release + (pretty.empty() ? "" : " (" + pretty + ")");
+        facts.operatingSystem =
+            std::string(uts.sysname) + " " + uts.release + (pretty.empty() ? "" : " (" + pretty + ")");
         facts.deviceModel = std::string("Desktop ") + uts.machine;
     }
     std::string code, region;

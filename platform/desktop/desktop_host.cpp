@@ -49,16 +49,18 @@ bool DesktopHost::Open() {
     // Fit a portrait window on the desktop, keeping the screen's aspect.
     SDL_DisplayMode mode{};
     int height = _options.logicalHeight / 2 + _options.logicalHeight / 8;
-    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0) height = std::min(_options.logicalHeight, mode.h * 85 / 100);
+    if (SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.h > 0)
+        height = std::min(_options.logicalHeight, mode.h * 85 / 100);
     int width = height * _options.logicalWidth / _options.logicalHeight;
-    _impl->window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                     height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    _impl->window = SDL_CreateWindow(_options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_impl->window) {
         std::fprintf(stderr, "linkyard: cannot open a window: %s\n", SDL_GetError());
         return false;
     }
     SDL_SetWindowMinimumSize(_impl->window, _options.logicalWidth / 4, _options.logicalHeight / 4);
-    _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    _impl->renderer =
+        SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
     if (!_impl->renderer) {
         std::fprintf(stderr, "linkyard: cannot create a renderer: %s\n", SDL_GetError());

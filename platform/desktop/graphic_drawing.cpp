@@ -7,10 +7,13 @@
 namespace ly {
 namespace {
 
-Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
+Color WithAlpha(Color c, float alpha) {
+    return {c.r, c.g, c.b, c.a * alpha};
+}
 
 int WrapAlign(float anchorX) {
-    return anchorX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT : (anchorX > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
+    return anchorX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
+                           : (anchorX > 0.75f ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER);
 }
 
 Rect FitAspect(const Rect& rect, Vector2 pixels) {
@@ -20,11 +23,14 @@ Rect FitAspect(const Rect& rect, Vector2 pixels) {
     return {rect.x + (rect.width - w) / 2, rect.y + (rect.height - h) / 2, w, h};
 }
 
-void DrawSliced(Painter& painter, const Image& image, const Affine2& toOutput, const Rect& rect, Color color) {
+void DrawSliced(Painter& painter, const Image& image, const Affine2& toOutput, const Rect& rect,
+                Color color) {
     const Sprite& s = *image.sprite;
     float unit = 100 / s.pixelsPerUnit;  // border pixels to canvas units
-    float xs[4] = {rect.x, rect.x + s.border.left * unit, rect.x + rect.width - s.border.right * unit, rect.x + rect.width};
-    float ys[4] = {rect.y, rect.y + s.border.bottom * unit, rect.y + rect.height - s.border.top * unit, rect.y + rect.height};
+    float xs[4] = {rect.x, rect.x + s.border.left * unit, rect.x + rect.width - s.border.right * unit,
+                   rect.x + rect.width};
+    float ys[4] = {rect.y, rect.y + s.border.bottom * unit, rect.y + rect.height - s.border.top * unit,
+                   rect.y + rect.height};
     float us[4] = {0, s.border.left / s.pixelSize.x, 1 - s.border.right / s.pixelSize.x, 1};
     // v runs from the top of the picture.
     float vs[4] = {1, 1 - s.border.bottom / s.pixelSize.y, s.border.top / s.pixelSize.y, 0};
@@ -34,7 +40,8 @@ void DrawSliced(Painter& painter, const Image& image, const Affine2& toOutput, c
                             {us[i], vs[j + 1], us[i + 1] - us[i], vs[j] - vs[j + 1]}, color);
 }
 
-void DrawRadial(Painter& painter, const Image& image, const Affine2& toOutput, const Rect& rect, Color color) {
+void DrawRadial(Painter& painter, const Image& image, const Affine2& toOutput, const Rect& rect,
+                Color color) {
     float fill = image.FillAmount();
     if (fill <= 0) return;
     Vector2 c = rect.Center();
@@ -59,7 +66,8 @@ void DrawRadial(Painter& painter, const Image& image, const Affine2& toOutput, c
         points.push_back(p);
         uvs.push_back({(p.x - rect.x) / rect.width, 1 - (p.y - rect.y) / rect.height});
     }
-    SDL_Texture* texture = image.sprite && !image.sprite->IsPlain() ? painter.Textures().Get(image.sprite->path) : nullptr;
+    SDL_Texture* texture =
+        image.sprite && !image.sprite->IsPlain() ? painter.Textures().Get(image.sprite->path) : nullptr;
     painter.Fan(texture, toOutput, points, uvs, color);
 }
 
@@ -85,15 +93,18 @@ void DrawLabel(Painter& painter, TextCache& text, const Label& label, const Labe
     TextTexture body = text.Get(request);
     if (!body.texture) return;
     float w = body.width / pxPerLocal, h = body.height / pxPerLocal;
-    Vector2 at = frame.box ? Vector2{frame.box->x + anchor.x * frame.box->width, frame.box->y + anchor.y * frame.box->height}
+    Vector2 at = frame.box ? Vector2{frame.box->x + anchor.x * frame.box->width,
+                                     frame.box->y + anchor.y * frame.box->height}
                            : Vector2{};
     Rect rect{at.x - anchor.x * w, at.y - anchor.y * h, w, h};
     Color color = label.DrawColor();
     if (label.outline && label.outlineWidth > 0) {
-        request.outline = std::max(1, static_cast<int>(std::lround(label.outlineWidth * px / label.fontSize)));
+        request.outline =
+            std::max(1, static_cast<int>(std::lround(label.outlineWidth * px / label.fontSize)));
         TextTexture outline = text.Get(request);
         float o = request.outline / pxPerLocal;
-        painter.Quad(outline.texture, frame.toOutput, {rect.x - o, rect.y - o, outline.width / pxPerLocal, outline.height / pxPerLocal},
+        painter.Quad(outline.texture, frame.toOutput,
+                     {rect.x - o, rect.y - o, outline.width / pxPerLocal, outline.height / pxPerLocal},
                      kFullUv, WithAlpha(label.outlineColor, color.a * frame.alpha));
     }
     painter.Quad(body.texture, frame.toOutput, rect, kFullUv, WithAlpha(color, frame.alpha));
@@ -110,7 +121,8 @@ void DrawImage(Painter& painter, const Image& image, const Affine2& toOutput, co
         DrawRadial(painter, image, toOutput, area, color);
     } else {
         Rect f = image.FilledFraction();  // from the bottom-left
-        Rect part{area.x + f.x * area.width, area.y + f.y * area.height, f.width * area.width, f.height * area.height};
+        Rect part{area.x + f.x * area.width, area.y + f.y * area.height, f.width * area.width,
+                  f.height * area.height};
         painter.Picture(path, toOutput, part, {f.x, 1 - f.y - f.height, f.width, f.height}, color);
     }
 }

@@ -13,9 +13,9 @@
 namespace ly {
 
 struct LabelFrame {
-    Affine2 toOutput;           // label space to output pixels
-    float fontUnit = 1;         // label-space units per font pixel
-    std::optional<Rect> box;    // the rectangle to align in (canvas), else around the origin
+    Affine2 toOutput;         // label space to output pixels
+    float fontUnit = 1;       // label-space units per font pixel
+    std::optional<Rect> box;  // the rectangle to align in (canvas), else around the origin
     float alpha = 1;
 };
 

@@ -52,7 +52,8 @@ unsigned OpenAlAudio::Buffer(const std::string& path) {
     int channels = std::min<int>(spec.channels, 2);
     SDL_AudioCVT cvt;
     // OpenAL takes 8-bit unsigned or 16-bit signed native-endian samples, mono or stereo.
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, channels, spec.freq) <
+        0) {
         SDL_FreeWAV(data);
         Log::Warning("Unsupported sound format in " + path);
         return buffer = 0;
@@ -65,7 +66,8 @@ unsigned OpenAlAudio::Buffer(const std::string& path) {
     if (cvt.needed && SDL_ConvertAudio(&cvt) < 0) return buffer = 0;
     int bytes = cvt.needed ? cvt.len_cvt : static_cast<int>(length);
     alGenBuffers(1, &buffer);
-    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(), bytes, spec.freq);
+    alBufferData(buffer, channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(), bytes,
+                 spec.freq);
     if (alGetError() != AL_NO_ERROR) {
         alDeleteBuffers(1, &buffer);
         return buffer = 0;
@@ -112,7 +114,8 @@ void OpenAlAudio::SetVolume(VoiceId voice, float volume) {
 }
 
 void OpenAlAudio::SetPitch(VoiceId voice, float pitch) {
-    if (auto it = _sources.find(voice); it != _sources.end()) alSourcef(it->second, AL_PITCH, std::max(0.01f, pitch));
+    if (auto it = _sources.find(voice); it != _sources.end())
+        alSourcef(it->second, AL_PITCH, std::max(0.01f, pitch));
 }
 
 void OpenAlAudio::PauseAll(bool paused) {

@@ -59,7 +59,8 @@ TEST_F(OpenAlAudioTest, AMissingSoundPlaysNothing) {
     EXPECT_EQ(audio.Play(*missing, 1, 1, false), 0u);
     EXPECT_EQ(audio.Play(*missing, 1, 1, false), 0u);  // tried once, remembered as missing
     int reports = 0;
-    for (const LogLine& line : log.Lines()) reports += line.text.rfind("Cannot load sound sounds/no_such_sound.wav", 0) == 0;
+    for (const LogLine& line : log.Lines())
+        reports += line.text.rfind("Cannot load sound sounds/no_such_sound.wav", 0) == 0;
     EXPECT_EQ(reports, 1);
 }
 

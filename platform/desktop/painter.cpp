@@ -5,11 +5,17 @@
 
 namespace ly {
 namespace {
-Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
-SDL_FPoint ToPoint(Vector2 v) { return {v.x, v.y}; }
+Uint8 Channel(float v) {
+    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255));
+}
+SDL_FPoint ToPoint(Vector2 v) {
+    return {v.x, v.y};
+}
 }  // namespace
 
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+SDL_Color ToSdl(Color c) {
+    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
+}
 
 Affine2 Painter::ScreenToOutput(const SDL_Rect& viewport, int screenWidth, int screenHeight) {
     float sx = screenWidth > 0 ? float(viewport.w) / screenWidth : 1;
@@ -17,13 +23,15 @@ Affine2 Painter::ScreenToOutput(const SDL_Rect& viewport, int screenWidth, int s
     return {sx, 0, 0, -sy, float(viewport.x), float(viewport.y) + screenHeight * sy};
 }
 
-void Painter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices) {
+void Painter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                       const std::vector<int>& indices) {
     if (vertices.empty()) return;
     SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                        static_cast<int>(indices.size()));
 }
 
-void Painter::Quad(SDL_Texture* texture, const Affine2& toOutput, const Rect& local, const UvRect& uv, Color color) {
+void Painter::Quad(SDL_Texture* texture, const Affine2& toOutput, const Rect& local, const UvRect& uv,
+                   Color color) {
     if (color.a <= 0 || local.width == 0 || local.height == 0) return;
     SDL_Color c = ToSdl(color);
     float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
@@ -52,7 +60,8 @@ void Painter::Picture(const std::string& path, const Affine2& toOutput, const Re
     if (!texture) return;
     Quad(texture, toOutput, local, uv, base);
     if (gray > 0)
-        if (SDL_Texture* g = _textures.GetGray(path)) Quad(g, toOutput, local, uv, {base.r, base.g, base.b, base.a * gray});
+        if (SDL_Texture* g = _textures.GetGray(path))
+            Quad(g, toOutput, local, uv, {base.r, base.g, base.b, base.a * gray});
     if (shading.brightness > 1) {
         // Lighter than the picture itself: add a scaled copy of it on top.
         float extra = std::min(1.f, shading.brightness - 1);
@@ -69,7 +78,8 @@ void Painter::Fan(SDL_Texture* texture, const Affine2& toOutput, const std::vect
     std::vector<SDL_Vertex> v;
     std::vector<int> indices;
     for (std::size_t i = 0; i < local.size(); ++i)
-        v.push_back({ToPoint(toOutput.Apply(local[i])), c, i < uv.size() ? SDL_FPoint{uv[i].x, uv[i].y} : SDL_FPoint{0, 0}});
+        v.push_back({ToPoint(toOutput.Apply(local[i])), c,
+                     i < uv.size() ? SDL_FPoint{uv[i].x, uv[i].y} : SDL_FPoint{0, 0}});
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
     Geometry(texture, v, indices);
 }
@@ -97,7 +107,8 @@ void Painter::Polyline(const std::vector<Vector2>& points, float width, Color co
             float angle = k * std::numbers::pi_v<float> / 4;
             v.push_back({ToPoint(at + Vector2{std::cos(angle), std::sin(angle)} * half), c, {0, 0}});
         }
-        for (int k = 0; k < 8; ++k) indices.insert(indices.end(), {base, base + 1 + k, base + 1 + (k + 1) % 8});
+        for (int k = 0; k < 8; ++k)
+            indices.insert(indices.end(), {base, base + 1 + k, base + 1 + (k + 1) % 8});
     };
     for (std::size_t i = 0; i + 1 < points.size(); ++i) segment(points[i], points[i + 1]);
     if (loop) segment(points.back(), points.front());

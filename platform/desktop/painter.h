@@ -36,10 +36,11 @@ public:
     static Affine2 ScreenToOutput(const SDL_Rect& viewport, int screenWidth, int screenHeight);
 
     // `local` mapped through `toOutput`; a null texture draws the plain colour.
-    void Quad(SDL_Texture* texture, const Affine2& toOutput, const Rect& local, const UvRect& uv, Color color);
+    void Quad(SDL_Texture* texture, const Affine2& toOutput, const Rect& local, const UvRect& uv,
+              Color color);
     // A picture under the assets folder (empty path: a plain rectangle) with shader values applied.
-    void Picture(const std::string& path, const Affine2& toOutput, const Rect& local, const UvRect& uv, Color color,
-                 Shading shading = {});
+    void Picture(const std::string& path, const Affine2& toOutput, const Rect& local, const UvRect& uv,
+                 Color color, Shading shading = {});
     // A filled polygon fan around local[0], with uvs per point (null texture: plain colour).
     void Fan(SDL_Texture* texture, const Affine2& toOutput, const std::vector<Vector2>& local,
              const std::vector<Vector2>& uv, Color color);
@@ -51,7 +52,8 @@ public:
     void SetClip(const std::optional<SDL_Rect>& rect);
 
 private:
-    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const std::vector<int>& indices);
+    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
+                  const std::vector<int>& indices);
     SDL_Renderer* _renderer;
     TextureCache _textures;
 };

@@ -38,7 +38,8 @@ void CollectWorld(const GameObject& object, std::vector<WorldItem>& out) {
         Component* component = c.get();
         bool drawable = dynamic_cast<SpriteRenderer*>(component) || dynamic_cast<Label*>(component) ||
                         dynamic_cast<LineRenderer*>(component) || dynamic_cast<ParticleBurst*>(component);
-        if (drawable && component->IsActiveAndEnabled()) out.push_back({component, SortingOrderOf(component)});
+        if (drawable && component->IsActiveAndEnabled())
+            out.push_back({component, SortingOrderOf(component)});
     }
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectWorld(*object.GetChild(i), out);
 }
@@ -62,8 +63,10 @@ Affine2 WorldToScreen(const Camera& camera) {
 SDL_Rect OutputRect(const Affine2& screenToOutput, const Rect& screen) {
     Vector2 a = screenToOutput.Apply({screen.x, screen.y});
     Vector2 b = screenToOutput.Apply({screen.x + screen.width, screen.y + screen.height});
-    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))), y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
-    int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))), y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
+    int x0 = static_cast<int>(std::floor(std::min(a.x, b.x))),
+        y0 = static_cast<int>(std::floor(std::min(a.y, b.y)));
+    int x1 = static_cast<int>(std::ceil(std::max(a.x, b.x))),
+        y1 = static_cast<int>(std::ceil(std::max(a.y, b.y)));
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
@@ -90,8 +93,8 @@ void SceneRenderer::Draw(const SDL_Rect& viewport) {
 
 void SceneRenderer::DrawWorld(Camera& camera, const Affine2& screenToOutput, bool clear) {
     float sw = static_cast<float>(Screen::Width()), sh = static_cast<float>(Screen::Height());
-    SDL_Rect area = OutputRect(screenToOutput, {camera.rect.x * sw, camera.rect.y * sh, camera.rect.width * sw,
-                                                camera.rect.height * sh});
+    SDL_Rect area = OutputRect(screenToOutput, {camera.rect.x * sw, camera.rect.y * sh,
+                                                camera.rect.width * sw, camera.rect.height * sh});
     _painter.SetClip(area);
     if (clear) _painter.FillOutputRect(area, camera.backgroundColor);
 
@@ -99,7 +102,8 @@ void SceneRenderer::DrawWorld(Camera& camera, const Affine2& screenToOutput, boo
     for (Scene* scene : {&SceneManager::PersistentScene(), &SceneManager::ActiveScene()})
         if (scene->IsLoaded())
             for (auto& root : scene->Roots()) CollectWorld(*root, items);
-    std::stable_sort(items.begin(), items.end(), [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const WorldItem& a, const WorldItem& b) { return a.order < b.order; });
 
     Affine2 worldToOutput = screenToOutput * WorldToScreen(camera);
     for (auto& item : items) {
@@ -112,8 +116,8 @@ void SceneRenderer::DrawWorld(Camera& camera, const Affine2& screenToOutput, boo
             if (sprite->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
             if (sprite->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
             std::string path = sprite->sprite ? sprite->sprite->path : "";
-            _painter.Picture(path, local, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, uv, sprite->color,
-                             ShadingOf(*sprite));
+            _painter.Picture(path, local, {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y}, uv,
+                             sprite->color, ShadingOf(*sprite));
         } else if (auto* label = dynamic_cast<Label*>(c)) {
             DrawLabel(_painter, _text, *label, {local, label->characterSize, std::nullopt, 1});
         } else if (auto* line = dynamic_cast<LineRenderer*>(c)) {
@@ -153,14 +157,16 @@ void SceneRenderer::DrawKeyboard(const Affine2& screenToOutput) {
     Label line;
     bool empty = Keyboard::Text().empty();
     bool caretOn = std::fmod(Time::RealtimeSinceStartup(), 1.0) < 0.5;
-    std::string shown = Keyboard::Options().secure ? std::string(Keyboard::Text().size(), '*') : Keyboard::Text();
+    std::string shown =
+        Keyboard::Options().secure ? std::string(Keyboard::Text().size(), '*') : Keyboard::Text();
     line.text = empty ? Keyboard::Options().placeholder : shown + (caretOn ? "|" : "");
     line.color = empty ? Color{0.6f, 0.6f, 0.65f, 1} : Color::White();
     line.fontSize = 40;
     line.alignment = TextAlignment::MiddleLeft;
     Rect box{30 * unit, 0, bar.width - 60 * unit, bar.height};
-    DrawLabel(_painter, _text, line, {screenToOutput * Affine2::Scale({unit, unit}), 1,
-                                      Rect{box.x / unit, box.y / unit, box.width / unit, box.height / unit}, 1});
+    DrawLabel(_painter, _text, line,
+              {screenToOutput * Affine2::Scale({unit, unit}), 1,
+               Rect{box.x / unit, box.y / unit, box.width / unit, box.height / unit}, 1});
 }
 
 }  // namespace ly

@@ -86,12 +86,14 @@ MATCHER_P(IsColor, c, "") {
     return near(arg.r, c.r) && near(arg.g, c.g) && near(arg.b, c.b);
 }
 
-bool IsGray(SDL_Color c) { return std::abs(c.r - c.g) <= 3 && std::abs(c.g - c.b) <= 3; }
+bool IsGray(SDL_Color c) {
+    return std::abs(c.r - c.g) <= 3 && std::abs(c.g - c.b) <= 3;
+}
 
 TEST_F(SceneRendererTest, WorldDrawsBySortingOrderThenHierarchyOrder) {
     SpriteRenderer* red = AddSprite(nullptr, {0, 0}, {2, 2}, kRed, 1);
-    AddSprite(nullptr, {0, 0}, {4, 1}, kGreen, 0);           // later, but a lower order: below
-    AddSprite(nullptr, {1, 0}, {2, 2}, kBlue, 1);            // later, same order: above
+    AddSprite(nullptr, {0, 0}, {4, 1}, kGreen, 0);                     // later, but a lower order: below
+    AddSprite(nullptr, {1, 0}, {2, 2}, kBlue, 1);                      // later, same order: above
     AddSprite(&red->Owner(), {-0.5f, 0.8f}, {0.4f, 0.4f}, kGreen, 1);  // a child draws after its parent
     Render();
     EXPECT_THAT(AtWorld({-0.5f, 0}), IsColor(kRed));
@@ -111,7 +113,7 @@ TEST_F(SceneRendererTest, TransformRotationAndScaleReachTheSprite) {
     bar->GetTransform().SetLocalRotation(90);
     bar->GetTransform().SetLocalScale({0.5f, 1, 1});
     Render();
-    EXPECT_THAT(AtWorld({0, 0.9f}), IsColor(kRed));    // 4 x 0.5 = 2 long, now upright
+    EXPECT_THAT(AtWorld({0, 0.9f}), IsColor(kRed));  // 4 x 0.5 = 2 long, now upright
     EXPECT_THAT(AtWorld({0, 1.2f}), IsColor(kBackground));
     EXPECT_THAT(AtWorld({0.9f, 0}), IsColor(kBackground));
 }

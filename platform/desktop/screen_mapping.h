@@ -18,8 +18,8 @@ struct ScreenMapping {
     int screenHeight = 1280;
 
     // The largest rectangle of the screen's aspect centred in an output of this size.
-    static ScreenMapping Fit(int outputWidth, int outputHeight, int windowWidth, int windowHeight, int screenWidth,
-                             int screenHeight);
+    static ScreenMapping Fit(int outputWidth, int outputHeight, int windowWidth, int windowHeight,
+                             int screenWidth, int screenHeight);
 
     // A point in window coordinates (mouse events) to a screen point (bottom-left origin).
     Vector2 WindowToScreen(float x, float y) const;

@@ -6,7 +6,8 @@
 namespace ly {
 
 TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer) {
-    if (!TTF_WasInit() && TTF_Init() != 0) Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
+    if (!TTF_WasInit() && TTF_Init() != 0)
+        Log::Error(std::string("Cannot start the font engine: ") + TTF_GetError());
 }
 
 TextCache::~TextCache() {
@@ -29,11 +30,13 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
     }
     // One face per file and outline, resized on demand: a zooming popup passes through many sizes.
     OpenFont& font = it->second;
-    if (font.font && font.pixelSize != pixelSize && TTF_SetFontSize(font.font, pixelSize) == 0) font.pixelSize = pixelSize;
+    if (font.font && font.pixelSize != pixelSize && TTF_SetFontSize(font.font, pixelSize) == 0)
+        font.pixelSize = pixelSize;
     return font.font;
 }
 
-bool TextCache::Measure(const std::string& font, int pixelSize, const std::string& text, int& width, int& height) {
+bool TextCache::Measure(const std::string& font, int pixelSize, const std::string& text, int& width,
+                        int& height) {
     TTF_Font* f = Font(font, pixelSize, 0);
     return f && TTF_SizeUTF8(f, text.c_str(), &width, &height) == 0;
 }
@@ -51,8 +54,8 @@ TextTexture TextCache::Get(const TextRequest& request) {
         SDL_Color white{255, 255, 255, 255};
         TTF_SetFontWrappedAlign(font, request.wrapAlign);
         // The wrapped renderer also honours line breaks, so it serves multi-line labels too.
-        SDL_Surface* surface =
-            TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white, static_cast<Uint32>(request.wrapWidth));
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, request.text.c_str(), white,
+                                                              static_cast<Uint32>(request.wrapWidth));
         if (surface) {
             entry.text = {SDL_CreateTextureFromSurface(_renderer, surface), surface->w, surface->h};
             if (entry.text.texture) SDL_SetTextureBlendMode(entry.text.texture, SDL_BLENDMODE_BLEND);

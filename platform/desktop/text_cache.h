@@ -16,9 +16,9 @@ namespace ly {
 struct TextRequest {
     std::string font;  // under the assets folder
     int pixelSize = 16;
-    int outline = 0;      // pixels; the texture is larger by twice this
-    int wrapWidth = 0;    // pixels; 0 keeps one line per line break
-    int wrapAlign = 0;    // TTF_WRAPPED_ALIGN_*
+    int outline = 0;    // pixels; the texture is larger by twice this
+    int wrapWidth = 0;  // pixels; 0 keeps one line per line break
+    int wrapAlign = 0;  // TTF_WRAPPED_ALIGN_*
     std::string text;
     auto Key() const { return std::tie(font, pixelSize, outline, wrapWidth, wrapAlign, text); }
     bool operator<(const TextRequest& o) const { return Key() < o.Key(); }

@@ -17,41 +17,42 @@ void WindowInput::SetMapping(const ScreenMapping& mapping, int windowWidth, int 
 
 void WindowInput::Handle(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        _closeRequested = true;
-        break;
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
-        MouseButton(e.button);
-        break;
-    case SDL_MOUSEMOTION:
-        // Touches also arrive as mouse events; they are taken from the finger events instead.
-        if (e.motion.which != SDL_TOUCH_MOUSEID)
-            Move(kMouseFinger, _mapping.WindowToScreen(float(e.motion.x), float(e.motion.y)));
-        break;
-    case SDL_FINGERDOWN:
-        Down(TouchFinger(e.tfinger.fingerId), TouchPoint(e.tfinger));
-        break;
-    case SDL_FINGERMOTION:
-        if (auto it = _touches.find(e.tfinger.fingerId); it != _touches.end()) Move(it->second, TouchPoint(e.tfinger));
-        break;
-    case SDL_FINGERUP:
-        if (auto it = _touches.find(e.tfinger.fingerId); it != _touches.end()) {
-            Up(it->second, TouchPoint(e.tfinger));
-            _touches.erase(it);
-        }
-        break;
-    case SDL_KEYDOWN:
-        Key(e.key);
-        break;
-    case SDL_TEXTINPUT:
-        if (Keyboard::IsVisible()) Keyboard::InputText(e.text.text);
-        break;
-    case SDL_WINDOWEVENT:
-        Window(e.window);
-        break;
-    default:
-        break;
+        case SDL_QUIT:
+            _closeRequested = true;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            MouseButton(e.button);
+            break;
+        case SDL_MOUSEMOTION:
+            // Touches also arrive as mouse events; they are taken from the finger events instead.
+            if (e.motion.which != SDL_TOUCH_MOUSEID)
+                Move(kMouseFinger, _mapping.WindowToScreen(float(e.motion.x), float(e.motion.y)));
+            break;
+        case SDL_FINGERDOWN:
+            Down(TouchFinger(e.tfinger.fingerId), TouchPoint(e.tfinger));
+            break;
+        case SDL_FINGERMOTION:
+            if (auto it = _touches.find(e.tfinger.fingerId); it != _touches.end())
+                Move(it->second, TouchPoint(e.tfinger));
+            break;
+        case SDL_FINGERUP:
+            if (auto it = _touches.find(e.tfinger.fingerId); it != _touches.end()) {
+                Up(it->second, TouchPoint(e.tfinger));
+                _touches.erase(it);
+            }
+            break;
+        case SDL_KEYDOWN:
+            Key(e.key);
+            break;
+        case SDL_TEXTINPUT:
+            if (Keyboard::IsVisible()) Keyboard::InputText(e.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            Window(e.window);
+            break;
+        default:
+            break;
     }
 }
 
@@ -84,17 +85,17 @@ void WindowInput::Key(const SDL_KeyboardEvent& key) {
 
 void WindowInput::Window(const SDL_WindowEvent& window) {
     switch (window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-        LiftAll();
-        EngineLoop::SetPaused(true);
-        break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-        EngineLoop::SetPaused(false);
-        break;
-    default:
-        break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            LiftAll();
+            EngineLoop::SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            EngineLoop::SetPaused(false);
+            break;
+        default:
+            break;
     }
 }
 

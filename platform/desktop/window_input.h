@@ -35,8 +35,8 @@ private:
     ScreenMapping _mapping;
     int _windowWidth = 720;
     int _windowHeight = 1280;
-    std::map<int, Vector2> _down;            // engine finger -> last screen point
-    std::map<SDL_FingerID, int> _touches;    // SDL finger -> engine finger
+    std::map<int, Vector2> _down;          // engine finger -> last screen point
+    std::map<SDL_FingerID, int> _touches;  // SDL finger -> engine finger
     bool _closeRequested = false;
 };
 

@@ -20,9 +20,9 @@ TEST(ScreenMappingTest, LetterboxesTheScreenAndMapsPointsBack) {
     };
     const Case cases[] = {
         {720, 1280, 720, 1280, {0, 0, 720, 1280}, {0, 0}, {0, 1280}},
-        {1440, 2560, 720, 1280, {0, 0, 1440, 2560}, {360, 640}, {360, 640}},     // twice the density
-        {1000, 1000, 1000, 1000, {218, 0, 563, 1000}, {500, 1000}, {360, 0}},    // bars left and right
-        {720, 2000, 720, 2000, {0, 360, 720, 1280}, {720, 360}, {720, 1280}},    // bars above and below
+        {1440, 2560, 720, 1280, {0, 0, 1440, 2560}, {360, 640}, {360, 640}},   // twice the density
+        {1000, 1000, 1000, 1000, {218, 0, 563, 1000}, {500, 1000}, {360, 0}},  // bars left and right
+        {720, 2000, 720, 2000, {0, 360, 720, 1280}, {720, 360}, {720, 1280}},  // bars above and below
     };
     for (const Case& c : cases) {
         ScreenMapping m = ScreenMapping::Fit(c.outW, c.outH, c.winW, c.winH, 720, 1280);
