@@ -22,7 +22,7 @@ build-play: deps
 	cmake --build $(PLAY_DIR) -j $(JOBS) --target linkyard
 
 play: build-play
-	$(PLAY_DIR)/game/linkyard
+	$(PLAY_DIR)/game/app/linkyard
 
 clean:
 	rm -rf build

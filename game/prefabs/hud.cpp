@@ -51,7 +51,8 @@ private:
 Hud BuildHud(Scene& scene, Camera* uiCamera) {
     GameServices& services = Services();
     Hud hud;
-    hud.canvas = MakeCanvas(scene, "HudCanvas", 10);
+    // Over the popups, so the coins a popup pays can be seen landing on the counter.
+    hud.canvas = MakeCanvas(scene, "HudCanvas", 30);
 
     MakeImage(hud.canvas, "GoldPanel", "pictures/ui/panel_header.png", {{0, 1}, {150, -70}, {260, 72}});
     Image* icon = MakeImage(hud.canvas, "GoldIcon", "pictures/icons/coin.png", {{0, 1}, {60, -70}, {72, 72}});

@@ -1,3 +1,4 @@
+#include "connect/levels/all_pet_icon_view.h"
 #include "connect/levels/popup_game_result.h"
 #include "game/game_services.h"
 #include "game/prefabs/popups.h"
@@ -5,6 +6,32 @@
 #include "shell/text/localized_texts.h"
 
 namespace ly::game {
+
+namespace {
+
+const Template& PetIconTemplate() {
+    if (auto* found = AssetRegistry::Find<Template>("PetIcon")) return *found;
+    return AssetRegistry::Create<Template>("PetIcon", [] {
+        auto root = GameObject::Create("PetIcon");
+        root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {64, 64});
+        auto* icon = root->AddComponent<PetIconView>();
+        icon->avatarView = root->AddComponent<Image>();
+        icon->avatarView->raycastTarget = false;
+        return root;
+    });
+}
+
+// "Your pets": the owned pets' avatars in a row; hidden until the pet yard gives the popup a store.
+void AddOwnedPets(GameObject* panel) {
+    Place rowPlace{{0.5f, 0}, {0, 205}, {480, 70}};
+    GameObject* group = MakeNode(panel, "OwnedPets", &rowPlace);
+    auto* pets = group->AddComponent<AllPetIconView>();
+    pets->petIconViewTemplate = &PetIconTemplate();
+    pets->iconParent = group;
+    pets->view = group;
+}
+
+}  // namespace
 
 PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton) {
     GameServices& services = Services();
@@ -33,10 +60,11 @@ PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton)
                   Color::FromHex(0x6b4a2b), false);
     // The score table's entry point; its own feature fills this group.
     popup->groupLeaderboard = MakeNode(panel, "GroupLeaderboard");
+    AddOwnedPets(panel);
 
     Button* twice = MakeButton(panel, "DoubleGold", "pictures/ui/button_orange.png", Text("result.double_gold"),
                                {{0.5f, 0}, {-135, 120}, {250, 88}});
-    MakeImage(&twice->Owner(), "Advert", "pictures/icons/advert.png", {{0, 0.5f}, {0, 0}, {56, 56}});
+    MakeImage(&twice->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {52, 52}});
     *doubleGoldButton = twice;
     MakeButton(panel, "Next", "pictures/ui/button_green.png", Text("result.next"), {{0.5f, 0}, {135, 120}, {250, 88}},
                [popup] { popup->ClickNext(); });
