@@ -1,6 +1,7 @@
 # The two commands a newcomer needs: `make test` and `make play`.
 JOBS ?= $(shell nproc)
-WERROR ?= $(if $(CI),ON,OFF)
+# Warnings fail the test build, as they fail CI.
+WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 

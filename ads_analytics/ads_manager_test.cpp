@@ -150,8 +150,9 @@ TEST_F(AdsManagerTest, EveryShowRewardEndsInExactlyOneSequence) {
             fresh.StepSeconds(10);
             EXPECT_EQ(seq.calls, c.expected);
             EXPECT_FALSE(seq.offMainThread);
-            if (c.script == Script::FailToShow)
+            if (c.script == Script::FailToShow) {
                 EXPECT_EQ(sdk.CreatedCount(Kind::Rewarded), 1) << "a failed show is not reloaded: the advert stays";
+            }
         }
     }
 }

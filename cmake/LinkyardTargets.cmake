@@ -1,7 +1,9 @@
 # Shared compile flags and the one function every subsystem folder uses to declare itself.
 
 add_library(linkyard_flags INTERFACE)
-target_compile_options(linkyard_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor)
+target_compile_options(linkyard_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+                       # Designated initializers that leave fields at their defaults are the point of them.
+                       -Wno-missing-field-initializers)
 if(LINKYARD_WERROR)
   target_compile_options(linkyard_flags INTERFACE -Werror)
 endif()

@@ -73,9 +73,11 @@ TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
     EXPECT_EQ(game.Tiles().size(), before.size() - 2);
     EXPECT_FALSE(pick.cell1->Showing());
     EXPECT_FALSE(pick.cell2->Showing());
-    for (size_t i = 0; i < before.size(); ++i)
-        if (before[i] != pick.cell1 && before[i] != pick.cell2)
+    for (size_t i = 0; i < before.size(); ++i) {
+        if (before[i] != pick.cell1 && before[i] != pick.cell2) {
             EXPECT_EQ(before[i]->TargetTexture(), pictures[i]) << "a board with pairs left is not reshuffled";
+        }
+    }
     game.host.StepSeconds(2);  // the coins reach the counter
     const double gold = Services().gold->Value();
     EXPECT_TRUE(gold == 10 || gold == 20 || gold == 30) << gold;
