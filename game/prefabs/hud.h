@@ -1,6 +1,8 @@
 #pragma once
 // The game scene's top bar: the gold counter that the coins fly to and the level number.
 
+#include <functional>
+
 #include "platform/engine.h"
 
 namespace ly::game {
@@ -12,5 +14,8 @@ struct Hud {
 
 // Built inactive; the caller activates `canvas` once the scene is wired.
 Hud BuildHud(Scene& scene, Camera* uiCamera);
+
+// The buttons under the board, drawn below the popups so a popup covers them. Built inactive.
+GameObject* BuildMenuBar(Scene& scene, std::function<void()> openSkins);
 
 }  // namespace ly::game

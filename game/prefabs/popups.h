@@ -4,6 +4,7 @@
 #include "platform/engine.h"
 
 namespace ly {
+class Popup;
 class PopupConfirmQuit;
 class PopupGameResult;
 class LevelGenerator;
@@ -15,5 +16,8 @@ namespace ly::game {
 PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton);
 // "Leave the game?": quitting saves the board in play and the store first.
 PopupConfirmQuit* BuildQuitPopup(GameObject* canvas, LevelGenerator* levelGenerator);
+
+// The tile skin chooser: each skin in use, owned (to use) or on sale for gold.
+Popup* BuildSkinsPopup(GameObject* canvas);
 
 }  // namespace ly::game

@@ -102,6 +102,8 @@ void BuildGameScene(Scene& scene) {
     PopupGameResult* result = BuildResultPopup(popupCanvas, &doubleGold);
     WireDoubleGoldAdvert(*result, *doubleGold);
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
+    Popup* skins = BuildSkinsPopup(popupCanvas);
+    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
@@ -116,6 +118,7 @@ void BuildGameScene(Scene& scene) {
     shell->SetActive(true);
     background->Owner().SetActive(true);
     hud.canvas->SetActive(true);
+    menu->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);

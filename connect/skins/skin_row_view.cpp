@@ -1,0 +1,25 @@
+#include "connect/skins/skin_row_view.h"
+
+namespace ly {
+
+void SkinRowView::OnEnable() {
+    store->OnSkinChanged().Resubscribe(_skinToken, [this] { Refresh(); });
+    gold->OnMoneyChanged().Resubscribe(_goldToken, [this] { Refresh(); });
+    Refresh();
+}
+
+void SkinRowView::OnDisable() {
+    store->OnSkinChanged().Unsubscribe(_skinToken);
+    gold->OnMoneyChanged().Unsubscribe(_goldToken);
+}
+
+void SkinRowView::Refresh() {
+    if (avatarView) avatarView->sprite = item->Avatar();
+    const bool inUse = store->IsUsing(*item);
+    const bool owned = item->Unlocked();
+    if (buttonText) buttonText->SetText(inUse ? inUseText : owned ? useText : item->Cost().ToString());
+    // A skin in use needs no tap; a locked one can be tapped even when too dear, to say so.
+    if (button) button->SetInteractable(!inUse);
+}
+
+}  // namespace ly

@@ -1,0 +1,36 @@
+#pragma once
+// One skin in the chooser: its preview, and a button that reads "In use", "Use" or the price, kept
+// up to date as the skin in use and the player's gold change.
+
+#include <string>
+
+#include "connect/skins/shop_store.h"
+#include "foundation/saved/money_store_object.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class SkinRowView : public Component {
+public:
+    // Editor-set.
+    ShopStore* store = nullptr;
+    ShopItem* item = nullptr;
+    MoneyStoreObject* gold = nullptr;
+    Image* avatarView = nullptr;
+    Label* buttonText = nullptr;
+    Button* button = nullptr;
+    std::string inUseText = "In use";
+    std::string useText = "Use";
+
+    void Refresh();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    EventToken _skinToken = 0;
+    EventToken _goldToken = 0;
+};
+
+}  // namespace ly

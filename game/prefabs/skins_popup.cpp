@@ -1,0 +1,59 @@
+#include "connect/skins/skin_purchase.h"
+#include "connect/skins/skin_row_view.h"
+#include "foundation/popup/popup.h"
+#include "game/game_services.h"
+#include "game/prefabs/popups.h"
+#include "game/ui/ui_factory.h"
+
+namespace ly::game {
+
+namespace {
+
+class PopupSkins : public Popup {};
+
+constexpr float kRowHeight = 120;
+constexpr float kFirstRowY = -150;
+
+void AddSkinRow(GameObject* panel, ShopItem& item, int index) {
+    GameServices& services = Services();
+    Place rowPlace{{0.5f, 1}, {0, kFirstRowY - index * kRowHeight}, {520, kRowHeight - 12}};
+    GameObject* row = MakeNode(panel, "Skin " + item.Id(), &rowPlace);
+    Image* back = MakeImage(row, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
+    back->raycastTarget = false;
+    Image* avatar = MakeImage(row, "Avatar", "", {{0, 0.5f}, {60, 0}, {88, 88}});
+    MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {215, 0}, {220, 50}}, 30, Color::FromHex(0x6b4a2b));
+    Button* button = MakeButton(row, "Choose", "pictures/ui/button_green.png", Text("button.use"), {{1, 0.5f}, {-95, 0}, {170, 72}});
+
+    auto* view = row->AddComponent<SkinRowView>();
+    view->store = services.shopStore;
+    view->item = &item;
+    view->gold = services.gold;
+    view->avatarView = avatar;
+    view->buttonText = button->Owner().GetComponentInChildren<Label>(true);
+    view->button = button;
+    view->inUseText = Text("button.in_use");
+    view->useText = Text("button.use");
+
+    ShopStore* store = services.shopStore;
+    MoneyStoreObject* gold = services.gold;
+    ToastEvent* toasts = services.toastEvent;
+    button->onClick.Bind([store, &item, gold, toasts] {
+        if (ChooseSkin(*store, item, *gold) == SkinChoice::NotEnoughGold)
+            toasts->InvokeEventShowToast(Text("toast.not_enough_gold"));
+    });
+}
+
+}  // namespace
+
+Popup* BuildSkinsPopup(GameObject* canvas) {
+    const auto& items = Services().shopStore->Items();
+    const float height = 190 + kRowHeight * static_cast<float>(items.size());
+    PopupFrame frame = MakePopupFrame(canvas, "PopupSkins", Text("skins.title"), {600, height});
+    auto* popup = frame.root->AddComponent<PopupSkins>();
+    for (size_t i = 0; i < items.size(); ++i) AddSkinRow(frame.panel, *items[i], static_cast<int>(i));
+    MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},
+               [popup] { popup->Close(); });
+    return popup;
+}
+
+}  // namespace ly::game
