@@ -88,7 +88,10 @@ std::optional<int> Digits(const std::string& text, std::size_t pos, int count) {
 }
 
 // Fraction digits after a '.', up to seven, scaled to ticks; advances pos.
-std::optional<std::int64_t> FractionTicks(const std::string& text, std::size_t& pos) {
+// An optional ".fffffff" at `pos`: 0 when there is none, nothing when it is malformed.
+std::optional<std::int64_t> OptionalFractionTicks(const std::string& text, std::size_t& pos) {
+    if (pos >= text.size() || text[pos] != '.') return 0;
+    ++pos;
     std::int64_t ticks = 0;
     int digits = 0;
     while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') {
@@ -184,13 +187,9 @@ TimeSpan TimeSpan::Parse(const std::string& text) {
         *minutes > 59 || *seconds > 59)
         return fail();
     pos += 8;
-    std::int64_t fraction = 0;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        auto ticks = FractionTicks(text, pos);
-        if (!ticks) return fail();
-        fraction = *ticks;
-    }
+    auto fractionTicks = OptionalFractionTicks(text, pos);
+    if (!fractionTicks) return fail();
+    const std::int64_t fraction = *fractionTicks;
     if (pos != text.size()) return fail();
     // Ten million days is beyond any span; the check keeps the multiplication in range.
     if (days > 10'675'199) return fail();
@@ -294,13 +293,9 @@ DateTime DateTime::ParseRoundTrip(const std::string& text) {
         text[10] != 'T' || text[13] != ':' || text[16] != ':')
         return fail();
     std::size_t pos = 19;
-    std::int64_t fraction = 0;
-    if (pos < text.size() && text[pos] == '.') {
-        ++pos;
-        auto ticks = FractionTicks(text, pos);
-        if (!ticks) return fail();
-        fraction = *ticks;
-    }
+    auto fractionTicks = OptionalFractionTicks(text, pos);
+    if (!fractionTicks) return fail();
+    const std::int64_t fraction = *fractionTicks;
     DateTimeKind kind = DateTimeKind::Unspecified;
     if (pos < text.size() && text[pos] == 'Z') {
         kind = DateTimeKind::Utc;
