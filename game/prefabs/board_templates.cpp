@@ -18,8 +18,7 @@ constexpr int kLineOrder = 20;
 
 CellLook TileLook() {
     CellLook look;
-    look.materialCacheHelper = AssetRegistry::Find<MaterialCacheHelper>("TileMaterials");
-    if (!look.materialCacheHelper) look.materialCacheHelper = &AssetRegistry::Create<MaterialCacheHelper>("TileMaterials");
+    look.materialCacheHelper = &AssetRegistry::Create<MaterialCacheHelper>("TileMaterials");
     look.defaultMatSetting.brightnessFactor = 1.0f;
     look.highLightMatSetting.brightnessFactor = 1.45f;
     look.tilePicture = Sprite::Load("pictures/ui/tile.png");
@@ -32,12 +31,10 @@ CellLook TileLook() {
 constexpr float kVanishSeconds = 0.35f;
 
 const Template& VanishTemplate() {
-    if (auto* found = AssetRegistry::Find<Template>("CellVanish")) return *found;
     return AssetRegistry::Create<Template>("CellVanish", [] { return BuildCellDestroyedAnim(TileLook(), kVanishSeconds); });
 }
 
 const Template& WrongNumberTemplate() {
-    if (auto* found = AssetRegistry::Find<Template>("WrongNumber")) return *found;
     return AssetRegistry::Create<Template>("WrongNumber", [] {
         auto root = GameObject::Create("WrongNumber");
         auto* label = root->AddComponent<Label>();

@@ -12,7 +12,6 @@ namespace ly::game {
 namespace {
 
 const Template& CoinTemplate() {
-    if (auto* found = AssetRegistry::Find<Template>("Coin")) return *found;
     return AssetRegistry::Create<Template>("Coin", [] {
         auto root = GameObject::Create("Coin");
         root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {56, 56});

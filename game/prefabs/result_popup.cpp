@@ -10,7 +10,6 @@ namespace ly::game {
 namespace {
 
 const Template& PetIconTemplate() {
-    if (auto* found = AssetRegistry::Find<Template>("PetIcon")) return *found;
     return AssetRegistry::Create<Template>("PetIcon", [] {
         auto root = GameObject::Create("PetIcon");
         root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {64, 64});

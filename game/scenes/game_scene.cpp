@@ -40,14 +40,9 @@ LevelGenerator* BuildLevelGenerator(Scene& scene) {
     generator->levelIndex = services.levelIndex;
     generator->popupEvent = services.popupEvent;
     generator->levelGeneratorInstance = services.levelGeneratorInstance;
-    generator->popupGameResult = AssetRegistry::Find<Template>("PopupGameResult");
+    // The result popup is placed in the scene; the generator asks the manager for it by this name.
+    generator->popupGameResult = &AssetRegistry::Create<Template>("PopupGameResult");
     return generator;
-}
-
-// Placed popups are found by name, like popups made from templates.
-const Template& PlacedPopupName(const std::string& name) {
-    if (auto* found = AssetRegistry::Find<Template>(name)) return *found;
-    return AssetRegistry::Create<Template>(name);
 }
 
 // The level's gold a second time, once per popup, after a rewarded advert watched to the end.
@@ -89,7 +84,6 @@ void BuildGameScene(Scene& scene) {
     GameServices& services = Services();
     Camera* mainCamera = BuildMainCamera(scene);
     BackgroundView* background = BuildBackground(scene);
-    PlacedPopupName("PopupGameResult");
     LevelGenerator* generator = BuildLevelGenerator(scene);
     generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
 

@@ -29,7 +29,6 @@ void AddPopPlayer(GameObject* shell, const std::string& name, PopSoundPlayerEven
 }
 
 const Template& ToastMessageTemplate() {
-    if (auto* found = AssetRegistry::Find<Template>("ToastMessage")) return *found;
     return AssetRegistry::Create<Template>("ToastMessage", [] {
         auto root = GameObject::Create("ToastMessage");
         root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {560, 84});
