@@ -65,6 +65,7 @@ struct Session {
 TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
     Session game;
     game.StartAndReachTheBoard();
+    game.host.Audio().Clear();
     const std::vector<ICellView*> before = game.Tiles();
     std::vector<Sprite*> pictures;
     for (ICellView* cell : before) pictures.push_back(cell->TargetTexture());
@@ -82,6 +83,8 @@ TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
     const double gold = Services().gold->Value();
     EXPECT_TRUE(gold == 10 || gold == 20 || gold == 30) << gold;
     EXPECT_EQ(Services().goldInGame->Value(), gold);
+    EXPECT_GE(game.host.Audio().CountOf("sounds/pop.wav"), 1);
+    EXPECT_EQ(game.host.Audio().CountOf("sounds/coin.wav"), static_cast<int>(gold / 10)) << "one chink per coin";
 }
 
 TEST(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {
@@ -89,6 +92,7 @@ TEST(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {
     game.StartAndReachTheBoard();
     game.ClearTheBoard();
     ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 300));
+    EXPECT_EQ(game.host.Audio().CountOf("sounds/level_clear.wav"), 1);
     game.host.StepSeconds(2);
     EXPECT_EQ(game.ResultPopup()->doubleBonusView->Text(),
               "+" + std::to_string(static_cast<int>(Services().goldInGame->Value())));

@@ -60,6 +60,7 @@ Hud BuildHud(Scene& scene, Camera* uiCamera) {
     auto* goldView = goldText->Owner().AddComponent<Ui::GoldView>();
     goldView->target = services.gold;
     goldView->textView = goldText;
+    hud.goldView = goldView;
 
     MakeImage(hud.canvas, "LevelPanel", "pictures/ui/panel_header.png", {{1, 1}, {-150, -70}, {260, 72}});
     Label* level = MakeLabel(hud.canvas, "LevelText", "", {{1, 1}, {-150, -70}, {230, 56}}, 38);

@@ -5,11 +5,16 @@
 
 #include "platform/engine.h"
 
+namespace ly::Ui {
+class GoldView;
+}
+
 namespace ly::game {
 
 struct Hud {
     GameObject* canvas = nullptr;
     GameObject* goldIcon = nullptr;  // where the coins land
+    Ui::GoldView* goldView = nullptr;
 };
 
 // Built inactive; the caller activates `canvas` once the scene is wired.

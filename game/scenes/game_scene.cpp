@@ -12,6 +12,7 @@
 #include "game/prefabs/hud.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
+#include "game/scenes/game_sounds.h"
 #include "game/scenes/shell_objects.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
@@ -108,6 +109,8 @@ void BuildGameScene(Scene& scene) {
         if (generatorHandle) generatorHandle->SaveCurrentBoardData();
     });
     GameObject* toasts = BuildToastCanvas(scene);
+
+    AddGameSounds(*generator, *hud.goldView, {popupCanvas, menu});
 
     shell->SetActive(true);
     background->Owner().SetActive(true);
