@@ -77,11 +77,14 @@ Hud BuildHud(Scene& scene, Camera* uiCamera) {
     return hud;
 }
 
-GameObject* BuildMenuBar(Scene& scene, std::function<void()> openSkins) {
+GameObject* BuildMenuBar(Scene& scene, std::function<void()> openSkins, std::function<void()> openSettings) {
     GameObject* canvas = MakeCanvas(scene, "MenuCanvas", 10);
     Button* skins = MakeButton(canvas, "Skins", "pictures/ui/button_blue.png", Text("skins.title"),
-                               {{0.5f, 0}, {0, 90}, {280, 88}}, std::move(openSkins));
+                               {{0.5f, 0}, {-150, 90}, {270, 88}}, std::move(openSkins));
     MakeImage(&skins->Owner(), "Icon", "pictures/icons/sparkles.png", {{0, 1}, {6, -4}, {52, 52}});
+    Button* settings = MakeButton(canvas, "Settings", "pictures/ui/button_blue.png", Text("settings.title"),
+                                  {{0.5f, 0}, {150, 90}, {270, 88}}, std::move(openSettings));
+    MakeImage(&settings->Owner(), "Icon", "pictures/icons/settings.png", {{0, 1}, {6, -4}, {52, 52}});
     return canvas;
 }
 

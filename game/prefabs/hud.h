@@ -21,6 +21,6 @@ struct Hud {
 Hud BuildHud(Scene& scene, Camera* uiCamera);
 
 // The buttons under the board, drawn below the popups so a popup covers them. Built inactive.
-GameObject* BuildMenuBar(Scene& scene, std::function<void()> openSkins);
+GameObject* BuildMenuBar(Scene& scene, std::function<void()> openSkins, std::function<void()> openSettings);
 
 }  // namespace ly::game

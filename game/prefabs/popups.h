@@ -20,4 +20,7 @@ PopupConfirmQuit* BuildQuitPopup(GameObject* canvas, LevelGenerator* levelGenera
 // The tile skin chooser: each skin in use, owned (to use) or on sale for gold.
 Popup* BuildSkinsPopup(GameObject* canvas);
 
+// Sound, music and the red line of refused links, each a switch over its saved bool.
+Popup* BuildSettingsPopup(GameObject* canvas);
+
 }  // namespace ly::game

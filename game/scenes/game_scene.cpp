@@ -98,7 +98,8 @@ void BuildGameScene(Scene& scene) {
     WireDoubleGoldAdvert(*result, *doubleGold);
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
     Popup* skins = BuildSkinsPopup(popupCanvas);
-    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); });
+    Popup* settings = BuildSettingsPopup(popupCanvas);
+    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
