@@ -15,6 +15,8 @@
 #include "game/game_services.h"
 #include "game/game_setup.h"
 #include "platform/headless/fake_mobile_ads.h"
+#include "platform/keyboard.h"
+#include "shell/startup/popup_confirm_quit.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly::game {
@@ -137,36 +139,66 @@ TEST(GamePlayTest, DoubleGoldPaysTheLevelsGoldAgainOnlyForAnAdvertWatchedToTheEn
     EXPECT_FALSE(button->ActiveSelf()) << "once per popup";
 }
 
-TEST(GamePlayTest, TheBoardInPlayAndTheGoldSurviveThePauseWriteAndARestart) {
-    const std::filesystem::path dataDir =
+// A data folder that outlives one session, for the restart tests.
+struct KeptDataDir {
+    KeptDataDir() {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+    }
+    ~KeptDataDir() { std::filesystem::remove_all(path); }
+    std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("linkyard-restart-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dataDir);
-    std::filesystem::create_directories(dataDir);
-    auto icons = [](Session& game) {
-        std::vector<int> result;
-        for (ICellView* cell : game.Tiles()) result.push_back(cell->IconIndex());
-        return result;
-    };
+};
+
+std::vector<int> IconsOf(Session& game) {
+    std::vector<int> result;
+    for (ICellView* cell : game.Tiles()) result.push_back(cell->IconIndex());
+    return result;
+}
+
+TEST(GamePlayTest, TheBoardInPlayAndTheGoldSurviveThePauseWriteAndARestart) {
+    KeptDataDir dataDir;
     std::vector<int> iconsBefore;
     double goldBefore = 0;
     {
-        Session game(dataDir.string());
+        Session game(dataDir.path.string());
         game.StartAndReachTheBoard();
         ASSERT_TRUE(game.TapOnePair());
         game.host.StepSeconds(2);
-        iconsBefore = icons(game);
+        iconsBefore = IconsOf(game);
         goldBefore = Services().gold->Value();
         game.host.Pause();  // the app goes to the background: everything is written
         game.host.Step();
     }
+    Session game(dataDir.path.string());
+    game.StartAndReachTheBoard();
+    EXPECT_EQ(IconsOf(game), iconsBefore);
+    EXPECT_GT(goldBefore, 0);
+    EXPECT_EQ(Services().gold->Value(), goldBefore);
+}
+
+TEST(GamePlayTest, QuittingThroughTheBackKeysConfirmationWritesTheBoardInPlayFirst) {
+    KeptDataDir dataDir;
+    std::vector<int> iconsBefore;
     {
-        Session game(dataDir.string());
+        Session game(dataDir.path.string());
         game.StartAndReachTheBoard();
-        EXPECT_EQ(icons(game), iconsBefore);
-        EXPECT_GT(goldBefore, 0);
-        EXPECT_EQ(Services().gold->Value(), goldBefore);
+        ASSERT_TRUE(game.TapOnePair());
+        iconsBefore = IconsOf(game);
+        BackKey::Press();
+        game.host.Step();
+        auto* quit = Services().popupEvent->GetPopupManager()->GetPopup<PopupConfirmQuit>();
+        ASSERT_TRUE(quit->Showing());
+        Button* quitButton = nullptr;
+        for (Button* button : quit->Owner().GetComponentsInChildren<Button>())
+            if (button->Owner().Name() == "Quit") quitButton = button;
+        ASSERT_NE(quitButton, nullptr);
+        game.host.Tap(UiSpaceOf(quitButton->Owner()).ScreenBounds().Center());
+        EXPECT_TRUE(Application::QuitRequested());
     }
-    std::filesystem::remove_all(dataDir);
+    Session game(dataDir.path.string());
+    game.StartAndReachTheBoard();
+    EXPECT_EQ(IconsOf(game), iconsBefore) << "no pause came between the tap and the quit";
 }
 
 }  // namespace
