@@ -23,9 +23,11 @@ struct SceneState {
     Event<int> onLoaded;
 };
 
+// Never destroyed: a process that exits without the engine's shutdown (the window system gone, a
+// library calling exit) must not tear scenes down after the state they use is already gone.
 SceneState& State() {
-    static SceneState state;
-    return state;
+    static SceneState* state = new SceneState;
+    return *state;
 }
 
 GameObject* FindIn(const GameObject& object, const std::string& name) {
