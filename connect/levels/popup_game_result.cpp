@@ -5,19 +5,16 @@
 
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
+#include "connect/effects/dollar_fly_up_generator.h"
 #include "connect/effects/effect_position.h"
 #include "platform/engine/screen.h"
+#include "shell/text/text_format.h"
 
 namespace ly {
 
 namespace {
 
 constexpr int kDoubleRewardCoins = 10;
-
-std::string ReplaceFirst(std::string text, const std::string& what, const std::string& with) {
-    if (auto at = text.find(what); at != std::string::npos) text.replace(at, what.size(), with);
-    return text;
-}
 
 }  // namespace
 
@@ -50,7 +47,7 @@ void PopupGameResult::OnOpen() {
     if (groupRequireLevel) groupRequireLevel->SetActive(petYardLocked);
     if (groupLeaderboard) groupLeaderboard->SetActive(!petYardLocked);
     if (requireLevelMessageView && requireLevelMessage)
-        requireLevelMessageView->SetText(ReplaceFirst(requireLevelMessage->GetText(), "{0}", std::to_string(required + 1)));
+        requireLevelMessageView->SetText(FormatText(requireLevelMessage->GetText(), {std::to_string(required + 1)}));
 }
 
 void PopupGameResult::ClickDoubleReward() {
@@ -64,7 +61,7 @@ void PopupGameResult::ClickDoubleReward() {
     if (dollarFlyUpController)
         dollarFlyUpController->Generate(viewport, kDoubleRewardCoins, 0, nullptr, pay);
     else
-        for (int i = 0; i < kDoubleRewardCoins; ++i) pay();
+        DollarFlyUpGenerator::PayAtOnce(kDoubleRewardCoins, pay);
     LogRewardAddGold(AnalyticController::Instance());
 }
 

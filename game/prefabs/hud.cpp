@@ -5,7 +5,7 @@
 #include "foundation/ui/gold_view.h"
 #include "game/game_services.h"
 #include "game/ui/ui_factory.h"
-#include "shell/text/text_localize.h"
+#include "shell/text/text_format.h"
 
 namespace ly::game {
 
@@ -38,9 +38,7 @@ protected:
 
 private:
     void Show() {
-        std::string text = Text("board.level");
-        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, levelIndex->GetValueString());
-        label->SetText(text);
+        label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()}));
     }
     EventToken _token = 0;
 };
