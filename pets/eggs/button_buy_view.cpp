@@ -10,7 +10,9 @@ void ButtonBuyView::Setup(Money foodDataCost, std::function<void()> buyAction) {
     UpdateActive();
 }
 
-bool ButtonBuyView::CanBuy() { return goldStore && _targetCost <= Money(goldStore->Money()); }
+bool ButtonBuyView::CanBuy() {
+    return goldStore && _targetCost <= Money(goldStore->Money());
+}
 
 void ButtonBuyView::UpdateActive() {
     bool canBuy = CanBuy();

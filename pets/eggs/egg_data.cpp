@@ -55,7 +55,9 @@ void EggData::Buy() {
     _onEggBought.Raise();
 }
 
-std::string EggData::EggName() const { return nameData ? nameData->GetText() : Id(); }
+std::string EggData::EggName() const {
+    return nameData ? nameData->GetText() : Id();
+}
 
 void EggData::ShowTimeUnlock() {
     Log::Info(TimeSpan::FromSeconds(totalTimeToOpenEgg).ToString(), this);

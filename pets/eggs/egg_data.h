@@ -8,9 +8,9 @@
 
 #include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
 #include "pets/eggs/pet_star.h"
 #include "platform/engine.h"
+#include "platform/engine/interface_object.h"
 #include "shell/text/text_localize_data.h"
 
 namespace ly {

@@ -7,8 +7,8 @@
 
 #include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
 #include "platform/engine.h"
+#include "platform/engine/interface_object.h"
 
 namespace ly {
 

@@ -14,7 +14,9 @@ struct PetAliveData : SavedRecordOf<PetAliveData> {
     explicit PetAliveData(float awakeTime) : AwakeTimeRemain(awakeTime) {}
     bool ToBeAsleep() const { return AwakeTimeRemain <= 0; }
 
-    static void DeclareFields(FieldList<PetAliveData>& f) { f.Add("AwakeTimeRemain", &PetAliveData::AwakeTimeRemain); }
+    static void DeclareFields(FieldList<PetAliveData>& f) {
+        f.Add("AwakeTimeRemain", &PetAliveData::AwakeTimeRemain);
+    }
 };
 
 using PetAliveList = SavedList<std::shared_ptr<PetAliveData>>;

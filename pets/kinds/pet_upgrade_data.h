@@ -9,10 +9,10 @@
 #include "connect/levels/all_pet_icon_view.h"
 #include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
 #include "pets/eggs/pet_star.h"
 #include "pets/kinds/pet_alive_data.h"
 #include "platform/engine.h"
+#include "platform/engine/interface_object.h"
 #include "shell/text/text_localize_data.h"
 
 namespace ly {

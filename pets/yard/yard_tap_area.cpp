@@ -9,7 +9,8 @@ IYardTapTarget* YardTapArea::TargetAt(Vector2 screen) const {
     int bestOrder = 0;
     for (auto* target : yardRoot->GetComponentsInChildren<IYardTapTarget>()) {
         SpriteRenderer* picture = target->TapPicture();
-        if (!picture || !picture->IsActiveAndEnabled() || !picture->ContainsWorldPoint({world.x, world.y})) continue;
+        if (!picture || !picture->IsActiveAndEnabled() || !picture->ContainsWorldPoint({world.x, world.y}))
+            continue;
         // Later in the hierarchy draws on top among equal orders, so >= keeps the last one.
         if (!best || picture->sortingOrder >= bestOrder) {
             best = target;

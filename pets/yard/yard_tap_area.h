@@ -18,7 +18,7 @@ public:
 
 class YardTapArea : public Component, public IPointerHandler {
 public:
-    Camera* cam = nullptr;         // the yard's camera
+    Camera* cam = nullptr;           // the yard's camera
     GameObject* yardRoot = nullptr;  // where eggs, pets and drops live
 
     bool TakesPress() const override { return true; }

@@ -14,7 +14,7 @@ const PushSettingForLanguage* CustomNotificationSetting::GetPushSetting(SystemLa
 }
 
 ILocalNotifications* NotificationManager::Platform() {
-    ILocalNotifications* facility = platform ? platform : LocalNotifications::Shared();
+    ILocalNotifications* facility = platform;
     if (!facility) Log::Warning("No local notification facility: notices are not scheduled", this);
     return facility;
 }
@@ -41,8 +41,9 @@ void NotificationManager::RequestPermissions(std::function<void(PermissionStatus
 }
 
 void NotificationManager::ScheduleNotification(const ICustomNotificationSetting& setting, DateTime time,
-                                               std::optional<TimeSpan> repeatInterval, const std::string& smallIcon,
-                                               const std::string& largeIcon, std::optional<int> pushId) {
+                                               std::optional<TimeSpan> repeatInterval,
+                                               const std::string& smallIcon, const std::string& largeIcon,
+                                               std::optional<int> pushId) {
     ILocalNotifications* facility = Platform();
     if (!facility) return;
     const PushSettingForLanguage* texts = setting.GetPushSetting(DeviceSystemLanguage());

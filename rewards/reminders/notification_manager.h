@@ -55,25 +55,28 @@ public:
     virtual void RequestPermissions(std::function<void(PermissionStatus)> resultRequest) = 0;
     // `pushId` overrides the setting's id (the second and later daily reminders use their own).
     virtual void ScheduleNotification(const ICustomNotificationSetting& setting, DateTime time,
-                                      std::optional<TimeSpan> repeatInterval, const std::string& smallIcon = "icon_0",
-                                      const std::string& largeIcon = "icon_0", std::optional<int> pushId = {}) = 0;
+                                      std::optional<TimeSpan> repeatInterval,
+                                      const std::string& smallIcon = "icon_0",
+                                      const std::string& largeIcon = "icon_0",
+                                      std::optional<int> pushId = {}) = 0;
     virtual void CancelNotification(int pushId) = 0;
     virtual void CancelAllNotification() = 0;
 };
 
-// Forwards to the platform's facility (LocalNotifications::Shared()); without one every call is a
-// logged no-op and the permission reads as denied.
+// Forwards to the platform's facility; without one every call is a logged no-op and the permission
+// reads as denied.
 class NotificationManager : public Asset, public INotificationManager {
 public:
     AndroidChanelSetting androidChanelSetting;
-    // The facility; nullptr: the shared one.
+    // The host's facility.
     ILocalNotifications* platform = nullptr;
 
     PermissionStatus GetPermissionStatus() override;
     void RequestPermissions(std::function<void(PermissionStatus)> resultRequest) override;
     void ScheduleNotification(const ICustomNotificationSetting& setting, DateTime time,
                               std::optional<TimeSpan> repeatInterval, const std::string& smallIcon = "icon_0",
-                              const std::string& largeIcon = "icon_0", std::optional<int> pushId = {}) override;
+                              const std::string& largeIcon = "icon_0",
+                              std::optional<int> pushId = {}) override;
     void CancelNotification(int pushId) override;
     void CancelAllNotification() override;
 
