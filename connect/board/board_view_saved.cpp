@@ -1,6 +1,10 @@
 // The board in play as saved data: written under "CurrentData", restored at set-up when it still
 // fits the board, dropped when the level changes.
 
+#include <set>
+#include <string>
+#include <utility>
+
 #include "connect/board/board_view.h"
 
 namespace ly {
@@ -29,9 +33,10 @@ void BoardView::CleanData() {
 }
 
 void BoardView::LoadOldDataIfNeed() {
-    const auto data =
-        dataSource ? dataSource->GetData<std::shared_ptr<BoardData>>(CurrentDataKey, nullptr) : nullptr;
+    const auto data = dataSource ? dataSource->GetCheckedData<std::shared_ptr<BoardData>>(CurrentDataKey, nullptr)
+                                 : nullptr;
     if (!data || !CheckDataSafe(*data)) {
+        if (data) CleanData();
         ResetGoldInGameData();
         return;
     }
@@ -48,10 +53,25 @@ void BoardView::LoadOldDataIfNeed() {
     }
 }
 
+// A saved board is outside input: it is resumed only when every tile is a square of this board, met
+// once, with a picture index the deal could have given.
 bool BoardView::CheckDataSafe(const BoardData& data) {
+    const auto refuse = [this](const std::string& why) {
+        Log::Warning(std::string("Saved board \"") + CurrentDataKey + "\" " + why + "; dealing a new board", this);
+        return false;
+    };
+    if (!data.cells) return refuse("has no cell list");
     ICellStoreView* store = CellStoreView();
-    for (const auto& saved : data.cells)
-        if (!saved || !store->GetCell(_positionConverter.WorldPosition({saved->x, saved->y}))) return false;
+    // Read before the saved board is laid out, while every tile of the board shows.
+    const int tileCount = static_cast<int>(store->ShowingCells().size());
+    std::set<std::pair<int, int>> squares;
+    for (const auto& saved : data.cells) {
+        if (!saved) return refuse("holds a null tile");
+        if (!store->GetCell(_positionConverter.WorldPosition({saved->x, saved->y})))
+            return refuse("holds a tile off the board");
+        if (!squares.insert({saved->x, saved->y}).second) return refuse("holds a square twice");
+        if (saved->iconIndex < 0 || saved->iconIndex >= tileCount) return refuse("holds an unknown picture index");
+    }
     return true;
 }
 

@@ -11,9 +11,13 @@ ShopItem* ShopStore::DefaultShopItem() const {
 ShopItem* ShopStore::CurrentItem() {
     ShopItem* fallback = DefaultShopItem();
     if (!fallback) return nullptr;
-    std::string usingId = dataStore->GetData<std::string>(UsingItemIdKey, fallback->Id());
-    if (ShopItem* chosen = GetItemById(usingId)) return chosen;
-    return fallback;
+    // A saved name of a skin that is gone or was never bought is not worn.
+    std::string usingId = dataStore->GetCheckedData<std::string>(UsingItemIdKey, fallback->Id(), [&](const std::string& id) {
+        ShopItem* item = GetItemById(id);
+        return item == fallback || (item && item->Unlocked());
+    });
+    ShopItem* chosen = GetItemById(usingId);
+    return chosen ? chosen : fallback;
 }
 
 bool ShopStore::IsUsing(const IShopItem& item) {
