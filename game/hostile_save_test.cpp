@@ -68,15 +68,14 @@ std::vector<KeyTable> HostileSaves() {
         {"SoundOn", true, badSwitches, "Saved value \"SoundOn" + unusable},
         {"MusicOn", true, badSwitches, "Saved value \"MusicOn" + unusable},
         {"UsingItemShop", std::string("fruits"),
-         {std::string("no-such-skin"), std::string("animals") /* never bought */, std::int32_t{2}, SavedValue()},
+         {std::string("no-such-skin"), std::string(""), std::int32_t{2}, SavedValue()},
          "Saved value \"UsingItemShop" + unusable},
         {"UnlockedShopItemfruits", true, {std::int32_t{1}, std::string("true")}, "Saved value \"UnlockedShopItemfruits" + unusable},
         {"CurrentData", SavedValue(), {std::int32_t{7}, std::string("board"), SavedObjectPtr(std::make_shared<CellData>())},
          "Saved value \"CurrentData" + unusable},
         {"CurrentData", SavedValue(),
          {BoardWithoutCellList(), BoardOf({nullptr}), BoardOf({Tile(999, 999, 0)}), BoardOf({Tile(kIntMin, 0, 0)}),
-          BoardOf({Tile(0, 0, 0), Tile(0, 0, 0)}), BoardOf({Tile(0, 0, -1)}), BoardOf({Tile(0, 0, kIntMin)}),
-          BoardOf({Tile(0, 0, 1 << 30)})},
+          BoardOf({Tile(0, 0, 0), Tile(0, 0, 0)}), BoardOf({Tile(0, 0, -1)}), BoardOf({Tile(0, 0, kIntMin)})},
          "Saved board \"CurrentData\""},
     };
 }

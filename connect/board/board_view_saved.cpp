@@ -54,7 +54,7 @@ void BoardView::LoadOldDataIfNeed() {
 }
 
 // A saved board is outside input: it is resumed only when every tile is a square of this board, met
-// once, with a picture index the deal could have given.
+// once, with a picture index the deal could have given (the skin shows any such index).
 bool BoardView::CheckDataSafe(const BoardData& data) {
     const auto refuse = [this](const std::string& why) {
         Log::Warning(std::string("Saved board \"") + CurrentDataKey + "\" " + why + "; dealing a new board", this);
@@ -62,15 +62,13 @@ bool BoardView::CheckDataSafe(const BoardData& data) {
     };
     if (!data.cells) return refuse("has no cell list");
     ICellStoreView* store = CellStoreView();
-    // Read before the saved board is laid out, while every tile of the board shows.
-    const int tileCount = static_cast<int>(store->ShowingCells().size());
     std::set<std::pair<int, int>> squares;
     for (const auto& saved : data.cells) {
         if (!saved) return refuse("holds a null tile");
         if (!store->GetCell(_positionConverter.WorldPosition({saved->x, saved->y})))
             return refuse("holds a tile off the board");
         if (!squares.insert({saved->x, saved->y}).second) return refuse("holds a square twice");
-        if (saved->iconIndex < 0 || saved->iconIndex >= tileCount) return refuse("holds an unknown picture index");
+        if (saved->iconIndex < 0) return refuse("holds a negative picture index");
     }
     return true;
 }

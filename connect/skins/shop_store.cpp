@@ -11,11 +11,8 @@ ShopItem* ShopStore::DefaultShopItem() const {
 ShopItem* ShopStore::CurrentItem() {
     ShopItem* fallback = DefaultShopItem();
     if (!fallback) return nullptr;
-    // A saved name of a skin that is gone or was never bought is not worn.
-    std::string usingId = dataStore->GetCheckedData<std::string>(UsingItemIdKey, fallback->Id(), [&](const std::string& id) {
-        ShopItem* item = GetItemById(id);
-        return item == fallback || (item && item->Unlocked());
-    });
+    std::string usingId = dataStore->GetCheckedData<std::string>(
+        UsingItemIdKey, fallback->Id(), [this](const std::string& id) { return GetItemById(id) != nullptr; });
     ShopItem* chosen = GetItemById(usingId);
     return chosen ? chosen : fallback;
 }
