@@ -57,6 +57,12 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.toastEvent->rewardNotReady = LocalizedTexts::Find("toast.reward_not_ready");
     services.toastEvent->noticeReset = LocalizedTexts::Find("toast.notice_reset");
 
+    services.buttonZoom = &AssetRegistry::Create<ScaleAnimButtonTemplate>("ButtonZoom");
+    services.buttonSound = &AssetRegistry::Create<PlaySoundButtonTemplate>("ButtonSound");
+    SoundManagerEvent* sound = services.soundManagerEvent;
+    AudioClip* click = AudioClip::Load("sounds/click.wav");
+    services.buttonSound->playSoundEvent.Bind([sound, click] { sound->PlayEffect(click); });
+
     services.adsManager = &AssetRegistry::Create<AdsManager>("AdsManager");
     services.adsManager->sdk = adsSdk;
     services.adsManager->enableAds = adsSdk != nullptr;

@@ -19,6 +19,7 @@
 #include "shell/sound/pop_sound_player.h"
 #include "shell/sound/sound_manager_event.h"
 #include "shell/toast/toast_event.h"
+#include "shell/ui/button_templates.h"
 
 namespace ly::game {
 
@@ -42,6 +43,9 @@ struct GameServices {
     PopSoundPlayerEvent* popSoundFadeInPlayerEvent = nullptr;
     SoundManagerEvent* soundManagerEvent = nullptr;
     ToastEvent* toastEvent = nullptr;
+    // The press effect every button of the game carries.
+    ScaleAnimButtonTemplate* buttonZoom = nullptr;
+    PlaySoundButtonTemplate* buttonSound = nullptr;
     AdsManager* adsManager = nullptr;
     AdsController* adsController = nullptr;
     AnalyticController* analytics = nullptr;

@@ -15,6 +15,25 @@ std::optional<T> ParseNumber(const std::string& text, T min) {
 
 }  // namespace
 
+std::optional<std::int64_t> ParseClockOffset(const std::string& text) {
+    if (text.size() < 2) return std::nullopt;
+    std::int64_t unit = 0;
+    switch (text.back()) {
+        case 's': unit = 1; break;
+        case 'm': unit = 60; break;
+        case 'h': unit = 3600; break;
+        case 'd': unit = 86400; break;
+        default: return std::nullopt;
+    }
+    std::string number = text.substr(0, text.size() - 1);
+    bool negative = number[0] == '-';
+    if (negative || number[0] == '+') number.erase(0, 1);
+    auto count = ParseNumber<std::int64_t>(number, 0);
+    constexpr std::int64_t kMaxSeconds = 10'000LL * 86400;
+    if (!count || *count > kMaxSeconds / unit) return std::nullopt;
+    return negative ? -*count * unit : *count * unit;
+}
+
 const char* Usage() {
     return "usage: linkyard [options]\n"
            "  --data-dir DIR     keep saved games in DIR (default: the user's data folder)\n"
@@ -22,6 +41,7 @@ const char* Usage() {
            "  --frames N         stop after N frames, saving first\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
            "  --seed N           seed the random source (0 to 4294967295), for repeatable runs\n"
+           "  --clock-offset T   shift the device clock by T: a whole number with s, m, h or d, e.g. 3h, -2d\n"
            "  --help             show this text\n";
 }
 
@@ -31,7 +51,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool takesValue =
-            arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" || arg == "--seed";
+            arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" || arg == "--seed" ||
+                         arg == "--clock-offset";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             result.error = arg + " needs a value";
             return result;
@@ -58,6 +79,13 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = *n;
+        } else if (arg == "--clock-offset") {
+            auto seconds = ParseClockOffset(args[++i]);
+            if (!seconds) {
+                result.error = "--clock-offset needs a span such as 90m, 3h or -2d, not '" + args[i] + "'";
+                return result;
+            }
+            o.clockOffsetSeconds = *seconds;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -1,6 +1,7 @@
 #pragma once
 // The game's command line: where its data lives, whether it opens a window, how many frames it
-// runs, where the last frame goes as a picture, and the seed of the shared random source.
+// runs, where the last frame goes as a picture, the seed of the shared random source and how far
+// the device clock is shifted (to try the real-clock features without waiting).
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,7 @@ struct CommandLine {
     int frames = -1;  // -1: run until the game quits or the window closes
     std::string screenshot;
     std::optional<std::uint32_t> seed;
+    std::int64_t clockOffsetSeconds = 0;  // added to the device clock before the game starts
     bool help = false;
 };
 
@@ -26,5 +28,9 @@ struct ParseResult {
 // `args` without the program name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
+
+// A signed span with one unit: s, m, h or d ("90m", "3h", "-2d"), in seconds; nullopt when
+// the text is not such a span or lies beyond ten thousand days.
+std::optional<std::int64_t> ParseClockOffset(const std::string& text);
 
 }  // namespace ly::app

@@ -7,13 +7,14 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
     auto r = ParseCommandLine({"--data-dir", "saves", "--headless", "--frames", "300", "--screenshot",
-                               "out.png", "--seed", "4294967295"});
+                               "out.png", "--seed", "4294967295", "--clock-offset", "-2d"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataDir, "saves");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 300);
     EXPECT_EQ(r.options.screenshot, "out.png");
     EXPECT_EQ(r.options.seed, 4294967295u);
+    EXPECT_EQ(r.options.clockOffsetSeconds, -2 * 86400);
     EXPECT_FALSE(r.options.help);
 }
 
@@ -40,8 +41,24 @@ TEST(CommandLineTest, BadOptionsAreNamedInTheError) {
         {{"--frames", "99999999999"}, "--frames needs a whole number of at least 1, not '99999999999'"},
         {{"--seed", "-1"}, "--seed needs a whole number from 0 to 4294967295, not '-1'"},
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {{"--clock-offset", "3"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '3'"},
+        {{"--clock-offset", "3w"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '3w'"},
+        {{"--clock-offset", "--2h"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '--2h'"},
+        {{"--clock-offset", "10001d"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '10001d'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args.front();
+}
+
+TEST(CommandLineTest, ClockOffsetsInEachUnit) {
+    struct Case {
+        const char* text;
+        std::int64_t seconds;
+    };
+    const Case cases[] = {{"45s", 45}, {"90m", 5400}, {"3h", 10800}, {"-2d", -172800}, {"+1d", 86400},
+                          {"0h", 0}, {"10000d", 864000000}};
+    for (const Case& c : cases) EXPECT_EQ(ParseClockOffset(c.text), c.seconds) << c.text;
+    EXPECT_FALSE(ParseClockOffset("h").has_value());
+    EXPECT_FALSE(ParseClockOffset("1.5h").has_value());
 }
 
 }  // namespace

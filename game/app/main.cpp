@@ -18,6 +18,7 @@
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/software_frame.h"
 #include "platform/engine.h"
+#include "platform/engine/date_time.h"
 #include "platform/engine/engine_loop.h"
 #include "platform/headless/headless_host.h"
 
@@ -38,6 +39,8 @@ struct Backends {
 void StartGame(const CommandLine& options, Backends& backends) {
     ly::Device::SetFacts(ly::DetectDesktopFacts());
     if (options.seed) ly::Random::Seed(*options.seed);
+    if (options.clockOffsetSeconds != 0)
+        ly::DeviceClock::Advance(ly::TimeSpan::FromTicks(options.clockOffsetSeconds * ly::TimeSpan::TicksPerSecond));
     ly::game::GameSetup setup;
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;

@@ -1,14 +1,13 @@
 #include "foundation/popup/popup.h"
-#include "foundation/ui/saved_switch_view.h"
 #include "game/game_services.h"
 #include "game/prefabs/popups.h"
 #include "game/ui/ui_factory.h"
+#include "shell/ui/plain_popups.h"
+#include "shell/ui/switch_view.h"
 
 namespace ly::game {
 
 namespace {
-
-class PopupSettings : public Popup {};
 
 constexpr float kRowHeight = 110;
 
@@ -20,24 +19,32 @@ struct SwitchRow {
     const char* offIcon;
 };
 
+// One face of the switch: its picture, its colour and its word.
+GameObject* AddSwitchFace(GameObject* parent, const char* name, const char* button, const char* icon,
+                          const std::string& word) {
+    GameObject* face = MakeNode(parent, name);
+    MakeImage(face, "Back", button, {{0.5f, 0.5f}, {}, {170, 72}});
+    MakeImage(face, "Icon", icon, {{0, 0.5f}, {34, 0}, {48, 48}});
+    Label* label = MakeLabel(face, "Text", word, {{0.5f, 0.5f}, {22, 2}, {110, 50}}, 30);
+    label->outline = true;
+    label->outlineColor = Color{0, 0, 0, 0.35f};
+    return face;
+}
+
 void AddSwitchRow(GameObject* panel, const SwitchRow& row, int index) {
     Place rowPlace{{0.5f, 1}, {0, -150 - index * kRowHeight}, {520, kRowHeight - 12}};
     GameObject* node = MakeNode(panel, row.name, &rowPlace);
     MakeImage(node, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
-    Image* icon = MakeImage(node, "Icon", row.onIcon, {{0, 0.5f}, {55, 0}, {72, 72}});
+    MakeImage(node, "Icon", row.onIcon, {{0, 0.5f}, {55, 0}, {72, 72}});
     MakeLabel(node, "Name", Text(row.textId), {{0, 0.5f}, {215, 0}, {220, 50}}, 30, Color::FromHex(0x6b4a2b));
-    Button* button = MakeButton(node, "Switch", "pictures/ui/button_blue.png", Text("button.ok"),
-                                {{1, 0.5f}, {-95, 0}, {170, 72}});
+    Button* button = MakeButton(node, "Switch", "", "", {{1, 0.5f}, {-95, 0}, {170, 72}});
+    button->Owner().GetComponent<Image>()->color = Color{1, 1, 1, 0};
 
-    auto* view = node->AddComponent<Ui::SavedSwitchView>();
-    view->target = row.value;
-    view->stateText = button->Owner().GetComponentInChildren<Label>(true);
-    view->stateImage = icon;
-    view->onText = Text("settings.on");
-    view->offText = Text("settings.off");
-    view->onSprite = Sprite::Load(row.onIcon);
-    view->offSprite = Sprite::Load(row.offIcon);
-    button->onClick.Bind([view] { view->Flip(); });
+    auto* view = button->Owner().AddComponent<SwitchView>();
+    view->boolObject = row.value;
+    view->onView = AddSwitchFace(&button->Owner(), "On", "pictures/ui/button_green.png", row.onIcon, Text("settings.on"));
+    view->offView =
+        AddSwitchFace(&button->Owner(), "Off", "pictures/ui/button_gray.png", row.offIcon, Text("settings.off"));
 }
 
 }  // namespace
@@ -51,7 +58,7 @@ Popup* BuildSettingsPopup(GameObject* canvas) {
     };
     const int count = static_cast<int>(std::size(rows));
     PopupFrame frame = MakePopupFrame(canvas, "PopupSettings", Text("settings.title"), {600, 190 + kRowHeight * count});
-    auto* popup = frame.root->AddComponent<PopupSettings>();
+    auto* popup = frame.root->AddComponent<PopupSetting>();
     for (int i = 0; i < count; ++i) AddSwitchRow(frame.panel, rows[i], i);
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},
                [popup] { popup->Close(); });

@@ -111,7 +111,7 @@ void BuildGameScene(Scene& scene) {
     });
     GameObject* toasts = BuildToastCanvas(scene);
 
-    AddGameSounds(*generator, *hud.goldView, {popupCanvas, menu});
+    AddGameSounds(*generator, *hud.goldView);
 
     shell->SetActive(true);
     background->Owner().SetActive(true);

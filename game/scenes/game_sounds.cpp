@@ -16,12 +16,9 @@ std::function<void()> Effect(const std::string& file) {
 
 }  // namespace
 
-void AddGameSounds(LevelGenerator& generator, Ui::GoldView& goldView, const std::vector<GameObject*>& canvases) {
+void AddGameSounds(LevelGenerator& generator, Ui::GoldView& goldView) {
     generator.eventLevelCleared.Bind(Effect("sounds/level_clear.wav"));
     goldView.onGoldChanged.Bind(Effect("sounds/coin.wav"));
-    auto click = Effect("sounds/click.wav");
-    for (GameObject* canvas : canvases)
-        for (Button* button : canvas->GetComponentsInChildren<Button>(true)) button->OnClicked.Subscribe(click);
 }
 
 }  // namespace ly::game

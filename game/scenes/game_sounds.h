@@ -1,8 +1,7 @@
 #pragma once
-// The game scene's sound effects: a click for every button, a chink for every coin that lands, a
-// fanfare when a board is cleared. Bound to hooks the features already raise.
-
-#include <vector>
+// The game scene's sound effects: a chink for every coin that lands, a fanfare when a board is
+// cleared. Bound to hooks the features already raise; the buttons' click is their shared press
+// effect (see ui_factory).
 
 #include "platform/engine.h"
 
@@ -15,6 +14,6 @@ class GoldView;
 
 namespace ly::game {
 
-void AddGameSounds(LevelGenerator& generator, Ui::GoldView& goldView, const std::vector<GameObject*>& canvases);
+void AddGameSounds(LevelGenerator& generator, Ui::GoldView& goldView);
 
 }  // namespace ly::game

@@ -3,6 +3,7 @@
 #include "game/game_services.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/startup_scene.h"
+#include "shell/ui/ui_progress_bar.h"
 
 namespace ly::game {
 
@@ -31,11 +32,13 @@ void BuildLoadingScene(Scene& scene) {
                            Color::FromHex(0x1f3b57), false);
     tip->wrap = true;
     tip->shrinkToFit = false;
-    MakeImage(canvas, "BarTrack", "pictures/ui/progress_track.png", {{0.5f, 0.2f}, {}, kBarSize});
-    Image* fill = MakeImage(canvas, "BarFill", "pictures/ui/progress_fill.png", {{0.5f, 0.2f}, {}, kBarSize});
-    fill->type = ImageType::Filled;
-    fill->fillMethod = FillMethod::Horizontal;
-    fill->SetFillAmount(0);
+    Image* track = MakeImage(canvas, "BarTrack", "pictures/ui/progress_track.png", {{0.5f, 0.2f}, {}, kBarSize});
+    Image* fill = MakeImage(&track->Owner(), "BarFill", "pictures/ui/progress_fill.png", {{0, 0.5f}, {}, kBarSize});
+    auto* bar = track->Owner().AddComponent<UIProgressBar>();
+    bar->outer = track->Owner().GetComponent<RectTransform>();
+    bar->inner = fill->Owner().GetComponent<RectTransform>();
+    bar->padding = {4, 4, 4, 4};
+    bar->SetPercent(0);
     Label* percent = MakeLabel(canvas, "Percent", Text("loading.title"), {{0.5f, 0.2f}, {0, -50}, {400, 50}}, 30);
 
     canvas->SetActive(true);
@@ -47,8 +50,8 @@ void BuildLoadingScene(Scene& scene) {
     startup->waitTime = kLoadingSeconds;
     AdsController* adverts = Services().adsController;
     startup->initFunc.Bind([adverts] { adverts->Init(); });
-    startup->actionSetPercent.Bind([fill, percent](float progress) {
-        fill->SetFillAmount(progress);
+    startup->actionSetPercent.Bind([bar, percent](float progress) {
+        bar->SetPercent(progress);
         percent->SetText(std::to_string(static_cast<int>(progress * 100 + 0.5f)) + "%");
     });
     node->SetActive(true);

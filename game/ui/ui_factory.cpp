@@ -1,5 +1,8 @@
 #include "game/ui/ui_factory.h"
 
+#include "game/game_services.h"
+#include "shell/ui/button_template_helper.h"
+
 namespace ly::game {
 
 namespace {
@@ -57,6 +60,8 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     Image* image = MakeImage(parent, name, picture, place);
     image->raycastTarget = true;
     auto* button = image->Owner().AddComponent<Button>();
+    GameServices& services = Services();
+    image->Owner().AddComponent<ButtonTemplateHelper>()->elements = {services.buttonZoom, services.buttonSound};
     if (!text.empty()) {
         Label* label = MakeLabel(&image->Owner(), "Text", text, {{0.5f, 0.5f}, {0, 2}, place.size * 0.9f},
                                  place.size.y * 0.42f);

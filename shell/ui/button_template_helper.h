@@ -1,0 +1,39 @@
+#pragma once
+// Hands a button's pointer down, up and click to its shared template elements, in order. Editor
+// hooks can trigger the same without a pointer.
+
+#include <vector>
+
+#include "platform/engine.h"
+#include "shell/ui/button_template_element.h"
+
+namespace ly {
+
+class ButtonTemplateHelper : public Component {
+public:
+    // Editor-set.
+    std::vector<ButtonTemplateElement*> elements;
+
+    // True without a button on the object, else the button's flag.
+    bool Interactable();
+    void SetInteractable(bool value);
+
+    void TriggerOnPointDown();
+    void TriggerOnPointUp();
+    void TriggerOnPointClick();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Button* Selectable();
+
+    Button* _selectable = nullptr;
+    bool _looked = false;
+    EventToken _downToken = 0;
+    EventToken _upToken = 0;
+    EventToken _clickToken = 0;
+};
+
+}  // namespace ly
