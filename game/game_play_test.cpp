@@ -3,7 +3,6 @@
 // board in play survives the app going to the background and starting again.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -15,9 +14,9 @@
 #include "game/game_services.h"
 #include "game/game_setup.h"
 #include "platform/headless/fake_mobile_ads.h"
+#include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "shell/startup/popup_confirm_quit.h"
-#include "platform/headless/headless_host.h"
 
 namespace ly::game {
 namespace {
@@ -55,7 +54,9 @@ struct Session {
         for (int pairs = 0; !Tiles().empty() && pairs < 200; ++pairs)
             ASSERT_TRUE(TapOnePair()) << "a board in play always has a linkable pair";
     }
-    PopupGameResult* ResultPopup() { return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>(); }
+    PopupGameResult* ResultPopup() {
+        return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>();
+    }
 
     // Assets outlive the scenes, as in the game: cleared only after the host has torn them down.
     struct ClearAssets {
@@ -86,7 +87,8 @@ TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
     EXPECT_TRUE(gold == 10 || gold == 20 || gold == 30) << gold;
     EXPECT_EQ(Services().goldInGame->Value(), gold);
     EXPECT_GE(game.host.Audio().CountOf("sounds/pop.wav"), 1);
-    EXPECT_EQ(game.host.Audio().CountOf("sounds/coin.wav"), static_cast<int>(gold / 10)) << "one chink per coin";
+    EXPECT_EQ(game.host.Audio().CountOf("sounds/coin.wav"), static_cast<int>(gold / 10))
+        << "one chink per coin";
 }
 
 TEST(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {

@@ -23,7 +23,8 @@ constexpr int kPetYardLevelIndex = 5;
 
 }  // namespace
 
-GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk) {
+GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk,
+                               IAnalyticsSdk* analyticsSdk) {
     // Assets live for the process; tests clear the registry between games, and then we start over.
     if (g_services && AssetRegistry::Find<BinaryDataStorage>("GameData")) return *g_services;
     static GameServices services;
@@ -37,16 +38,19 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.gold = &Saved<MoneyStoreObject>(store, "Gold", 0);
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
-    services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
+    services.requireLevelIndexToGetPet =
+        &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
     services.turnOnRedLine = &Saved<SavedDataBoolObject>(store, "TurnOnRedLine", true);
     services.soundOn = &Saved<SavedDataBoolObject>(store, "SoundOn", true);
     services.musicOn = &Saved<SavedDataBoolObject>(store, "MusicOn", true);
 
     services.popupEvent = &AssetRegistry::Create<PopupEvent>("PopupEvent");
     services.dollarFlyUpController = &AssetRegistry::Create<DollarFlyUpController>("DollarFlyUpController");
-    services.levelGeneratorInstance = &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
+    services.levelGeneratorInstance =
+        &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
     services.popSoundPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundPlayerEvent");
-    services.popSoundFadeInPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
+    services.popSoundFadeInPlayerEvent =
+        &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
 
     services.soundManagerEvent = &AssetRegistry::Create<SoundManagerEvent>("SoundManagerEvent");
 
@@ -81,7 +85,9 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     return services;
 }
 
-GameServices& Services() { return *g_services; }
+GameServices& Services() {
+    return *g_services;
+}
 
 std::string Text(const std::string& id) {
     TextLocalizeData* data = LocalizedTexts::Find(id);
