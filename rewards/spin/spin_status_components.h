@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine.h"
 #include "rewards/spin/spin_time_data_store.h"
