@@ -1,5 +1,7 @@
 #include "game/game_services.h"
 
+#include <cmath>
+
 #include "connect/skins/skin_content.h"
 #include "shell/text/localized_texts.h"
 
@@ -23,8 +25,7 @@ constexpr int kPetYardLevelIndex = 5;
 
 }  // namespace
 
-GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk,
-                               IAnalyticsSdk* analyticsSdk) {
+GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk) {
     // Assets live for the process; tests clear the registry between games, and then we start over.
     if (g_services && AssetRegistry::Find<BinaryDataStorage>("GameData")) return *g_services;
     static GameServices services;
@@ -38,19 +39,22 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.gold = &Saved<MoneyStoreObject>(store, "Gold", 0);
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
-    services.requireLevelIndexToGetPet =
-        &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
+    services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
+    const auto amount = [](double v) { return std::isfinite(v) && v >= 0; };
+    const auto index = [](std::int32_t v) { return v >= 0; };
+    services.gold->acceptable = amount;
+    services.goldInGame->acceptable = amount;
+    services.levelIndex->acceptable = index;
+    services.requireLevelIndexToGetPet->acceptable = index;
     services.turnOnRedLine = &Saved<SavedDataBoolObject>(store, "TurnOnRedLine", true);
     services.soundOn = &Saved<SavedDataBoolObject>(store, "SoundOn", true);
     services.musicOn = &Saved<SavedDataBoolObject>(store, "MusicOn", true);
 
     services.popupEvent = &AssetRegistry::Create<PopupEvent>("PopupEvent");
     services.dollarFlyUpController = &AssetRegistry::Create<DollarFlyUpController>("DollarFlyUpController");
-    services.levelGeneratorInstance =
-        &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
+    services.levelGeneratorInstance = &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
     services.popSoundPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundPlayerEvent");
-    services.popSoundFadeInPlayerEvent =
-        &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
+    services.popSoundFadeInPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
 
     services.soundManagerEvent = &AssetRegistry::Create<SoundManagerEvent>("SoundManagerEvent");
 
@@ -85,9 +89,7 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     return services;
 }
 
-GameServices& Services() {
-    return *g_services;
-}
+GameServices& Services() { return *g_services; }
 
 std::string Text(const std::string& id) {
     TextLocalizeData* data = LocalizedTexts::Find(id);

@@ -3,11 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/popup/popup_manager.h"
-#include "game/game_services.h"
-#include "game/game_setup.h"
+#include "game/game_session_fixture.h"
 #include "platform/headless/fake_mobile_ads.h"
-#include "platform/headless/headless_host.h"
 #include "rewards/gifts/popup_gift_double.h"
 #include "rewards/spin/popup_spin.h"
 
@@ -16,12 +13,7 @@ namespace {
 
 class RewardsPlayTest : public ::testing::Test {
 protected:
-    void Start() {
-        Random::Seed(5);
-        StartGame({.adsSdk = &adverts});
-        ASSERT_TRUE(host.StepUntil([] { return SceneManager::ActiveScene().Name() == "Game"; }, 600));
-        host.StepSeconds(2);
-    }
+    void Start() { game.StartAndReachTheBoard({.adsSdk = &adverts}); }
     GameObject* Find(const std::string& name) { return SceneManager::ActiveScene().Find(name); }
     // Taps the middle of a named interface object, as a finger would.
     void Press(const std::string& name, double settle = 0.3) {
@@ -36,11 +28,9 @@ protected:
         return Services().popupEvent->GetPopupManager()->GetPopup<P>();
     }
 
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } clearAssets;
     FakeMobileAds adverts;
-    HeadlessHost host;
+    Session game;
+    HeadlessHost& host = game.host;
 };
 
 TEST_F(RewardsPlayTest, TheWheelOpensFromItsButtonSpinsAndPaysThePrizeUnderThePointerIntoTheGold) {

@@ -42,10 +42,9 @@ void AddSwitchRow(GameObject* panel, const SwitchRow& row, int index) {
 
     auto* view = button->Owner().AddComponent<SwitchView>();
     view->boolObject = row.value;
-    view->onView = AddSwitchFace(&button->Owner(), "On", "pictures/ui/button_green.png", row.onIcon,
-                                 Text("settings.on"));
-    view->offView = AddSwitchFace(&button->Owner(), "Off", "pictures/ui/button_gray.png", row.offIcon,
-                                  Text("settings.off"));
+    view->onView = AddSwitchFace(&button->Owner(), "On", "pictures/ui/button_green.png", row.onIcon, Text("settings.on"));
+    view->offView =
+        AddSwitchFace(&button->Owner(), "Off", "pictures/ui/button_gray.png", row.offIcon, Text("settings.off"));
 }
 
 }  // namespace
@@ -53,16 +52,12 @@ void AddSwitchRow(GameObject* panel, const SwitchRow& row, int index) {
 Popup* BuildSettingsPopup(GameObject* canvas) {
     GameServices& services = Services();
     const SwitchRow rows[] = {
-        {"Sound", "settings.sound", services.soundOn, "pictures/icons/sound_on.png",
-         "pictures/icons/sound_off.png"},
-        {"Music", "settings.music", services.musicOn, "pictures/icons/music.png",
-         "pictures/icons/sound_off.png"},
-        {"RedLine", "settings.red_line", services.turnOnRedLine, "pictures/icons/check.png",
-         "pictures/icons/mark_x.png"},
+        {"Sound", "settings.sound", services.soundOn, "pictures/icons/sound_on.png", "pictures/icons/sound_off.png"},
+        {"Music", "settings.music", services.musicOn, "pictures/icons/music.png", "pictures/icons/sound_off.png"},
+        {"RedLine", "settings.red_line", services.turnOnRedLine, "pictures/icons/check.png", "pictures/icons/mark_x.png"},
     };
     const int count = static_cast<int>(std::size(rows));
-    PopupFrame frame =
-        MakePopupFrame(canvas, "PopupSettings", Text("settings.title"), {600, 190 + kRowHeight * count});
+    PopupFrame frame = MakePopupFrame(canvas, "PopupSettings", Text("settings.title"), {600, 190 + kRowHeight * count});
     auto* popup = frame.root->AddComponent<PopupSetting>();
     for (int i = 0; i < count; ++i) AddSwitchRow(frame.panel, rows[i], i);
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},
