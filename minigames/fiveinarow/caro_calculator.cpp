@@ -36,7 +36,9 @@ struct CaroCalculator::Node {
 };
 
 CaroCalculator::CaroCalculator(CellMap input, Difficult difficult)
-    : AbstractCaroCalculator(std::move(input), difficult), _data(ToIntBoard(Input())), _random(Random::Fresh()) {
+    : AbstractCaroCalculator(std::move(input), difficult),
+      _data(ToIntBoard(Input())),
+      _random(Random::Fresh()) {
     SetMLevel(static_cast<int>(difficult));
 }
 

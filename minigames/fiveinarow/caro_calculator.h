@@ -15,7 +15,8 @@ namespace ly::caro {
 
 class AbstractCaroCalculator {
 public:
-    AbstractCaroCalculator(CellMap input, Difficult difficult) : _input(std::move(input)), _difficult(difficult) {}
+    AbstractCaroCalculator(CellMap input, Difficult difficult)
+        : _input(std::move(input)), _difficult(difficult) {}
     virtual ~AbstractCaroCalculator() = default;
     AbstractCaroCalculator(const AbstractCaroCalculator&) = delete;
     AbstractCaroCalculator& operator=(const AbstractCaroCalculator&) = delete;

@@ -65,7 +65,8 @@ TEST(CaroScoring, FiveThroughACellInEveryDirection) {
     };
     for (const Case& c : cases) {
         IntBoard board = ToIntBoard(BoardWith(10, c.stones, {}));
-        EXPECT_EQ(Utility::IsFinish(board, c.probe.x, c.probe.y), c.finished) << c.probe.x << "," << c.probe.y;
+        EXPECT_EQ(Utility::IsFinish(board, c.probe.x, c.probe.y), c.finished)
+            << c.probe.x << "," << c.probe.y;
     }
 }
 
@@ -101,8 +102,8 @@ TEST(CaroCalculator, CandidatesComeFromDistinctScoreLevelsThenEmptyCells) {
 TEST(CaroCalculator, SearchCompletesFourAndBlocksFour) {
     for (Difficult level : {Difficult::Normal, Difficult::Hard, Difficult::Insane}) {
         // Four X in a column, the lower end blocked: the upper end wins.
-        CaroCalculator win(BoardWith(15, {{4, 3}, {4, 4}, {4, 5}, {4, 6}}, {{4, 2}, {9, 9}, {10, 10}, {11, 9}}),
-                           level);
+        CaroCalculator win(
+            BoardWith(15, {{4, 3}, {4, 4}, {4, 5}, {4, 6}}, {{4, 2}, {9, 9}, {10, 10}, {11, 9}}), level);
         EXPECT_EQ(PositionOf(win.GetNextMove(CellType::X)), (Vector2Int{4, 7}));
 
         // Four O with one open end and no X threat: the computer closes it.

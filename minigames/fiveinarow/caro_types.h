@@ -17,7 +17,8 @@ template <typename T>
 class Grid {
 public:
     Grid() = default;
-    explicit Grid(int size, T fill = T{}) : _size(size), _cells(static_cast<std::size_t>(size * size), fill) {}
+    explicit Grid(int size, T fill = T{})
+        : _size(size), _cells(static_cast<std::size_t>(size * size), fill) {}
 
     int Size() const { return _size; }
     bool IsValid(Vector2Int p) const { return p.x >= 0 && p.y >= 0 && p.x < _size && p.y < _size; }
@@ -47,7 +48,9 @@ constexpr int CellTypeToInt(std::optional<CellType> cell) {
     return *cell == CellType::X ? 1 : 2;
 }
 
-constexpr int EnemyType(int player) { return player == 1 ? 2 : 1; }
+constexpr int EnemyType(int player) {
+    return player == 1 ? 2 : 1;
+}
 
 IntBoard ToIntBoard(const CellMap& map);
 
