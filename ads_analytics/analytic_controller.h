@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 #include "platform/analytics_sdk.h"
 #include "platform/engine/application.h"
 #include "platform/engine/asset.h"

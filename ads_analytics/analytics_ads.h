@@ -5,7 +5,7 @@
 
 #include "ads_analytics/ads_manager.h"
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 #include "platform/engine/component.h"
 
 namespace ly {

@@ -3,7 +3,7 @@
 // The player counts as playing until no tap has come for secondWaitUseTap seconds.
 
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 

@@ -17,7 +17,7 @@
 #include "connect/effects/i_line_view.h"
 #include "connect/skins/i_shop_store.h"
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine.h"
 #include "platform/touch_input.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "foundation/save/save_file.h"
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
+#include "platform/file_system.h"
 
 namespace ly {
 

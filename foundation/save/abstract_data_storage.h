@@ -3,8 +3,9 @@
 // in the app's persistent data folder at its first use and writes it back whole when asked. The
 // concrete stores supply the file format (GetDataFromFile / WriteAllDataToFile).
 //
-// Files are replaced atomically (save_file.h). A file that could not be read is kept: before the
-// first write replaces it, it is moved aside as "<file>.damaged-<timestamp>" and the move is logged.
+// Files are replaced atomically (platform/file_system.h). A file that could not be read is kept:
+// before the first write replaces it, it is moved aside as "<file>.damaged-<timestamp>" and the
+// move is logged.
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 
 #include "foundation/save/nrbf_reader.h"
 #include "foundation/save/nrbf_writer.h"
-#include "foundation/save/save_file.h"
 #include "platform/engine/log.h"
+#include "platform/file_system.h"
 
 namespace ly {
 namespace {

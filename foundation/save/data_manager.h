@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 #include "platform/engine.h"
 
 namespace ly {

@@ -3,8 +3,8 @@
 // bridge and the bridge can be pointed at whichever store the game uses.
 
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/interface_object.h"
 
 namespace ly {
 

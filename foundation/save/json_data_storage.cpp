@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "foundation/save/json_format.h"
-#include "foundation/save/save_file.h"
 #include "platform/engine/log.h"
+#include "platform/file_system.h"
 
 namespace ly {
 namespace {

@@ -1,4 +1,4 @@
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "foundation/popup/popup.h"
 #include "foundation/save/i_data_storage.h"
-#include "foundation/saved/interface_object.h"
+#include "platform/engine/interface_object.h"
 
 namespace ly {
 

@@ -15,7 +15,7 @@
 #include "foundation/save/json_format.h"
 #include "foundation/save/nrbf_reader.h"
 #include "foundation/save/nrbf_writer.h"
-#include "foundation/save/save_file.h"
+#include "platform/file_system.h"
 
 namespace {
 

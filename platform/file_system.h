@@ -1,7 +1,7 @@
 #pragma once
-// File handling shared by the stores: whole-file reads and atomic replacement. A save is written to
-// a temporary file in the same folder, flushed to disk and renamed over the old file, so a crash
-// during a save leaves either the old file or the new one, never a mix.
+// The file system: whole-file reads and atomic replacement. A file is written to a temporary file in
+// the same folder, flushed to disk and renamed over the old file, so a crash during a write leaves
+// either the old file or the new one, never a mix.
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "foundation/save/save_file.h"
+#include "platform/file_system.h"
 
 #include <fcntl.h>
 #include <unistd.h>

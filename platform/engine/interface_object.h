@@ -5,7 +5,9 @@
 //     InterfaceObject<IDataStorage> sourceData;   sourceData.objTarget = &store;
 //     if (IDataStorage* s = sourceData.Value()) ...
 
-#include "platform/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/object.h"
 
 namespace ly {
 
