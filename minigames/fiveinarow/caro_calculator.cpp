@@ -36,9 +36,10 @@ struct CaroCalculator::Node {
 };
 
 CaroCalculator::CaroCalculator(CellMap input, Difficult difficult)
-    : AbstractCaroCalculator(std::move(input), difficult),
-      _data(ToIntBoard(Input())),
-      _random(Random::Fresh()) {
+    : CaroCalculator(std::move(input), difficult, static_cast<std::uint32_t>(Random::Fresh()())) {}
+
+CaroCalculator::CaroCalculator(CellMap input, Difficult difficult, std::uint32_t seed)
+    : AbstractCaroCalculator(std::move(input), difficult), _data(ToIntBoard(Input())), _random(seed) {
     SetMLevel(static_cast<int>(difficult));
 }
 

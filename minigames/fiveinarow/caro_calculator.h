@@ -5,6 +5,7 @@
 // Stop() may be called from any thread; the search notices it at its next expansion.
 
 #include <atomic>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
     // The random source is drawn from the shared one here, on the constructing thread, so a seeded
     // game repeats and the worker never touches shared state.
     CaroCalculator(CellMap input, Difficult difficult);
+    // With its own seed, for callers off the main thread (the tournament brain, self-play).
+    CaroCalculator(CellMap input, Difficult difficult, std::uint32_t seed);
 
     MoveResult GetNextMove(CellType cellType) override;
     void Stop() override { _stop.store(true, std::memory_order_relaxed); }
