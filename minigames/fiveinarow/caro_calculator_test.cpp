@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <random>
 #include <thread>
 
 #include "minigames/fiveinarow/caro_scoring.h"
@@ -39,6 +40,59 @@ TEST(CaroScoring, WindowOrderDecidesTheDoubledScores) {
     EXPECT_EQ((scores[Vector2Int{7, 5}]), 7300 * 2 + 246 + 25 + 4);
     // For the other player the same windows are defence.
     EXPECT_EQ((GetEvalChessBoard(board, 2)[Vector2Int{2, 5}]), (24 + 243 + 2197) * 2);
+}
+
+// The scoring written as plainly as it is described: every window in the fixed order, counted afresh.
+Grid<int> LiteralScores(const IntBoard& board, int player) {
+    int n = board.Size();
+    Grid<long long> scores(n);
+    auto window = [&](Vector2Int start, Vector2Int step) {
+        int mine = 0, theirs = 0;
+        for (int t = 0; t < 5; ++t) {
+            int code = board[start + step * t];
+            mine += code == player;
+            theirs += code == EnemyType(player);
+        }
+        if ((mine > 0) == (theirs > 0)) return;
+        int k = mine + theirs;
+        for (int t = 0; t < 5; ++t) {
+            Vector2Int p = start + step * t;
+            if (board[p] != kEmpty) continue;
+            scores[p] += mine > 0 ? AttackPoint[static_cast<std::size_t>(k)]
+                                  : DefensePoint[static_cast<std::size_t>(k)];
+            if (k == 4) scores[p] *= 2;
+        }
+    };
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y <= n - 5; ++y) window({x, y}, {0, 1});
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x <= n - 5; ++x) window({x, y}, {1, 0});
+    for (int y = 0; y <= n - 5; ++y)
+        for (int x = 0; x <= n - 5; ++x) window({x, y}, {1, 1});
+    for (int x = 4; x < n; ++x)
+        for (int y = 0; y <= n - 5; ++y) window({x, y}, {-1, 1});
+    Grid<int> result(n);
+    for (std::size_t i = 0; i < result.Cells().size(); ++i)
+        result.Cells()[i] = static_cast<int>(scores.Cells()[i]);
+    return result;
+}
+
+TEST(CaroScoring, MatchesTheLiteralWindowOrderOnRandomBoards) {
+    std::mt19937 random(3);
+    for (int round = 0; round < 200; ++round) {
+        int n = 5 + round % 12;
+        IntBoard board(n);
+        std::uniform_int_distribution<int> code(0, 2), fill(1, 9);
+        int density = fill(random);
+        for (int& cell : board.Cells()) cell = code(random) * (fill(random) <= density ? 1 : 0);
+        long long sum[3] = {0, 0, 0};
+        for (int player : {1, 2}) {
+            Grid<int> expected = LiteralScores(board, player);
+            EXPECT_EQ(GetEvalChessBoard(board, player).Cells(), expected.Cells()) << "n " << n;
+            for (int v : expected.Cells()) sum[player] += v;
+        }
+        EXPECT_EQ(EvalBoard(board), static_cast<int>(sum[1] - sum[2]));
+    }
 }
 
 TEST(CaroScoring, MixedWindowsAndSmallBoardsScoreNothing) {

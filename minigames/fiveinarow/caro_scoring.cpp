@@ -8,33 +8,32 @@ namespace {
 
 constexpr int kWindow = 5;
 
-// Visits every five-cell window in the fixed order: columns, rows, rising diagonals, falling
-// diagonals. A window is its first cell's index and the index step to the next cell.
+// Visits every five-cell window that holds stones of one colour only: columns, rows, rising
+// diagonals, falling diagonals. A window is its first cell's index, the index step to the next cell,
+// the colour and its stone count. Within one line the windows come in the line's own order, which is
+// all the doubling depends on: two windows share a cell only when they lie on the same line of the
+// same family. Counts slide along each line.
 template <typename Visit>
-void ForEachWindow(int n, Visit&& visit) {
+void ForEachWindow(const int* cells, int n, Visit&& visit) {
+    auto line = [&](int start, int stride, int length) {
+        int counts[3] = {0, 0, 0};
+        for (int t = 0; t < length; ++t) {
+            ++counts[cells[start + t * stride]];
+            if (t >= kWindow) --counts[cells[start + (t - kWindow) * stride]];
+            if (t < kWindow - 1) continue;
+            int ones = counts[1], twos = counts[2];
+            if ((ones > 0) == (twos > 0)) continue;
+            visit(start + (t - kWindow + 1) * stride, stride, ones > 0 ? 1 : 2, ones + twos);
+        }
+    };
     if (n < kWindow) return;
-    int last = n - kWindow;
-    for (int x = 0; x < n; ++x)
-        for (int y = 0; y <= last; ++y) visit(x * n + y, 1);
-    for (int y = 0; y < n; ++y)
-        for (int x = 0; x <= last; ++x) visit(x * n + y, n);
-    for (int y = 0; y <= last; ++y)
-        for (int x = 0; x <= last; ++x) visit(x * n + y, n + 1);
-    for (int x = kWindow - 1; x < n; ++x)
-        for (int y = 0; y <= last; ++y) visit(x * n + y, 1 - n);
-}
-
-// Counts the stones of each code in a window; returns the one colour present (0 when none or both)
-// and its count.
-inline int WindowOwner(const int* cells, int start, int stride, int& count) {
-    int ones = 0, twos = 0;
-    for (int t = 0, i = start; t < kWindow; ++t, i += stride) {
-        ones += cells[i] == 1;
-        twos += cells[i] == 2;
-    }
-    if ((ones > 0) == (twos > 0)) return 0;
-    count = ones + twos;
-    return ones > 0 ? 1 : 2;
+    for (int x = 0; x < n; ++x) line(x * n, 1, n);
+    for (int y = 0; y < n; ++y) line(y, n, n);
+    for (int y = 0; y <= n - kWindow; ++y) line(y, n + 1, n - y);
+    for (int x = 1; x <= n - kWindow; ++x) line(x * n, n + 1, n - x);
+    // Falling windows are ordered by their lower-right cell, so these lines run from their top-left end.
+    for (int y = kWindow - 1; y < n; ++y) line(y, n - 1, y + 1);
+    for (int x = 1; x <= n - kWindow; ++x) line(x * n + n - 1, n - 1, n - x);
 }
 
 // Adds `weight` to every empty cell of the window, doubling the running score after a window of four.
@@ -60,16 +59,13 @@ IntBoard ToIntBoard(const CellMap& map) {
 }
 
 Grid<int> GetEvalChessBoard(const IntBoard& board, int player) {
-    int n = board.Size();
-    std::vector<std::uint32_t> scores(board.Cells().size(), 0u);
+    Grid<int> result(board.Size());
+    // Unsigned, so that the sums wrap as the game's 32-bit ints do.
+    auto* scores = reinterpret_cast<std::uint32_t*>(result.Cells().data());
     const int* cells = board.Cells().data();
-    ForEachWindow(n, [&](int start, int stride) {
-        int count = 0;
-        int owner = WindowOwner(cells, start, stride, count);
-        if (owner != 0) ScoreWindow(cells, scores.data(), start, stride, count, Weight(owner, player, count));
+    ForEachWindow(cells, board.Size(), [&](int start, int stride, int owner, int count) {
+        ScoreWindow(cells, scores, start, stride, count, Weight(owner, player, count));
     });
-    Grid<int> result(n);
-    for (std::size_t i = 0; i < scores.size(); ++i) result.Cells()[i] = static_cast<int>(scores[i]);
     return result;
 }
 
@@ -79,10 +75,7 @@ int EvalBoard(const IntBoard& board) {
     forX.assign(board.Cells().size(), 0u);
     forO.assign(board.Cells().size(), 0u);
     const int* cells = board.Cells().data();
-    ForEachWindow(board.Size(), [&](int start, int stride) {
-        int count = 0;
-        int owner = WindowOwner(cells, start, stride, count);
-        if (owner == 0) return;
+    ForEachWindow(cells, board.Size(), [&](int start, int stride, int owner, int count) {
         ScoreWindow(cells, forX.data(), start, stride, count, Weight(owner, 1, count));
         ScoreWindow(cells, forO.data(), start, stride, count, Weight(owner, 2, count));
     });
