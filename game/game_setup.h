@@ -7,6 +7,7 @@
 namespace ly {
 class IMobileAds;
 class IAnalyticsSdk;
+class ILocalNotifications;
 }  // namespace ly
 
 namespace ly::game {
@@ -17,6 +18,8 @@ struct GameSetup {
     // sends no analytics.
     IMobileAds* adsSdk = nullptr;
     IAnalyticsSdk* analyticsSdk = nullptr;
+    // Without it reminders and the egg notice are only logged.
+    ILocalNotifications* notifications = nullptr;
 };
 
 // The repository's content/ folder, or LINKYARD_CONTENT when it is set.

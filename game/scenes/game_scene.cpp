@@ -14,6 +14,7 @@
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
 #include "game/scenes/shell_objects.h"
+#include "game/yard/pet_yard.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
 
@@ -102,6 +103,9 @@ void BuildGameScene(Scene& scene) {
     const WheelContent wheel = LoadWheel();
     PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
     BuildGiftPopups(popupCanvas);
+    // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
+    // the data manager writes the store.
+    PetYard yard = BuildPetYard(scene, popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
@@ -125,6 +129,8 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
+    yard.screen->boardCanvases = {menu, rewardButtons};
+    for (GameObject* root : yard.roots) root->SetActive(true);
 }
 
 }  // namespace ly::game

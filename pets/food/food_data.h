@@ -8,6 +8,7 @@
 #include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine.h"
+#include "shell/text/text_localize_data.h"
 #include "platform/engine/interface_object.h"
 
 namespace ly {
@@ -22,6 +23,8 @@ public:
     virtual void Use() = 0;
     virtual ly::Money Cost() const = 0;
     virtual Event<>& OnChanged() = 0;
+    // The name in the device's language, as the shop shows it.
+    virtual std::string DisplayName() const = 0;
 };
 
 class FoodData : public Asset, public IFoodData {
@@ -29,6 +32,7 @@ public:
     // Editor-set.
     InterfaceObject<IDataStorage> dataStore;
     std::string foodName;
+    TextLocalizeData* nameData = nullptr;
     Sprite* avatar = nullptr;
     double cost = 0;
 
@@ -42,6 +46,7 @@ public:
     void Use() override;
     ly::Money Cost() const override { return ly::Money(cost); }
     Event<>& OnChanged() override { return _onChanged; }
+    std::string DisplayName() const override { return nameData ? nameData->GetText() : foodName; }
 
 private:
     Event<> _onChanged;

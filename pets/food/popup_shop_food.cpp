@@ -78,7 +78,7 @@ void ItemView::Setup(IFoodData* foodData) {
     _foodToken = _foodEvent->Subscribe([this] { Setup(_foodData); });
 
     if (avatarView) avatarView->sprite = foodData->Avatar();
-    if (nameView) nameView->SetText(foodData->Name());
+    if (nameView) nameView->SetText(foodData->DisplayName());
     if (ownedView) ownedView->SetText(std::to_string(foodData->Owned()));
 
     int perTap = buyMultipleTimeValue ? std::max(1, buyMultipleTimeValue->Value()) : 1;
