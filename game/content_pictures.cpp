@@ -7,6 +7,8 @@ std::string UnderAssets(const std::string& path) {
     return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
 }
 
-Sprite* ContentPicture(const std::string& path) { return path.empty() ? nullptr : Sprite::Load(UnderAssets(path)); }
+Sprite* ContentPicture(const std::string& path) {
+    return path.empty() ? nullptr : Sprite::Load(UnderAssets(path));
+}
 
 }  // namespace ly::game

@@ -26,12 +26,15 @@ struct Problems {
 
 bool ReadStar(const Json& entry, const std::string& where, Problems& problems, PetStar& star) {
     auto parsed = StarNamed(entry.value("star", std::string()));
-    if (!parsed) problems.Add(where + " has no rarity of Common, Rare, Epic or Legendary");
-    else star = *parsed;
+    if (!parsed)
+        problems.Add(where + " has no rarity of Common, Rare, Epic or Legendary");
+    else
+        star = *parsed;
     return parsed.has_value();
 }
 
-bool ReadPositive(const Json& entry, const char* key, const std::string& where, Problems& problems, double& value) {
+bool ReadPositive(const Json& entry, const char* key, const std::string& where, Problems& problems,
+                  double& value) {
     const Json& field = entry.contains(key) ? entry.at(key) : Json();
     if (!field.is_number() || field.get<double>() <= 0) {
         problems.Add(where + " needs a positive \"" + key + "\"");
@@ -53,13 +56,15 @@ void LoadEggs(const Json& entries, IDataStorage& store, PetContent& content, Pro
             continue;
         }
         if (!ReadPositive(entry, "cost", where, problems, cost) ||
-            !ReadPositive(entry, "hatchSeconds", where, problems, hatch) || !ReadStar(entry, where, problems, star))
+            !ReadPositive(entry, "hatchSeconds", where, problems, hatch) ||
+            !ReadStar(entry, where, problems, star))
             continue;
         auto& egg = AssetRegistry::Create<EggData>(id);
         egg.dataStore.objTarget = dynamic_cast<Object*>(&store);
         egg.nameData = LocalizedTexts::Find(entry.value("name", std::string()));
         egg.avatar = ContentPicture(entry.value("picture", std::string()));
-        egg.description = std::string(PetStarName(star)) + " egg, hatches in " + TimeSpan::FromSeconds(hatch).ToString();
+        egg.description =
+            std::string(PetStarName(star)) + " egg, hatches in " + TimeSpan::FromSeconds(hatch).ToString();
         egg.cost = cost;
         egg.totalTimeToOpenEgg = float(hatch);
         egg.targetPetStar = star;
@@ -80,7 +85,8 @@ void LoadPets(const Json& entries, IDataStorage& store, PetContent& content, Pro
         }
         if (!ReadPositive(entry, "heartsPerSecond", where, problems, rate) ||
             !ReadPositive(entry, "drop", where, problems, drop) ||
-            !ReadPositive(entry, "awakeSeconds", where, problems, awake) || !ReadStar(entry, where, problems, star))
+            !ReadPositive(entry, "awakeSeconds", where, problems, awake) ||
+            !ReadStar(entry, where, problems, star))
             continue;
         auto& kind = AssetRegistry::Create<PetUpgradeData>(id);
         kind.dataStore.objTarget = dynamic_cast<Object*>(&store);
@@ -131,7 +137,8 @@ void LoadSellTable(const Json& table, std::vector<PetStartToDouble>& into, Probl
 
 void LoadSettings(const Json& document, YardSettings& yard) {
     const Json y = document.value("yard", Json::object());
-    yard.timeLengthToGenerateBonusGold = y.value("timeLengthToGenerateBonusGold", yard.timeLengthToGenerateBonusGold);
+    yard.timeLengthToGenerateBonusGold =
+        y.value("timeLengthToGenerateBonusGold", yard.timeLengthToGenerateBonusGold);
     yard.timeSkipSeconds = y.value("timeSkipSeconds", yard.timeSkipSeconds);
     yard.idleTime = y.value("idleTime", yard.idleTime);
     yard.walkSpeed = y.value("walkSpeed", yard.walkSpeed);

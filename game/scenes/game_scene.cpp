@@ -14,8 +14,8 @@
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
 #include "game/scenes/shell_objects.h"
-#include "game/yard/pet_yard.h"
 #include "game/ui/ui_factory.h"
+#include "game/yard/pet_yard.h"
 #include "shell/startup/popup_confirm_quit.h"
 
 namespace ly::game {
@@ -87,7 +87,8 @@ void BuildGameScene(Scene& scene) {
     Camera* mainCamera = BuildMainCamera(scene);
     BackgroundView* background = BuildBackground(scene);
     LevelGenerator* generator = BuildLevelGenerator(scene);
-    generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
+    generator->eventBoardGenerated.Bind(
+        [background](IBoardView* board) { background->OnBoardGenerated(board); });
 
     Hud hud = BuildHud(scene, mainCamera);
 
@@ -106,7 +107,8 @@ void BuildGameScene(Scene& scene) {
     // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
     // the data manager writes the store.
     PetYard yard = BuildPetYard(scene, popupCanvas);
-    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
+    GameObject* menu = BuildMenuBar(
+        scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);

@@ -35,16 +35,17 @@ ButtonBuyView* MakePriceButton(GameObject* parent, const Place& place) {
     GameObject* node = MakeNode(parent, "Buy", &place);
     auto* buy = node->AddComponent<ButtonBuyView>();
     buy->goldStore = services.gold;
-    Button* active = MakeButton(node, "Active", "pictures/ui/button_green.png", "", {{0.5f, 0.5f}, {}, place.size},
-                                [buy] { buy->OnClick(); });
-    Button* inactive = MakeButton(node, "Inactive", "pictures/ui/button_gray.png", "", {{0.5f, 0.5f}, {}, place.size},
-                                  [] {
-                                      ToastEvent* toasts = Services().toastEvent;
-                                      toasts->InvokeEventShowToast(Text("toast.not_enough_gold"));
-                                  });
+    Button* active = MakeButton(node, "Active", "pictures/ui/button_green.png", "",
+                                {{0.5f, 0.5f}, {}, place.size}, [buy] { buy->OnClick(); });
+    Button* inactive =
+        MakeButton(node, "Inactive", "pictures/ui/button_gray.png", "", {{0.5f, 0.5f}, {}, place.size}, [] {
+            ToastEvent* toasts = Services().toastEvent;
+            toasts->InvokeEventShowToast(Text("toast.not_enough_gold"));
+        });
     for (Button* button : {active, inactive}) {
         MakeImage(&button->Owner(), "Coin", "pictures/icons/coin.png", {{0, 0.5f}, {34, 2}, {44, 44}});
-        Label* cost = MakeLabel(&button->Owner(), "Cost", "", {{0.5f, 0.5f}, {18, 2}, {place.size.x - 70, 50}}, 34);
+        Label* cost =
+            MakeLabel(&button->Owner(), "Cost", "", {{0.5f, 0.5f}, {18, 2}, {place.size.x - 70, 50}}, 34);
         cost->outline = true;
         cost->outlineColor = Color{0, 0, 0, 0.35f};
         buy->costView.push_back(cost);
@@ -62,7 +63,8 @@ const Template& EggRowTemplate() {
         back->raycastTarget = false;
         row->avatarView = MakeImage(root.get(), "Avatar", "", {{0, 0.5f}, {75, 0}, {110, 110}});
         row->nameView = MakeLabel(root.get(), "Name", "", {{0, 0.5f}, {255, 22}, {230, 46}}, 32, kBrown);
-        row->timeView = MakeLabel(root.get(), "Time", "", {{0, 0.5f}, {255, -26}, {230, 40}}, 26, kBrown, false);
+        row->timeView =
+            MakeLabel(root.get(), "Time", "", {{0, 0.5f}, {255, -26}, {230, 40}}, 26, kBrown, false);
         MakeImage(root.get(), "Clock", "pictures/icons/hourglass.png", {{0, 0.5f}, {150, -26}, {34, 34}});
         row->buttonBuyView = MakePriceButton(root.get(), {{1, 0.5f}, {-100, 0}, {180, 76}});
         return root;
@@ -102,13 +104,16 @@ const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
     return AssetRegistry::Create<Template>("FoodShopRow", [copy] {
         auto root = RowRoot("FoodShopRow", {580, 88});
         auto* row = root->AddComponent<ShopFood::ItemView>();
-        Image* normal = MakeImage(root.get(), "Normal", "", {{0.5f, 0.5f}, {}, {580, 84}}, Color{1, 1, 1, 0.7f});
-        Image* high = MakeImage(root.get(), "HighLight", "", {{0.5f, 0.5f}, {}, {580, 84}}, Color::FromHex(0xffd27a));
+        Image* normal =
+            MakeImage(root.get(), "Normal", "", {{0.5f, 0.5f}, {}, {580, 84}}, Color{1, 1, 1, 0.7f});
+        Image* high =
+            MakeImage(root.get(), "HighLight", "", {{0.5f, 0.5f}, {}, {580, 84}}, Color::FromHex(0xffd27a));
         row->bgNormal = &normal->Owner();
         row->bgHighLight = &high->Owner();
         row->avatarView = MakeImage(root.get(), "Avatar", "", {{0, 0.5f}, {50, 0}, {70, 70}});
         row->nameView = MakeLabel(root.get(), "Name", "", {{0, 0.5f}, {150, 16}, {120, 40}}, 28, kBrown);
-        row->ownedView = MakeLabel(root.get(), "Owned", "", {{0, 0.5f}, {150, -22}, {120, 34}}, 26, kBrown, false);
+        row->ownedView =
+            MakeLabel(root.get(), "Owned", "", {{0, 0.5f}, {150, -22}, {120, 34}}, 26, kBrown, false);
         Place wishPlace{{0, 0.5f}, {310, 0}, {190, 50}};
         GameObject* wishes = MakeNode(root.get(), "Wishes", &wishPlace);
         auto* wishLayout = wishes->AddComponent<GridLayout>();
@@ -125,8 +130,8 @@ const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
         row->petAreaViewInstance = copy.petAreaViewInstance;
         row->buttonBuyView = MakePriceButton(root.get(), {{1, 0.5f}, {-85, 0}, {160, 70}});
         row->completedTutorialBuyFood = copy.completedTutorialBuyFood;
-        Label* pointer = MakeLabel(root.get(), "BuyHere", Text("yard.tap_here"), {{1, 0.5f}, {-85, 48}, {150, 30}}, 24,
-                                   Color::FromHex(0xd84315));
+        Label* pointer = MakeLabel(root.get(), "BuyHere", Text("yard.tap_here"),
+                                   {{1, 0.5f}, {-85, 48}, {150, 30}}, 24, Color::FromHex(0xd84315));
         row->tutorialView = &pointer->Owner();
         row->buyMultipleTimeValue = copy.buyMultipleTimeValue;
         return root;
@@ -147,15 +152,17 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
     popup->data = wiring.content->foods;
     popup->gold = services.gold;
 
-    auto* perTap = MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "",
-                              {{0, 0}, {110, 70}, {170, 76}})->Owner().AddComponent<BuyFoodMultipleTimeView>();
+    auto* perTap =
+        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {110, 70}, {170, 76}})
+            ->Owner()
+            .AddComponent<BuyFoodMultipleTimeView>();
     perTap->options = wiring.content->yard.foodOptions;
     perTap->target = wiring.buyMultipleTimeValue;
     perTap->valueView = MakeLabel(&perTap->Owner(), "Value", "", {{0.5f, 0.5f}, {}, {150, 56}}, 36);
     perTap->Owner().GetComponent<Button>()->onClick.Bind([perTap] { perTap->ChangeOption(); });
 
-    Button* full = MakeButton(frame.panel, "FullFood", "pictures/ui/button_orange.png", Text("yard.full_food"),
-                              {{1, 0}, {-190, 70}, {330, 76}});
+    Button* full = MakeButton(frame.panel, "FullFood", "pictures/ui/button_orange.png",
+                              Text("yard.full_food"), {{1, 0}, {-190, 70}, {330, 76}});
     MakeImage(&full->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {46, 46}});
     auto* reward = full->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
@@ -174,10 +181,12 @@ const Template& PetRowTemplate() {
         auto* hit = root->AddComponent<Image>();
         hit->color = Color{1, 1, 1, 0.6f};
         hit->raycastTarget = true;
-        Image* high = MakeImage(root.get(), "HighLight", "", {{0.5f, 0.5f}, {}, {120, 120}}, Color::FromHex(0xffc94d));
+        Image* high =
+            MakeImage(root.get(), "HighLight", "", {{0.5f, 0.5f}, {}, {120, 120}}, Color::FromHex(0xffc94d));
         row->highLightView = &high->Owner();
         row->avatarUnlocked = MakeImage(root.get(), "Unlocked", "", {{0.5f, 0.5f}, {}, {96, 96}});
-        row->avatarLocked = MakeImage(root.get(), "Locked", "", {{0.5f, 0.5f}, {}, {96, 96}}, Color{0, 0, 0, 0.55f});
+        row->avatarLocked =
+            MakeImage(root.get(), "Locked", "", {{0.5f, 0.5f}, {}, {96, 96}}, Color{0, 0, 0, 0.55f});
         return root;
     });
 }
@@ -187,7 +196,8 @@ InfoView* BuildInfoView(GameObject* panel, const YardPopupWiring& wiring) {
     GameObject* node = MakeNode(panel, "Info", &infoPlace);
     auto* info = node->AddComponent<InfoView>();
     info->avatarUnlockedView = MakeImage(node, "Unlocked", "", {{0, 0.5f}, {110, 10}, {180, 180}});
-    info->avatarLockedView = MakeImage(node, "Locked", "", {{0, 0.5f}, {110, 10}, {180, 180}}, Color{0, 0, 0, 0.55f});
+    info->avatarLockedView =
+        MakeImage(node, "Locked", "", {{0, 0.5f}, {110, 10}, {180, 180}}, Color{0, 0, 0, 0.55f});
     info->nameView = MakeLabel(node, "Name", "", {{0, 1}, {370, -40}, {330, 56}}, 40, kBrown);
     Place starsPlace{{0, 1}, {370, -95}, {200, 40}};
     GameObject* stars = MakeNode(node, "Stars", &starsPlace);
@@ -205,10 +215,12 @@ InfoView* BuildInfoView(GameObject* panel, const YardPopupWiring& wiring) {
     info->eggDataStore = wiring.content->eggs;
     Place ownedPlace{{0.5f, 0}, {0, 30}, {560, 70}};
     info->ownedArea = MakeNode(node, "Owned", &ownedPlace);
-    info->ownedValueView = MakeLabel(info->ownedArea, "Count", "", {{0, 0.5f}, {150, 0}, {260, 50}}, 32, kBrown);
-    MakeLabel(info->ownedArea, "OwnedText", Text("pet.owned"), {{0, 0.5f}, {60, 0}, {110, 50}}, 30, kBrown, false);
-    MakeButton(info->ownedArea, "Sell", "pictures/ui/button_red.png", Text("pet.sell"), {{1, 0.5f}, {-100, 0}, {180, 70}},
-               [info] { info->PressSell(); });
+    info->ownedValueView =
+        MakeLabel(info->ownedArea, "Count", "", {{0, 0.5f}, {150, 0}, {260, 50}}, 32, kBrown);
+    MakeLabel(info->ownedArea, "OwnedText", Text("pet.owned"), {{0, 0.5f}, {60, 0}, {110, 50}}, 30, kBrown,
+              false);
+    MakeButton(info->ownedArea, "Sell", "pictures/ui/button_red.png", Text("pet.sell"),
+               {{1, 0.5f}, {-100, 0}, {180, 70}}, [info] { info->PressSell(); });
     info->popupEvent = Services().popupEvent;
     return info;
 }
@@ -242,8 +254,8 @@ void BuildSellPopup(GameObject* canvas) {
     popup->popupEvent = services.popupEvent;
     popup->goldStore = services.gold;
     popup->heartStore = services.heart;
-    MakeButton(frame.panel, "Sell", "pictures/ui/button_red.png", Text("pet.sell"), {{0.5f, 0}, {0, 90}, {260, 84}},
-               [popup] { popup->ClickSell(); });
+    MakeButton(frame.panel, "Sell", "pictures/ui/button_red.png", Text("pet.sell"),
+               {{0.5f, 0}, {0, 90}, {260, 84}}, [popup] { popup->ClickSell(); });
     AddCloseButton(frame.panel, popup);
 }
 
@@ -254,10 +266,10 @@ PopupTimeTravel* BuildTimeTravelPopup(GameObject* canvas, const YardPopupWiring&
     popup->petAreaViewInstance = wiring.petAreaViewInstance;
     popup->skipSeconds = wiring.content->yard.timeSkipSeconds;
     MakeImage(frame.panel, "Hourglass", "pictures/icons/hourglass.png", {{0.5f, 1}, {0, -200}, {130, 130}});
-    MakeLabel(frame.panel, "Message", Text("yard.time_travel_message"), {{0.5f, 1}, {0, -310}, {480, 50}}, 28, kBrown,
-              false);
-    popup->secondView = MakeLabel(frame.panel, "Skip", "", {{0.5f, 1}, {0, -370}, {300, 60}}, 46,
-                                  Color::FromHex(0xe8a317));
+    MakeLabel(frame.panel, "Message", Text("yard.time_travel_message"), {{0.5f, 1}, {0, -310}, {480, 50}}, 28,
+              kBrown, false);
+    popup->secondView =
+        MakeLabel(frame.panel, "Skip", "", {{0.5f, 1}, {0, -370}, {300, 60}}, 46, Color::FromHex(0xe8a317));
     popup->secondView->outline = true;
     Button* watch = MakeButton(frame.panel, "Watch", "pictures/ui/button_orange.png", Text("button.watch_ad"),
                                {{0.5f, 0}, {0, 85}, {340, 84}});
@@ -277,11 +289,12 @@ PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
     PopupFrame frame = MakePopupFrame(canvas, "PopupOfflineEarning", Text("offline.title"), {600, 640});
     auto* popup = frame.root->AddComponent<PopupOfflineEarning>();
     popup->popupEvent = services.popupEvent;
-    MakeLabel(frame.panel, "Message", Text("offline.message"), {{0.5f, 1}, {0, -130}, {520, 50}}, 28, kBrown, false);
+    MakeLabel(frame.panel, "Message", Text("offline.message"), {{0.5f, 1}, {0, -130}, {520, 50}}, 28, kBrown,
+              false);
     popup->avatarView = MakeImage(frame.panel, "Avatar", "pictures/icons/heart_sparkling.png",
                                   {{0.5f, 1}, {0, -250}, {150, 150}});
-    popup->countView = MakeLabel(frame.panel, "Count", "", {{0.5f, 1}, {0, -380}, {400, 70}}, 56,
-                                 Color::FromHex(0xe84a6f));
+    popup->countView =
+        MakeLabel(frame.panel, "Count", "", {{0.5f, 1}, {0, -380}, {400, 70}}, 56, Color::FromHex(0xe84a6f));
     popup->countView->outline = true;
     Button* twice = MakeButton(frame.panel, "Double", "pictures/ui/button_orange.png", Text("gift.double"),
                                {{0.5f, 0}, {0, 175}, {380, 88}});
@@ -298,15 +311,16 @@ PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
 }
 
 PopupRequestNotification* BuildRequestNotificationPopup(GameObject* canvas) {
-    PopupFrame frame = MakePopupFrame(canvas, "PopupRequestNotification", Text("notify.ask_title"), {580, 560});
+    PopupFrame frame =
+        MakePopupFrame(canvas, "PopupRequestNotification", Text("notify.ask_title"), {580, 560});
     auto* popup = frame.root->AddComponent<PopupRequestNotification>();
     MakeImage(frame.panel, "Bell", "pictures/icons/calendar.png", {{0.5f, 1}, {0, -200}, {120, 120}});
-    Label* message = MakeLabel(frame.panel, "Message", Text("notify.ask_message"), {{0.5f, 1}, {0, -330}, {500, 120}},
-                               28, kBrown, false);
+    Label* message = MakeLabel(frame.panel, "Message", Text("notify.ask_message"),
+                               {{0.5f, 1}, {0, -330}, {500, 120}}, 28, kBrown, false);
     message->wrap = true;
     message->shrinkToFit = false;
-    MakeButton(frame.panel, "Ok", "pictures/ui/button_green.png", Text("button.ok"), {{0.5f, 0}, {0, 85}, {260, 84}},
-               [popup] { popup->Close(); });
+    MakeButton(frame.panel, "Ok", "pictures/ui/button_green.png", Text("button.ok"),
+               {{0.5f, 0}, {0, 85}, {260, 84}}, [popup] { popup->Close(); });
     return popup;
 }
 

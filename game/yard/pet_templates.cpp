@@ -41,7 +41,9 @@ Label* AddWorldLabel(GameObject& node, const std::string& text, float fontSize, 
 // moves the whole pet; the hop and rock play on the body so the pet never slides.
 TweenClip WalkClip(float speed) {
     TweenClip clip{.name = "Walk", .duration = kWalkLap, .loop = true};
-    clip.tracks.push_back({.property = TweenProperty::Position, .from = {0, 0, 0}, .to = {speed * kWalkLap, 0, 0},
+    clip.tracks.push_back({.property = TweenProperty::Position,
+                           .from = {0, 0, 0},
+                           .to = {speed * kWalkLap, 0, 0},
                            .rootMotion = true});
     TweenTrack hop{.property = TweenProperty::Position, .from = {0, 0, 0}, .to = {0, 0.14f, 0}};
     hop.curve = AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
@@ -70,7 +72,8 @@ TweenClip SleepClip() {
     breath.curve = AnimationCurve({{0, 0}, {0.5f, 1}, {1, 0}});
     clip.tracks.push_back(breath);
     clip.tracks.push_back({.property = TweenProperty::Rotation, .from = {12, 0, 0}, .to = {12, 0, 0}});
-    clip.tracks.push_back({.property = TweenProperty::Position, .from = {0, -0.08f, 0}, .to = {0, -0.08f, 0}});
+    clip.tracks.push_back(
+        {.property = TweenProperty::Position, .from = {0, -0.08f, 0}, .to = {0, -0.08f, 0}});
     return clip;
 }
 
@@ -198,12 +201,12 @@ void AssignYardTemplates(PetContent& content, const PetTemplateWiring& wiring) {
     for (EggData* egg : content.eggs->data) {
         PetTemplateWiring copy = wiring;
         egg->eggView = &AssetRegistry::Create<Template>("EggView:" + egg->Id(),
-                                                          [egg, copy] { return BuildEggView(*egg, copy); });
+                                                        [egg, copy] { return BuildEggView(*egg, copy); });
     }
     for (PetUpgradeData* kind : content.pets->data) {
         PetTemplateWiring copy = wiring;
         kind->pet = &AssetRegistry::Create<Template>("PetView:" + kind->Id(),
-                                                      [kind, copy] { return BuildPetView(*kind, copy); });
+                                                     [kind, copy] { return BuildPetView(*kind, copy); });
     }
 }
 
@@ -225,7 +228,8 @@ const Template& DropTemplate(const std::string& name, const std::string& picture
         TweenTrack jump{.property = TweenProperty::Position, .from = {0, 0, 0}, .to = {0, 0.35f, 0}};
         jump.curve = AnimationCurve({{0, 0}, {0.4f, 1}, {1, 0.6f}});
         pop.tracks.push_back(jump);
-        TweenTrack grow{.property = TweenProperty::Scale, .from = Vector3::One() * 0.3f,
+        TweenTrack grow{.property = TweenProperty::Scale,
+                        .from = Vector3::One() * 0.3f,
                         .to = Vector3::One() * (bonus ? 1.3f : 0.9f)};
         pop.tracks.push_back(grow);
         anim->AddClip(pop);

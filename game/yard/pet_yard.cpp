@@ -36,7 +36,8 @@ S& Saved(const std::string& key, decltype(S().defaultValue) defaultValue) {
 }
 
 // The notice texts in every language the texts ship in, English first.
-CustomNotificationSetting& NoticeSetting(const std::string& name, int pushId, const std::vector<std::string>& ids) {
+CustomNotificationSetting& NoticeSetting(const std::string& name, int pushId,
+                                         const std::vector<std::string>& ids) {
     auto& setting = AssetRegistry::Create<CustomNotificationSetting>(name);
     setting.pushId = pushId;
     setting.pushSettings.clear();
@@ -65,7 +66,8 @@ protected:
     void Update() override {
         bool open = area->IsOpen();
         label->Owner().SetActive(!open);
-        if (!open) label->SetText(FormatText(Text("yard.locked"), {std::to_string(requireLevelIndex->Value() + 1)}));
+        if (!open)
+            label->SetText(FormatText(Text("yard.locked"), {std::to_string(requireLevelIndex->Value() + 1)}));
     }
 };
 
@@ -156,12 +158,12 @@ World BuildWorld(Scene& scene, const PetContent& content) {
     auto* textGenerator = texts->AddComponent<TextFlyUpGenerator>();
     textGenerator->template_ = &YardTextTemplate();
     area->textFlyUpGenerator = textGenerator;
-    area->heartGenerator =
-        AddGenerator(world.root, "HeartDrops", DropTemplate("HeartDrop", "pictures/icons/heart.png", services.heart, false),
-                     textGenerator);
-    area->goldGenerator =
-        AddGenerator(world.root, "GoldDrops", DropTemplate("GoldDrop", "pictures/icons/coin.png", services.gold, false),
-                     textGenerator);
+    area->heartGenerator = AddGenerator(
+        world.root, "HeartDrops",
+        DropTemplate("HeartDrop", "pictures/icons/heart.png", services.heart, false), textGenerator);
+    area->goldGenerator = AddGenerator(
+        world.root, "GoldDrops", DropTemplate("GoldDrop", "pictures/icons/coin.png", services.gold, false),
+        textGenerator);
     const Template& bonus = DropTemplate("BonusDrop", "pictures/icons/money_bag.png", services.gold, true);
     area->bigGoldBonusGenerator = AddGenerator(world.root, "BonusDrops", bonus, textGenerator);
 
@@ -193,7 +195,8 @@ World BuildWorld(Scene& scene, const PetContent& content) {
     area->levelIndex = services.levelIndex;
     area->requireLevelIndex = services.requireLevelIndexToGetPet;
     area->notificationManager.objTarget = services.notificationManager;
-    area->notificationSetting = &NoticeSetting("EggReadyNotice", content.yard.eggNoticeId, {"notify.egg_ready"});
+    area->notificationSetting =
+        &NoticeSetting("EggReadyNotice", content.yard.eggNoticeId, {"notify.egg_ready"});
     area->flagCanRequestNotification = &Saved<SavedDataBoolObject>("CanRequestNotification", false);
     area->timeLengthToGenerateBonusGold = content.yard.timeLengthToGenerateBonusGold;
     return world;
@@ -201,8 +204,8 @@ World BuildWorld(Scene& scene, const PetContent& content) {
 
 Button* BarButton(GameObject* bar, const std::string& name, const std::string& icon, const std::string& text,
                   float x, std::function<void()> onClick) {
-    Button* button = MakeButton(bar, name, "pictures/ui/button_blue.png", "", {{0.5f, 0}, {x, 88}, {165, 120}},
-                                std::move(onClick));
+    Button* button = MakeButton(bar, name, "pictures/ui/button_blue.png", "",
+                                {{0.5f, 0}, {x, 88}, {165, 120}}, std::move(onClick));
     MakeImage(&button->Owner(), "Icon", icon, {{0.5f, 0.5f}, {0, 16}, {62, 62}});
     Label* label = MakeLabel(&button->Owner(), "Text", text, {{0.5f, 0}, {0, 24}, {150, 34}}, 26);
     label->outline = true;
@@ -237,7 +240,8 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
     heartView->target = services.heart;
     heartView->textView = hearts;
 
-    Image* bar = MakeImage(canvas, "Bar", "", {{0.5f, 0}, {0, 90}, {720, 180}}, Color{0.35f, 0.6f, 0.25f, 0.85f});
+    Image* bar =
+        MakeImage(canvas, "Bar", "", {{0.5f, 0}, {0, 90}, {720, 180}}, Color{0.35f, 0.6f, 0.25f, 0.85f});
     bar->raycastTarget = true;
     GameObject* barNode = &bar->Owner();
     PopupShopEgg* eggShop = popups.eggShop;
@@ -245,11 +249,15 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
     PopupPet* pets = popups.pets;
     Button* eggs = BarButton(barNode, "Eggs", "pictures/eggs/egg_common.png", Text("yard.egg_shop"), -270,
                              [eggShop] { eggShop->Open(); });
-    BarButton(barNode, "Food", "pictures/foods/bone.png", Text("yard.food_shop"), -90, [foodShop] { foodShop->Open(); });
-    BarButton(barNode, "Pets", "pictures/icons/heart_sparkling.png", Text("yard.pets"), 90, [pets] { pets->Open(); });
-    BarButton(barNode, "Board", "pictures/icons/puzzle.png", Text("yard.board"), 270, [screen] { screen->Hide(); });
+    BarButton(barNode, "Food", "pictures/foods/bone.png", Text("yard.food_shop"), -90,
+              [foodShop] { foodShop->Open(); });
+    BarButton(barNode, "Pets", "pictures/icons/heart_sparkling.png", Text("yard.pets"), 90,
+              [pets] { pets->Open(); });
+    BarButton(barNode, "Board", "pictures/icons/puzzle.png", Text("yard.board"), 270,
+              [screen] { screen->Hide(); });
 
-    Image* dot = MakeImage(&eggs->Owner(), "RedDot", "pictures/ui/red_dot.png", {{1, 1}, {-16, -16}, {34, 34}});
+    Image* dot =
+        MakeImage(&eggs->Owner(), "RedDot", "pictures/ui/red_dot.png", {{1, 1}, {-16, -16}, {34, 34}});
     auto* redDot = eggs->Owner().AddComponent<RedDotEgg>();
     redDot->goldStore = services.gold;
     redDot->dotView = &dot->Owner();
@@ -260,9 +268,13 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
 
 }  // namespace
 
-void PetYardScreen::Show() { SetShowing(true); }
+void PetYardScreen::Show() {
+    SetShowing(true);
+}
 
-void PetYardScreen::Hide() { SetShowing(false); }
+void PetYardScreen::Hide() {
+    SetShowing(false);
+}
 
 void PetYardScreen::SetShowing(bool yard) {
     _showing = yard;
@@ -279,19 +291,21 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
     World world = BuildWorld(scene, content);
     yard.area = world.area;
 
-    YardPopupWiring wiring{.content = &content,
-                           .petAreaViewInstance = world.area->instanceObject,
-                           .completedTutorialBuyFood = &Saved<SavedDataBoolObject>("CompletedTutorialBuyFood", false),
-                           .buyMultipleTimeValue = &Saved<SavedDataIntObject>("BuyFoodMultipleTime", 1)};
+    YardPopupWiring wiring{
+        .content = &content,
+        .petAreaViewInstance = world.area->instanceObject,
+        .completedTutorialBuyFood = &Saved<SavedDataBoolObject>("CompletedTutorialBuyFood", false),
+        .buyMultipleTimeValue = &Saved<SavedDataIntObject>("BuyFoodMultipleTime", 1)};
     wiring.buyMultipleTimeValue->acceptable = [](std::int32_t v) { return v > 0; };
     YardPopups popups = BuildYardPopups(popupCanvas, wiring);
-    AssignYardTemplates(content, {.settings = &content.yard,
-                                  .foods = content.foods,
-                                  .particleFoodInstance = world.particles->instance,
-                                  .completedTutorialFeed = &Saved<SavedDataBoolObject>("CompletedTutorialFeed", false),
-                                  .popupEvent = services.popupEvent,
-                                  .popupShopFood = &AssetRegistry::Create<Template>("PopupShopFood"),
-                                  .popupTimeTravel = &AssetRegistry::Create<Template>("PopupTimeTravel")});
+    AssignYardTemplates(content,
+                        {.settings = &content.yard,
+                         .foods = content.foods,
+                         .particleFoodInstance = world.particles->instance,
+                         .completedTutorialFeed = &Saved<SavedDataBoolObject>("CompletedTutorialFeed", false),
+                         .popupEvent = services.popupEvent,
+                         .popupShopFood = &AssetRegistry::Create<Template>("PopupShopFood"),
+                         .popupTimeTravel = &AssetRegistry::Create<Template>("PopupTimeTravel")});
 
     GameObject* screenNode = scene.CreateRoot("PetYardScreen");
     screenNode->SetActive(false);
@@ -299,10 +313,11 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
     yard.screen->yardCamera = world.camera;
     yard.screen->yardCanvas = BuildYardCanvas(scene, world, popups, yard.screen, content);
     GameObject* entry = MakeCanvas(scene, "YardEntryCanvas", 10);
-    Button* open = MakeButton(entry, "PetYard", "pictures/ui/button_orange.png", "", {{1, 1}, {-80, -200}, {120, 120}},
-                              [screen = yard.screen] { screen->Show(); });
+    Button* open = MakeButton(entry, "PetYard", "pictures/ui/button_orange.png", "",
+                              {{1, 1}, {-80, -200}, {120, 120}}, [screen = yard.screen] { screen->Show(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/pet_yard.png", {{0.5f, 0.5f}, {0, 8}, {80, 80}});
-    Label* openText = MakeLabel(&open->Owner(), "Text", Text("yard.title"), {{0.5f, 0}, {0, -6}, {150, 36}}, 26);
+    Label* openText =
+        MakeLabel(&open->Owner(), "Text", Text("yard.title"), {{0.5f, 0}, {0, -6}, {150, 36}}, 26);
     openText->outline = true;
     yard.screen->entryCanvas = entry;
 
@@ -319,9 +334,11 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
     auto* reminders = services_->AddComponent<NotificationDailySchedule>();
     reminders->dataStore.objTarget = services.store;
     reminders->notificationManager = services.notificationManager;
-    reminders->notificationSetting = &NoticeSetting("DailyReminder", content.yard.reminderNoticeId,
-                                                    {"notify.reminder_1", "notify.reminder_2", "notify.reminder_3"});
-    reminders->instanceObject = &AssetRegistry::Create<NotificationDailyScheduleInstance>("NotificationDailyScheduleInstance");
+    reminders->notificationSetting =
+        &NoticeSetting("DailyReminder", content.yard.reminderNoticeId,
+                       {"notify.reminder_1", "notify.reminder_2", "notify.reminder_3"});
+    reminders->instanceObject =
+        &AssetRegistry::Create<NotificationDailyScheduleInstance>("NotificationDailyScheduleInstance");
     yard.reminders = reminders;
     auto* permission = services_->AddComponent<NotificationController>();
     permission->notificationManager = services.notificationManager;

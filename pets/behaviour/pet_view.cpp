@@ -69,8 +69,8 @@ Routine PetView::IeBehaviour() {
                     sleepEvent.Invoke();
                     if (tutorialView && !(completedTutorialFeed && completedTutorialFeed->Value()))
                         tutorialView->SetActive(true);
-                    std::shared_ptr<PetAliveData> record = _aliveData;
-                    co_await Until([record] { return record->AwakeTimeRemain > 0; });
+                    // No shared_ptr local across this wait: GCC 12 destroys such block locals twice.
+                    co_await Until([this] { return _aliveData->AwakeTimeRemain > 0; });
                     awakeEvent.Invoke();
                 }
             }

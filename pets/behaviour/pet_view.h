@@ -47,8 +47,8 @@ public:
     Hook<> clickEvent;
 
     IPetUpgradeData* TargetData() const override { return _targetData; }
-    void Init(IPetAreaView* petAreaView, std::shared_ptr<PetAliveData> aliveData, IPetUpgradeData* petUpgradeData,
-              float minX, float maxX, Vector3 defaultPosition) override;
+    void Init(IPetAreaView* petAreaView, std::shared_ptr<PetAliveData> aliveData,
+              IPetUpgradeData* petUpgradeData, float minX, float maxX, Vector3 defaultPosition) override;
     const std::shared_ptr<PetAliveData>& AliveData() const override { return _aliveData; }
     Component& Self() override { return *this; }
     IWishBubbleView* WishBubbleView() override;

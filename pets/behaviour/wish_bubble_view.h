@@ -36,7 +36,7 @@ class ZSleepItem : public ObjPooler {};
 
 class ZSleepViews : public Component {
 public:
-    const Template* template_ = nullptr;  // a ZSleepItem
+    const Template* template_ = nullptr;   // a ZSleepItem
     GameObject* templateObject = nullptr;  // a copy placed in the layout, hidden at start
     float deltaTime = 0.8f;
     float aliveTime = 1.6f;

@@ -8,8 +8,8 @@
 #include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine.h"
-#include "shell/text/text_localize_data.h"
 #include "platform/engine/interface_object.h"
+#include "shell/text/text_localize_data.h"
 
 namespace ly {
 

@@ -99,7 +99,8 @@ void ItemView::Setup(IFoodData* foodData) {
     if (bgNormal) bgNormal->SetActive(enough);
     if (bgHighLight) bgHighLight->SetActive(!enough);
     if (tutorialView)
-        tutorialView->SetActive(wishCount > 0 && !(completedTutorialBuyFood && completedTutorialBuyFood->Value()));
+        tutorialView->SetActive(wishCount > 0 &&
+                                !(completedTutorialBuyFood && completedTutorialBuyFood->Value()));
     Active();
 }
 

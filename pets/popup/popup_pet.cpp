@@ -8,14 +8,17 @@
 
 namespace ly {
 
-void PetStarView::Setup(PetStar data, bool dataHaveOwned) { UpdateView(PetStarToInt(data), dataHaveOwned); }
+void PetStarView::Setup(PetStar data, bool dataHaveOwned) {
+    UpdateView(PetStarToInt(data), dataHaveOwned);
+}
 
 void PetStarView::UpdateView(int stars, bool haveOwned) {
     GameObject& node = Owner();
     for (std::size_t i = 0; i < node.ChildCount(); ++i) {
         GameObject* star = node.GetChild(i);
         star->SetActive(int(i) < stars);
-        if (auto* image = star->GetComponent<Image>()) image->color = haveOwned ? Color::White() : Color::Black();
+        if (auto* image = star->GetComponent<Image>())
+            image->color = haveOwned ? Color::White() : Color::Black();
     }
 }
 
@@ -23,7 +26,8 @@ void TextFormatView::SetString(const std::vector<std::string>& inputs) {
     std::string text = format;
     for (std::size_t i = 0; i < inputs.size(); ++i) {
         const std::string token = "{" + std::to_string(i) + "}";
-        for (std::size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + inputs[i].size()))
+        for (std::size_t at = text.find(token); at != std::string::npos;
+             at = text.find(token, at + inputs[i].size()))
             text.replace(at, token.size(), inputs[i]);
     }
     if (textView) textView->SetText(text);
@@ -40,7 +44,8 @@ void InfoView::Setup(IPetUpgradeData* data) {
     if (avatarUnlockedView) avatarUnlockedView->Owner().SetActive(owned);
     if (nameView) nameView->SetText(data->NameView());
     if (heartView)
-        heartView->SetAString(std::to_string(static_cast<long long>(std::nearbyint(data->PetGoldGenerateSpeed() * 60.0))));
+        heartView->SetAString(
+            std::to_string(static_cast<long long>(std::nearbyint(data->PetGoldGenerateSpeed() * 60.0))));
     if (petStarView) petStarView->Setup(data->Star(), owned);
     if (eggView) {
         eggView->SetEnabled(false);

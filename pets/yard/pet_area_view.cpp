@@ -17,7 +17,8 @@ void PetAreaView::OnEnable() {
     _subscriptions.clear();
     if (IEggDataStore* eggs = eggDataStore.Value())
         for (IEggData* egg : eggs->Data())
-            _subscriptions.emplace_back(&egg->OnEggBought(), egg->OnEggBought().Subscribe([this] { OnUserBoughtEgg(); }));
+            _subscriptions.emplace_back(&egg->OnEggBought(),
+                                        egg->OnEggBought().Subscribe([this] { OnUserBoughtEgg(); }));
     if (petDataStore)
         for (PetUpgradeData* kind : petDataStore->data)
             _subscriptions.emplace_back(&kind->OnAliveDataChanged(),
@@ -54,7 +55,9 @@ Vector3 PetAreaView::CamMin() const {
     return position - Vector3{halfWidth, 0, 0};
 }
 
-float PetAreaView::MaxPetX() const { return CamMax().x - camPaddingWidth; }
+float PetAreaView::MaxPetX() const {
+    return CamMax().x - camPaddingWidth;
+}
 
 Vector3 PetAreaView::RandomPetPosition() const {
     float minX = minPetAnchor ? minPetAnchor->Position().x : CamMin().x;
@@ -64,7 +67,9 @@ Vector3 PetAreaView::RandomPetPosition() const {
 
 Routine PetAreaView::IeOpen() {
     co_await Seconds(1);
-    co_await Until([this] { return !levelIndex || !requireLevelIndex || levelIndex->Value() >= requireLevelIndex->Value(); });
+    co_await Until([this] {
+        return !levelIndex || !requireLevelIndex || levelIndex->Value() >= requireLevelIndex->Value();
+    });
     if (eggArea) eggArea->SetActive(true);
     _open = true;
     if (ownedFirstEgg && !ownedFirstEgg->Value()) {
@@ -142,7 +147,8 @@ void PetAreaView::OnEggOpened(IEggData* egg) {
     if (PetUpgradeData* kind = GetNewPetFromEgg(*egg))
         kind->BuyNewPet();
     else
-        Log::Error(std::string("No pet kind hatches from a ") + PetStarName(egg->TargetPetStar()) + " egg", this);
+        Log::Error(std::string("No pet kind hatches from a ") + PetStarName(egg->TargetPetStar()) + " egg",
+                   this);
     _currentEggData = nullptr;
     ShowBuyEggButton(true);
     if (particleSwapView && eggStore) particleSwapView->Emit(eggStore->GetTransform().Position());
@@ -152,7 +158,8 @@ PetUpgradeData* PetAreaView::GetNewPetFromEgg(const IEggData& egg) const {
     PetUpgradeData* chosen = nullptr;
     if (!petDataStore) return nullptr;
     for (PetUpgradeData* kind : petDataStore->data)
-        if (kind->Star() == egg.TargetPetStar() && (!chosen || kind->OwnedPetCount() < chosen->OwnedPetCount()))
+        if (kind->Star() == egg.TargetPetStar() &&
+            (!chosen || kind->OwnedPetCount() < chosen->OwnedPetCount()))
             chosen = kind;
     return chosen;
 }
@@ -198,7 +205,8 @@ void PetAreaView::GeneratePet(PetUpgradeData* kind, std::shared_ptr<PetAliveData
 }
 
 void PetAreaView::SkipTime(double seconds, const std::string& text) {
-    if (textFlyUpGenerator && eggStore) textFlyUpGenerator->Generate(text, eggStore->GetTransform().Position());
+    if (textFlyUpGenerator && eggStore)
+        textFlyUpGenerator->Generate(text, eggStore->GetTransform().Position());
     if (_currentEggData) _currentEggData->SkipTime(seconds);
 }
 
