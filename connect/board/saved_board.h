@@ -25,9 +25,9 @@ public:
     std::shared_ptr<BoardData> GetBoardData(const std::vector<ICellView*>& cells) const;
     void CleanData();
     // Shows only the saved tiles with their pictures. False when there is no save or it does not
-    // fit this board; the tiles are then left as dealt.
+    // fit this board (the unfit save is dropped); the tiles are then left as dealt.
     bool LoadOldDataIfNeed();
-    // Every saved square holds a showing tile of this board.
+    // Every saved square holds a showing tile of this board, once; a refusal is logged as a warning.
     bool CheckDataSafe(const BoardData& data) const;
 
 private:
