@@ -5,7 +5,7 @@ WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 
-.PHONY: test play deps build-test build-play clean
+.PHONY: test play serve deps build-test build-play build-serve clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,15 @@ build-play: deps
 
 play: build-play
 	$(PLAY_DIR)/game/app/linkyard
+
+# The score server alone, on loopback, with its database in the data folder.
+SERVE_ARGS ?= --listen 127.0.0.1:8787
+build-serve: deps
+	cmake -S . -B $(PLAY_DIR) -DCMAKE_BUILD_TYPE=Release -DLINKYARD_BENCH=OFF
+	cmake --build $(PLAY_DIR) -j $(JOBS) --target linkyard-scores
+
+serve: build-serve
+	$(PLAY_DIR)/server/linkyard-scores serve $(SERVE_ARGS)
 
 clean:
 	rm -rf build
