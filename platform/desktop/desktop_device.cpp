@@ -54,6 +54,7 @@ std::string Locale() {
 
 DeviceFacts DetectDesktopFacts() {
     DeviceFacts facts;
+    facts.platformName = "LinuxDesktop";
     std::string machineId = FirstLine("/etc/machine-id");
     if (machineId.empty()) machineId = FirstLine("/var/lib/dbus/machine-id");
     // Salted so the id cannot be matched with other programs' use of the same machine id.

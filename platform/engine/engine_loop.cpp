@@ -1,21 +1,23 @@
 #include "platform/engine/engine_loop.h"
 
+#include "platform/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
-#include "platform/device.h"
 #include "platform/engine/ui_router.h"
 #include "platform/keyboard.h"
 #include "platform/touch_input.h"
+#include "platform/web_request.h"
 
 namespace ly {
 
 void EngineLoop::RunFrame(float unscaledDeltaSeconds) {
     Time::BeginFrame(unscaledDeltaSeconds);
     MainThread::Drain();
+    WebClient::PollShared();
     TouchInput::Dispatch(unscaledDeltaSeconds);
     auto components = Lifecycle::ActiveComponents();
     Lifecycle::StartPending(components);
@@ -37,6 +39,7 @@ void EngineLoop::Shutdown() {
     Lifecycle::ClearDestroyQueue();
     RoutineScheduler::Clear();
     MainThread::Clear();
+    WebClient::SetShared(nullptr);
     TouchInput::Reset();
     UiRouter::Instance().Reset();
     Keyboard::Reset();

@@ -1,6 +1,6 @@
 #pragma once
 // One frame of the engine, the same for the desktop window and the headless host:
-//   time → posted callbacks → input → Start → Update → routines → LateUpdate → end-of-frame
+//   time → posted callbacks → web replies → input → Start → Update → routines → LateUpdate → end-of-frame
 //   destruction → pending scene load.
 
 namespace ly {
