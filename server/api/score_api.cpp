@@ -1,6 +1,7 @@
 #include "server/api/score_api.h"
 
 #include <charconv>
+#include <chrono>
 #include <nlohmann/json.hpp>
 
 #include "server/api/query.h"
@@ -25,6 +26,10 @@ Json RecordJson(const TableRow& row, bool withPrivate) {
     return record;
 }
 
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 std::optional<int64_t> ParseLimit(const std::string& text) {
     int64_t value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -39,7 +44,11 @@ ApiResponse ErrorResponse(int status, const std::string& message) {
 }
 
 ScoreApi::ScoreApi(ScoreService& service, const CountryLookup& countries, ApiLimits limits)
-    : _service(service), _countries(countries), _limits(limits) {}
+    : _service(service),
+      _countries(countries),
+      _limits(limits),
+      _byAddress(limits.addressPerSecond, limits.addressBurst),
+      _byPlayer(limits.playerPerSecond, limits.playerBurst) {}
 
 void ScoreApi::Count(int status) {
     if (status >= 500)
@@ -54,6 +63,10 @@ void ScoreApi::Handle(const ApiRequest& request, Respond respond) {
         Count(response.status);
         respond(std::move(response));
     };
+    if (!_byAddress.Allow(request.peerAddress, SteadySeconds())) {
+        ++_throttled;
+        return counted(ErrorResponse(429, "too many requests from this address"));
+    }
     auto target = ParseTarget(request.target);
     if (!target) return counted(ErrorResponse(400, "malformed request target"));
     const bool get = request.method == "GET", post = request.method == "POST";
@@ -81,7 +94,13 @@ std::optional<int64_t> ScoreApi::Authorise(const ApiRequest& request, const Resp
         return std::nullopt;
     }
     auto player = _service.Authenticate(request.authorization.substr(7));
-    if (!player) respond(ErrorResponse(401, "unknown or expired access token"));
+    if (!player) {
+        respond(ErrorResponse(401, "unknown or expired access token"));
+    } else if (!_byPlayer.Allow(std::to_string(*player), SteadySeconds())) {
+        ++_throttled;
+        respond(ErrorResponse(429, "too many requests for this player"));
+        return std::nullopt;
+    }
     return player;
 }
 
@@ -201,6 +220,7 @@ ApiResponse ScoreApi::Metrics() const {
     line("linkyard_tables_total", "Score tables served.", _tables);
     line("linkyard_country_lookups_total", "Country lookups served.", _countryLookups);
     line("linkyard_refused_total", "Requests refused with a 4xx status.", _refused4xx);
+    line("linkyard_throttled_total", "Requests refused by a rate limit.", _throttled);
     line("linkyard_failed_total", "Requests answered with a 5xx status.", _failed5xx);
     line("linkyard_commits_total", "Transactions committed.", _service.Commits().CommitCount());
     line("linkyard_commit_failures_total", "Transactions that failed.", _service.Commits().FailedCount());

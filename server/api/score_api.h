@@ -7,6 +7,7 @@
 #include "server/api/http_message.h"
 #include "server/geo/country_lookup.h"
 #include "server/scores/score_service.h"
+#include "server/security/rate_limiter.h"
 
 namespace linkyard::scores {
 
@@ -16,6 +17,9 @@ struct ApiLimits {
     size_t maxDataBytes = 4 * 1024;  // privateData and publicData each
     size_t maxDeviceIdBytes = 128;
     int64_t maxTableLimit = 100;
+    // Requests per second and burst, per caller address and per player; a rate of 0 is no limit.
+    double addressPerSecond = 20, addressBurst = 60;
+    double playerPerSecond = 5, playerBurst = 20;
 };
 
 // The score server's endpoints over the service: login, change data, score tables, the caller's
@@ -43,9 +47,10 @@ private:
     ScoreService& _service;
     const CountryLookup& _countries;
     const ApiLimits _limits;
+    RateLimiter _byAddress, _byPlayer;
 
     std::atomic<uint64_t> _requests{0}, _logins{0}, _changes{0}, _tables{0}, _countryLookups{0};
-    std::atomic<uint64_t> _refused4xx{0}, _failed5xx{0};
+    std::atomic<uint64_t> _refused4xx{0}, _failed5xx{0}, _throttled{0};
 };
 
 ApiResponse ErrorResponse(int status, const std::string& message);

@@ -132,6 +132,24 @@ TEST_F(ScoreApiTest, EverythingAnsweredSurvivesARestart) {
         50);
 }
 
+TEST_F(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
+    server->Service().Seed("linkyard", 500, 3);
+    server.reset();
+    server = std::make_unique<TestServer>(folder.Path("scores.db"));
+    std::string token = server->LogIn("dev-1");
+    ASSERT_EQ(server->Post("/user", Score(1'000'000), token).status, 200);
+    auto all = server->Get("/top?type=all&appName=linkyard&mode=normal&limit=100", token).Json();
+    EXPECT_EQ(all["currentUser"]["rank"], 1);
+    ASSERT_EQ(all["top"].size(), 100u);
+    for (size_t i = 1; i < all["top"].size(); ++i)
+        EXPECT_GE(all["top"][i - 1]["score"], all["top"][i]["score"]);
+    auto around = server->Get("/top?type=all&appName=linkyard&mode=around&limit=3", token).Json();
+    EXPECT_EQ(around["top"][0]["rank"], 1);
+    auto today = server->Get("/top?type=today&appName=linkyard&mode=normal&limit=100", token).Json();
+    EXPECT_GT(today["top"].size(), 10u) << "some seeded players played today";
+    EXPECT_NE(server->Get("/metrics").body.find("linkyard_players 501\n"), std::string::npos);
+}
+
 TEST_F(ScoreApiTest, RefusalsAreClientErrorsWithAJsonReason) {
     std::string token = server->LogIn("dev-1");
     const std::string score = Score(10);
@@ -191,6 +209,28 @@ TEST_F(ScoreApiTest, OperatorEndpointsAndTheCountryOfALoopbackCaller) {
     EXPECT_EQ(metrics.status, 200);
     EXPECT_NE(metrics.body.find("linkyard_logins_total 1\n"), std::string::npos) << metrics.body;
     EXPECT_NE(metrics.body.find("linkyard_players 1\n"), std::string::npos) << metrics.body;
+}
+
+TEST(ScoreApiRateTest, TooManyRequestsFromOneAddressOrForOnePlayerAreRefused) {
+    TempFolder folder;
+    ApiLimits limits;
+    limits.addressPerSecond = 0.001, limits.addressBurst = 30;  // no refill within the test
+    limits.playerPerSecond = 0.001, limits.playerBurst = 5;
+    TestServer server(folder.Path("scores.db"), TestServer::kThursdayNoon, limits);
+    const std::string token = server.LogIn("dev-1");
+    std::vector<int> statuses;
+    for (int i = 0; i < 7; ++i) statuses.push_back(server.Post("/user", Score(i), token).status);
+    EXPECT_EQ(statuses, (std::vector<int>{200, 200, 200, 200, 200, 429, 429}));
+    // Other players still get through until the address itself runs dry.
+    int accepted = 0;
+    HttpReply last;
+    for (int i = 0; i < 30; ++i) {
+        last = server.Get("/health");
+        accepted += last.status == 200;
+    }
+    EXPECT_EQ(accepted, 30 - 8);
+    EXPECT_EQ(last.status, 429);
+    EXPECT_TRUE(last.Json().contains("error"));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <chrono>
 #include <optional>
 
+#include "server/http/api_request_from_http.h"
+
 namespace linkyard::scores {
 namespace {
 
@@ -52,15 +54,9 @@ private:
         if (error) return Refuse(400, "malformed HTTP request");
 
         auto& message = _parser->get();
-        ApiRequest request;
-        request.method = std::string(message.method_string());
-        request.target = std::string(message.target());
-        request.authorization = std::string(message[http::field::authorization]);
-        request.sign = std::string(message["X-Sign"]);
-        request.body = std::move(message.body());
-        request.peerAddress = _peer;
         _keepAlive = message.keep_alive();
         _version = message.version();
+        ApiRequest request = ToApiRequest(std::move(message), _peer);
         ++_inFlight;
         _api.Handle(request, [self = shared_from_this()](ApiResponse response) {
             net::post(self->_stream.get_executor(),

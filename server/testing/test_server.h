@@ -41,10 +41,17 @@ private:
 // The whole server on a free loopback port over a SQLite file, with a clock the test moves.
 class TestServer {
 public:
+    // The server's limits without the rate limits, which the tests that want them set.
+    static ApiLimits Unthrottled() {
+        ApiLimits limits;
+        limits.addressPerSecond = limits.playerPerSecond = 0;
+        return limits;
+    }
+
     static constexpr int64_t kThursdayNoon = 1'767'268'800;  // 2026-01-01 12:00 UTC
 
     explicit TestServer(const std::filesystem::path& database, int64_t now = kThursdayNoon,
-                        ApiLimits limits = {});
+                        ApiLimits limits = Unthrottled());
     ~TestServer();
 
     uint16_t Port() const { return _http->Port(); }
