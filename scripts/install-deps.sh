@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libpq-dev
   libboost-dev libgeoip-dev geoip-database curl
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
+  libnotify-dev
+  mono-mcs mono-runtime
 )
 
 missing=()
