@@ -5,7 +5,7 @@ WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 
-.PHONY: test play deps build-test build-play clean
+.PHONY: test play deps build-test build-play tsan clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -24,6 +24,14 @@ build-play: deps
 
 play: build-play
 	$(PLAY_DIR)/game/app/linkyard
+
+# The tests that run worker threads (the five-in-a-row opponent and game), under the thread sanitizer.
+TSAN_DIR := build/tsan
+TSAN_TESTS := minigames/linkyard_minigames_tests minigames/fiveinarow/tools/linkyard_caro_tools_tests
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_TSAN=ON -DLINKYARD_DESKTOP=OFF -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=$(WERROR)
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	set -e; for t in $(TSAN_TESTS); do TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_DIR)/$$t; done
 
 clean:
 	rm -rf build
