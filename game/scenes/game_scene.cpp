@@ -21,6 +21,9 @@ namespace ly::game {
 
 namespace {
 
+// Saved state is written this long after it changes: a crash loses at most this much play.
+constexpr float kAutoSaveDelaySeconds = 3;
+
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* node = scene.CreateRoot("Main Camera");
     node->GetTransform().SetPosition({0, 0, -10});
@@ -109,6 +112,14 @@ void BuildGameScene(Scene& scene) {
     AddAnalytics(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
+    dataManager->autoSaveDelay = kAutoSaveDelaySeconds;
+    // A removed pair changes the board in play, which reaches the store only at the save itself.
+    Handle<DataManager> dataManagerHandle(dataManager);
+    generator->eventBoardGenerated.Bind([dataManagerHandle](IBoardView* board) {
+        board->OnBoardCollectCells().Subscribe([dataManagerHandle](ICellView*, ICellView*) {
+            if (dataManagerHandle) dataManagerHandle->NoteChange();
+        });
+    });
     Handle<LevelGenerator> generatorHandle(generator);
     dataManager->callBackBeforeSaveData.Bind([generatorHandle] {
         if (generatorHandle) generatorHandle->SaveCurrentBoardData();
