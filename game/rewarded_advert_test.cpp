@@ -103,6 +103,9 @@ TEST(RewardedAdvertTest, TheLevelsGoldIsDoubledOnceEvenAfterARestartWithTheResul
 
     game.ResultPopup()->ClickNext();
     game.host.StepSeconds(1);
+    // The day's first run offers its daily reward meanwhile.
+    for (Popup* popup : Services().popupEvent->GetPopupManager()->GetShowingPopup()) popup->Close();
+    game.host.StepSeconds(1);
     game.ClearTheBoard();
     ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 300));
     EXPECT_TRUE(game.DoubleButton()->ActiveSelf()) << "the next level may be doubled again";
