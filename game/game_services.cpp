@@ -40,8 +40,8 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.gold = &Saved<MoneyStoreObject>(store, "Gold", 0);
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
-    services.requireLevelIndexToGetPet =
-        &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
+    services.doubledLevel = &Saved<SavedDataIntObject>(store, "DoubleGoldLevel", -1);
+    services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
     const auto amount = [](double v) { return std::isfinite(v) && v >= 0; };
     const auto index = [](std::int32_t v) { return v >= 0; };
     services.gold->acceptable = amount;
@@ -56,11 +56,9 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
 
     services.popupEvent = &AssetRegistry::Create<PopupEvent>("PopupEvent");
     services.dollarFlyUpController = &AssetRegistry::Create<DollarFlyUpController>("DollarFlyUpController");
-    services.levelGeneratorInstance =
-        &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
+    services.levelGeneratorInstance = &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
     services.popSoundPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundPlayerEvent");
-    services.popSoundFadeInPlayerEvent =
-        &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
+    services.popSoundFadeInPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
 
     services.soundManagerEvent = &AssetRegistry::Create<SoundManagerEvent>("SoundManagerEvent");
 
@@ -103,9 +101,7 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     return services;
 }
 
-GameServices& Services() {
-    return *g_services;
-}
+GameServices& Services() { return *g_services; }
 
 std::string Text(const std::string& id) {
     TextLocalizeData* data = LocalizedTexts::Find(id);

@@ -34,6 +34,7 @@ struct GameServices {
     // The player's hearts: the pets' earnings and the score.
     MoneyStoreObject* heart = nullptr;
     SavedDataIntObject* levelIndex = nullptr;
+    SavedDataIntObject* doubledLevel = nullptr;
     SavedDataIntObject* requireLevelIndexToGetPet = nullptr;
     SavedDataBoolObject* turnOnRedLine = nullptr;
     SavedDataBoolObject* soundOn = nullptr;

@@ -15,9 +15,8 @@ std::string DefaultContentDir() {
 }
 
 void StartGame(const GameSetup& setup) {
-    GameServices& services =
-        MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir, setup.adsSdk,
-                         setup.analyticsSdk, setup.notifications);
+    GameServices& services = MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir,
+                                              setup.adsSdk, setup.analyticsSdk, setup.notifications);
     if (services.boardsLevelUp.empty() && services.boardsLoop.empty()) {
         BoardTemplates boards = MakeBoardTemplates(services.ContentPath("levels"));
         services.boardsLevelUp = boards.levelUp;

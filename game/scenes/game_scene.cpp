@@ -9,18 +9,22 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
+#include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
 #include "game/scenes/shell_objects.h"
-#include "game/ui/ui_factory.h"
 #include "game/yard/pet_yard.h"
+#include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
 
 namespace ly::game {
 
 namespace {
+
+// Saved state is written this long after it changes: a crash loses at most this much play.
+constexpr float kAutoSaveDelaySeconds = 3;
 
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* node = scene.CreateRoot("Main Camera");
@@ -53,14 +57,15 @@ void WireDoubleGoldAdvert(PopupGameResult& result, Button& button) {
     auto* reward = button.Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     button.onClick.Bind([reward] { reward->ShowReward(); });
-    GameObject* buttonObject = &button.Owner();
-    reward->onRewardSuccess.Bind([&result, buttonObject] {
-        result.ClickDoubleReward();
-        buttonObject->SetActive(false);
+    // The advert may end after the popup is gone (the player quit meanwhile): it pays all the same.
+    reward->onRewardSuccess.Bind([popup = Handle<PopupGameResult>(&result), accounts = result.Accounts()] {
+        if (popup)
+            popup->ClickDoubleReward();
+        else
+            accounts.Pay(nullptr, {});
     });
     ToastEvent* toasts = services.toastEvent;
     reward->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
-    result.onOpen.Bind([buttonObject] { buttonObject->SetActive(true); });
 }
 
 void AddAnalytics(GameObject& shell) {
@@ -87,8 +92,7 @@ void BuildGameScene(Scene& scene) {
     Camera* mainCamera = BuildMainCamera(scene);
     BackgroundView* background = BuildBackground(scene);
     LevelGenerator* generator = BuildLevelGenerator(scene);
-    generator->eventBoardGenerated.Bind(
-        [background](IBoardView* board) { background->OnBoardGenerated(board); });
+    generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
 
     Hud hud = BuildHud(scene, mainCamera);
 
@@ -102,24 +106,33 @@ void BuildGameScene(Scene& scene) {
     Popup* skins = BuildSkinsPopup(popupCanvas);
     Popup* settings = BuildSettingsPopup(popupCanvas);
     const WheelContent wheel = LoadWheel();
-    PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
+    const DailyContent daily = LoadDaily();
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily};
     BuildGiftPopups(popupCanvas);
     // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
     // the data manager writes the store.
     PetYard yard = BuildPetYard(scene, popupCanvas);
-    GameObject* menu = BuildMenuBar(
-        scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
+    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
+    dataManager->autoSaveDelay = kAutoSaveDelaySeconds;
+    // A removed pair changes the board in play, which reaches the store only at the save itself.
+    Handle<DataManager> dataManagerHandle(dataManager);
+    generator->eventBoardGenerated.Bind([dataManagerHandle](IBoardView* board) {
+        board->OnBoardCollectCells().Subscribe([dataManagerHandle](ICellView*, ICellView*) {
+            if (dataManagerHandle) dataManagerHandle->NoteChange();
+        });
+    });
     Handle<LevelGenerator> generatorHandle(generator);
     dataManager->callBackBeforeSaveData.Bind([generatorHandle] {
         if (generatorHandle) generatorHandle->SaveCurrentBoardData();
     });
     GameObject* toasts = BuildToastCanvas(scene);
-    GameObject* rewardButtons = BuildRewardButtons(scene, spin, wheel);
+    GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
+    GameObject* helpButtons = BuildHelpButtons(scene, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -128,6 +141,7 @@ void BuildGameScene(Scene& scene) {
     hud.canvas->SetActive(true);
     menu->SetActive(true);
     rewardButtons->SetActive(true);
+    helpButtons->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
