@@ -73,15 +73,9 @@ protected:
             views.push_back(dynamic_cast<PetView*>(&view->Self()));
         return views;
     }
-    void ReachTheYardsLevel(Session& game) {
-        for (int level = Services().levelIndex->Value();
-             level < Services().requireLevelIndexToGetPet->Value(); ++level) {
-            game.ClearTheBoard();
-            ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 600));
-            game.host.StepSeconds(2);
-            game.ResultPopup()->ClickNext();
-            game.host.StepSeconds(1.5);
-        }
+    // The board's own play is the game play tests' subject; here the player is put at the yard's level.
+    void ReachTheYardsLevel() {
+        Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value());
     }
 
     FakeMobileAds adverts;
@@ -100,7 +94,8 @@ TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndAR
         Start(game);
         host.StepSeconds(2);
         EXPECT_FALSE(Yard()->IsOpen()) << "closed below its level";
-        ReachTheYardsLevel(game);
+        ReachTheYardsLevel();
+        Services().gold->SetMoney(1000);  // what the first levels pay
         ASSERT_TRUE(host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
 
         // The free egg is on show and ready; the yard is opened from its button on the board screen.
@@ -255,7 +250,7 @@ TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndAR
 TEST_F(PetYardPlayTest, AnEggOnShowIsAnnouncedForItsHatchingTimeWhileTheAppIsAway) {
     Session game;
     Start(game);
-    Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value());
+    ReachTheYardsLevel();
     ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
     Screen()->Show();
     TapWorld(game.host, Yard()->eggStore->GetTransform().Position());  // the free egg hatches

@@ -195,6 +195,21 @@ std::unique_ptr<GameObject> BuildPetView(PetUpgradeData& kind, const PetTemplate
     return root;
 }
 
+// A drop pops up out of the pet and settles a little lower.
+void AddDropLook(GameObject& root, DropViewBase& drop, const std::string& picture, float scale) {
+    GameObject* body = root.CreateChild("Picture");
+    drop.picture = AddPicture(*body, Sprite::Load(picture), kYardDropOrder, scale);
+    auto* anim = body->AddComponent<Animator>();
+    TweenClip pop{.name = "Pop", .duration = 0.5f};
+    TweenTrack jump{.property = TweenProperty::Position, .from = {0, 0, 0}, .to = {0, 0.35f, 0}};
+    jump.curve = AnimationCurve({{0, 0}, {0.4f, 1}, {1, 0.6f}});
+    pop.tracks.push_back(jump);
+    pop.tracks.push_back(
+        {.property = TweenProperty::Scale, .from = Vector3::One() * 0.3f, .to = Vector3::One() * scale});
+    anim->AddClip(pop);
+    anim->defaultClip = "Pop";
+}
+
 }  // namespace
 
 void AssignYardTemplates(PetContent& content, const PetTemplateWiring& wiring) {
@@ -210,30 +225,26 @@ void AssignYardTemplates(PetContent& content, const PetTemplateWiring& wiring) {
     }
 }
 
-const Template& DropTemplate(const std::string& name, const std::string& picture, MoneyStoreObject* store,
-                             bool bonus) {
-    return AssetRegistry::Create<Template>(name, [name, picture, store, bonus] {
+const Template& DropTemplate(const std::string& name, const std::string& picture, MoneyStoreObject* store) {
+    return AssetRegistry::Create<Template>(name, [name, picture, store] {
         auto root = GameObject::Create(name);
-        DropViewBase* drop = nullptr;
-        if (bonus)
-            drop = root->AddComponent<AdsBonusGoldView>();
-        else
-            drop = root->AddComponent<GoldDropView>();
+        auto* drop = root->AddComponent<GoldDropView>();
         drop->moneyStoreObject = store;
-        drop->aliveTime = bonus ? 8.f : 5.f;
-        GameObject* body = root->CreateChild("Picture");
-        drop->picture = AddPicture(*body, Sprite::Load(picture), kYardDropOrder, bonus ? 1.3f : 0.9f);
-        auto* anim = body->AddComponent<Animator>();
-        TweenClip pop{.name = "Pop", .duration = 0.5f};
-        TweenTrack jump{.property = TweenProperty::Position, .from = {0, 0, 0}, .to = {0, 0.35f, 0}};
-        jump.curve = AnimationCurve({{0, 0}, {0.4f, 1}, {1, 0.6f}});
-        pop.tracks.push_back(jump);
-        TweenTrack grow{.property = TweenProperty::Scale,
-                        .from = Vector3::One() * 0.3f,
-                        .to = Vector3::One() * (bonus ? 1.3f : 0.9f)};
-        pop.tracks.push_back(grow);
-        anim->AddClip(pop);
-        anim->defaultClip = "Pop";
+        drop->aliveTime = 5;
+        AddDropLook(*root, *drop, picture, 0.9f);
+        return root;
+    });
+}
+
+const Template& BonusDropTemplate(const std::string& name, const std::string& picture,
+                                  MoneyStoreObject* store, std::function<void()> onTapped) {
+    return AssetRegistry::Create<Template>(name, [name, picture, store, onTapped] {
+        auto root = GameObject::Create(name);
+        auto* drop = root->AddComponent<AdsBonusGoldView>();
+        drop->moneyStoreObject = store;
+        drop->aliveTime = 8;
+        if (onTapped) drop->onClicked.Bind(onTapped);
+        AddDropLook(*root, *drop, picture, 1.3f);
         return root;
     });
 }

@@ -3,6 +3,8 @@
 // gait, wish bubble and sleeping "Z"s), the heart, gold and bonus drops, the food burst and the
 // rising texts. All are world pictures seen by the yard's camera.
 
+#include <functional>
+
 #include "game/pet_content.h"
 #include "platform/engine.h"
 
@@ -37,9 +39,11 @@ struct PetTemplateWiring {
 // Gives every egg kind and pet kind its view template.
 void AssignYardTemplates(PetContent& content, const PetTemplateWiring& wiring);
 
-// A drop that credits `store` (the picture shows what it is); `bonus` makes the advert bonus drop.
-const Template& DropTemplate(const std::string& name, const std::string& picture, MoneyStoreObject* store,
-                             bool bonus);
+// A drop that credits `store` (the picture shows what it is).
+const Template& DropTemplate(const std::string& name, const std::string& picture, MoneyStoreObject* store);
+// The bonus drop: credits `store` at once; a tap on it runs `onTapped`.
+const Template& BonusDropTemplate(const std::string& name, const std::string& picture,
+                                  MoneyStoreObject* store, std::function<void()> onTapped);
 const Template& FoodParticleTemplate();
 const Template& YardTextTemplate();
 

@@ -158,13 +158,19 @@ World BuildWorld(Scene& scene, const PetContent& content) {
     auto* textGenerator = texts->AddComponent<TextFlyUpGenerator>();
     textGenerator->template_ = &YardTextTemplate();
     area->textFlyUpGenerator = textGenerator;
-    area->heartGenerator = AddGenerator(
-        world.root, "HeartDrops",
-        DropTemplate("HeartDrop", "pictures/icons/heart.png", services.heart, false), textGenerator);
-    area->goldGenerator = AddGenerator(
-        world.root, "GoldDrops", DropTemplate("GoldDrop", "pictures/icons/coin.png", services.gold, false),
-        textGenerator);
-    const Template& bonus = DropTemplate("BonusDrop", "pictures/icons/money_bag.png", services.gold, true);
+    area->heartGenerator =
+        AddGenerator(world.root, "HeartDrops",
+                     DropTemplate("HeartDrop", "pictures/icons/heart.png", services.heart), textGenerator);
+    area->goldGenerator =
+        AddGenerator(world.root, "GoldDrops",
+                     DropTemplate("GoldDrop", "pictures/icons/coin.png", services.gold), textGenerator);
+    // A tap on the bonus bag offers more gold, doubled behind a rewarded advert.
+    auto& giftHelper = AssetRegistry::Create<PopupGiftHelper>("YardGiftHelper");
+    giftHelper.popupEvent = services.popupEvent;
+    giftHelper.moneyStoreObject = services.gold;
+    const double bonusGold = content.yard.bonusDropGold;
+    const Template& bonus = BonusDropTemplate("BonusDrop", "pictures/icons/money_bag.png", services.gold,
+                                              [&giftHelper, bonusGold] { giftHelper.OpenGold(bonusGold); });
     area->bigGoldBonusGenerator = AddGenerator(world.root, "BonusDrops", bonus, textGenerator);
 
     GameObject* swap = world.root->CreateChild("Swap");
