@@ -5,8 +5,7 @@
 
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
-#include "connect/effects/dollar_fly_up_generator.h"
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 #include "platform/engine/screen.h"
 #include "shell/text/text_format.h"
 
@@ -58,10 +57,7 @@ void PopupGameResult::ClickDoubleReward() {
     auto pay = [gold, share] {
         if (gold) gold->SetMoney(gold->Money() + share);
     };
-    if (dollarFlyUpController)
-        dollarFlyUpController->Generate(viewport, kDoubleRewardCoins, 0, nullptr, pay);
-    else
-        DollarFlyUpGenerator::PayAtOnce(kDoubleRewardCoins, pay);
+    FlyUpCoins(dollarFlyUpController, viewport, kDoubleRewardCoins, 0, nullptr, pay);
     LogRewardAddGold(AnalyticController::Instance());
 }
 
