@@ -21,6 +21,9 @@ namespace ly::game {
 
 namespace {
 
+// Saved state is written this long after it changes: a crash loses at most this much play.
+constexpr float kAutoSaveDelaySeconds = 3;
+
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* node = scene.CreateRoot("Main Camera");
     node->GetTransform().SetPosition({0, 0, -10});
@@ -99,17 +102,29 @@ void BuildGameScene(Scene& scene) {
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
     Popup* skins = BuildSkinsPopup(popupCanvas);
     Popup* settings = BuildSettingsPopup(popupCanvas);
+    const WheelContent wheel = LoadWheel();
+    PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
+    BuildGiftPopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
+    dataManager->autoSaveDelay = kAutoSaveDelaySeconds;
+    // A removed pair changes the board in play, which reaches the store only at the save itself.
+    Handle<DataManager> dataManagerHandle(dataManager);
+    generator->eventBoardGenerated.Bind([dataManagerHandle](IBoardView* board) {
+        board->OnBoardCollectCells().Subscribe([dataManagerHandle](ICellView*, ICellView*) {
+            if (dataManagerHandle) dataManagerHandle->NoteChange();
+        });
+    });
     Handle<LevelGenerator> generatorHandle(generator);
     dataManager->callBackBeforeSaveData.Bind([generatorHandle] {
         if (generatorHandle) generatorHandle->SaveCurrentBoardData();
     });
     GameObject* toasts = BuildToastCanvas(scene);
+    GameObject* rewardButtons = BuildRewardButtons(scene, spin, wheel);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -117,6 +132,7 @@ void BuildGameScene(Scene& scene) {
     background->Owner().SetActive(true);
     hud.canvas->SetActive(true);
     menu->SetActive(true);
+    rewardButtons->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
