@@ -12,7 +12,6 @@ namespace ly {
 HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(Options options) {
-    EngineState::Reset();  // whatever an earlier test left behind
     MainThread::AdoptCurrentThread();
     Screen::SetSize(options.screenWidth, options.screenHeight);
     if (options.dataDir.empty()) {
