@@ -1,23 +1,12 @@
 #include "game/rewards_content.h"
 
-#include <fstream>
-
+#include "game/content_json.h"
 #include "game/game_services.h"
 #include "platform/json.h"
 
 namespace ly::game {
 
 namespace {
-
-Json ReadContent(const std::string& relative) {
-    std::ifstream file(Services().ContentPath(relative));
-    Json document = Json::parse(file, nullptr, /*allow_exceptions=*/false);
-    if (!document.is_object()) {
-        Log::Error("Content " + relative + " is missing or not a JSON object");
-        return Json::object();
-    }
-    return document;
-}
 
 Color ParseColor(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') return Color::White();
@@ -64,6 +53,30 @@ WheelContent LoadWheel() {
         if (prize.count > 0 && prize.weight > 0) wheel.prizes.push_back(prize);
     }
     return wheel;
+}
+
+DailyContent LoadDaily() {
+    GameServices& services = Services();
+    const Json document = ReadContent("daily.json");
+    DailyContent daily;
+    daily.manager = &AssetRegistry::Create<DailyRewardManager>("DailyRewardManager");
+    daily.manager->dataStore.objTarget = services.store;
+    daily.manager->listData.clear();
+    daily.itemCount = document.value("itemCount", 7);
+    daily.requireLevelIndex = document.value("requireLevelIndex", 0);
+    int day = 0;
+    for (const Json& entry : document.value("prizes", Json::array())) {
+        auto& prize = AssetRegistry::Create<DailyRewardData>("DailyReward" + std::to_string(day++));
+        prize.count = entry.value("count", 0);
+        prize.avatar = Sprite::Load(entry.value("picture", std::string("pictures/icons/coin.png")));
+        MoneyStoreObject* gold = services.gold;
+        const int count = prize.count;
+        prize.actionReceive.Clear();  // the asset outlives a scene that is built again
+        prize.actionReceive.Bind([gold, count] { gold->AddMoney(count); });
+        daily.manager->listData.push_back(&prize);
+    }
+    if (daily.manager->listData.empty()) Log::Error("Content daily.json lists no prize");
+    return daily;
 }
 
 }  // namespace ly::game
