@@ -44,10 +44,7 @@ void DoubleGold::Pay(DollarFlyUpController* flyUp, Vector3 viewport) const {
     auto pay = [target, share] {
         if (target) target->SetMoney(target->Money() + share);
     };
-    if (flyUp)
-        flyUp->Generate(viewport, kDoubleRewardCoins, 0, nullptr, pay);
-    else
-        DollarFlyUpGenerator::PayAtOnce(kDoubleRewardCoins, pay);
+    FlyUpCoins(flyUp, viewport, kDoubleRewardCoins, 0, nullptr, pay);
     LogRewardAddGold(AnalyticController::Instance());
 }
 
@@ -82,18 +79,8 @@ void PopupGameResult::OnOpen() {
 void PopupGameResult::ClickDoubleReward() {
     const Vector3 screen = EffectPosition(Owner());
     const Vector3 viewport{screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()), 0};
-<<<<<<< HEAD
-    const double share = (goldInLevel ? goldInLevel->Money() : 0) / kDoubleRewardCoins;
-    MoneyStoreObject* gold = goldData;
-    auto pay = [gold, share] {
-        if (gold) gold->SetMoney(gold->Money() + share);
-    };
-    FlyUpCoins(dollarFlyUpController, viewport, kDoubleRewardCoins, 0, nullptr, pay);
-    LogRewardAddGold(AnalyticController::Instance());
-=======
     Accounts().Pay(dollarFlyUpController, viewport);
     ShowAmountAndButtons();
->>>>>>> main
 }
 
 void PopupGameResult::ClickNext() {
