@@ -103,7 +103,8 @@ void BuildGameScene(Scene& scene) {
     Popup* skins = BuildSkinsPopup(popupCanvas);
     Popup* settings = BuildSettingsPopup(popupCanvas);
     const WheelContent wheel = LoadWheel();
-    PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
+    const DailyContent daily = LoadDaily();
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily};
     BuildGiftPopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
@@ -124,7 +125,7 @@ void BuildGameScene(Scene& scene) {
         if (generatorHandle) generatorHandle->SaveCurrentBoardData();
     });
     GameObject* toasts = BuildToastCanvas(scene);
-    GameObject* rewardButtons = BuildRewardButtons(scene, spin, wheel);
+    GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
