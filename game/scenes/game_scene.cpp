@@ -55,14 +55,15 @@ void WireDoubleGoldAdvert(PopupGameResult& result, Button& button) {
     auto* reward = button.Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     button.onClick.Bind([reward] { reward->ShowReward(); });
-    GameObject* buttonObject = &button.Owner();
-    reward->onRewardSuccess.Bind([&result, buttonObject] {
-        result.ClickDoubleReward();
-        buttonObject->SetActive(false);
+    // The advert may end after the popup is gone (the player quit meanwhile): it pays all the same.
+    reward->onRewardSuccess.Bind([popup = Handle<PopupGameResult>(&result), accounts = result.Accounts()] {
+        if (popup)
+            popup->ClickDoubleReward();
+        else
+            accounts.Pay(nullptr, {});
     });
     ToastEvent* toasts = services.toastEvent;
     reward->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
-    result.onOpen.Bind([buttonObject] { buttonObject->SetActive(true); });
 }
 
 void AddAnalytics(GameObject& shell) {
