@@ -9,6 +9,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
+#include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
@@ -127,6 +128,7 @@ void BuildGameScene(Scene& scene) {
     });
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
+    GameObject* helpButtons = BuildHelpButtons(scene, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -135,6 +137,7 @@ void BuildGameScene(Scene& scene) {
     hud.canvas->SetActive(true);
     menu->SetActive(true);
     rewardButtons->SetActive(true);
+    helpButtons->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
