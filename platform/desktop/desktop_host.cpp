@@ -69,7 +69,7 @@ bool DesktopHost::Open() {
     _impl->scene = std::make_unique<SceneRenderer>(_impl->renderer);
     Screen::SetSize(_options.logicalWidth, _options.logicalHeight);
     if (_impl->audio.Open()) Audio::SetBackend(&_impl->audio);
-    Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     SDL_StopTextInput();  // on only while the on-screen keyboard is open
     return true;
 }
