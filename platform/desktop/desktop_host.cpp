@@ -7,6 +7,7 @@
 
 #include "platform/desktop/openal_audio.h"
 #include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/system_url_opener.h"
 #include "platform/desktop/window_input.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine_loop.h"
@@ -69,7 +70,7 @@ bool DesktopHost::Open() {
     _impl->scene = std::make_unique<SceneRenderer>(_impl->renderer);
     Screen::SetSize(_options.logicalWidth, _options.logicalHeight);
     if (_impl->audio.Open()) Audio::SetBackend(&_impl->audio);
-    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    Application::SetUrlOpener(OpenUrlInSystemBrowser);
     SDL_StopTextInput();  // on only while the on-screen keyboard is open
     return true;
 }
