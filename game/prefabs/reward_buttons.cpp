@@ -13,6 +13,16 @@ namespace ly::game {
 
 namespace {
 
+// The rate prompt's view of the level generator, through its registration asset.
+class NextLevelOfGenerator : public Asset, public INextLevelSource {
+public:
+    LevelGeneratorInstance* generators = nullptr;
+    Event<>* NextLevelEvent() override {
+        LevelGenerator* generator = generators ? generators->Instance() : nullptr;
+        return generator ? &generator->OnNextLevel : nullptr;
+    }
+};
+
 // A round side button with a picture, a caption and, when asked for, a notice dot.
 Button* MakeSideButton(GameObject* canvas, const std::string& name, const std::string& icon,
                        const std::string& caption, float y, GameObject** redDot = nullptr) {
@@ -80,7 +90,9 @@ GameObject* BuildRewardButtons(Scene& scene, const RewardPopups& popups, LevelGe
     rate->popupEvent = services.popupEvent;
     // The rate popup is placed in the scene; the manager finds it by this name.
     rate->popupRate = &AssetRegistry::Create<Template>("PopupRate");
-    rate->levelGeneratorInstance = services.levelGeneratorInstance;
+    auto& nextLevel = AssetRegistry::Create<NextLevelOfGenerator>("NextLevelOfGenerator");
+    nextLevel.generators = services.levelGeneratorInstance;
+    rate->levelGeneratorInstance = &nextLevel;
     return canvas;
 }
 

@@ -1,4 +1,4 @@
-// The rate prompt's moments on a real level generator stand-in and pet kinds, and the rate and
+// The rate prompt's moments on stand-ins of the level generator and the pet kinds, and the rate and
 // share links reaching the headless URL opener and share sheet.
 
 #include <gtest/gtest.h>
@@ -23,6 +23,13 @@ namespace {
 constexpr const char* kLink =
     "https://store.example/store/apps/details?id=com.linkyard.game&referrer=utm_source=in_app_share";
 
+// The level generator as the prompt sees it: its next-level event, once it exists.
+struct FakeGenerator : INextLevelSource {
+    Event<> nextLevel;
+    bool exists = false;
+    Event<>* NextLevelEvent() override { return exists ? &nextLevel : nullptr; }
+};
+
 struct FakePetKinds : IPetKindsView {
     Event<> changed;
     int owned = 0;
@@ -34,7 +41,7 @@ class RatePromptTest : public ::testing::Test {
 protected:
     RatePromptTest() { StartRun(); }
 
-    // A run of the game: a fresh popup, prompt and generator; the store carries over.
+    // A run of the game: a fresh popup and prompt; the store carries over.
     void StartRun() {
         canvas = fixture.host.ActiveScene().CreateRoot("PopupCanvas");
         canvas->SetActive(false);
@@ -42,45 +49,38 @@ protected:
         popup = canvas->CreateChild("PopupRate")->AddComponent<PopupRate>();
         popup->dataStore.objTarget = &fixture.store;
 
-        // Only its next-level event is used; it never places a board.
-        GameObject* generatorNode = fixture.host.ActiveScene().CreateRoot("LevelGenerator");
-        generatorNode->SetActive(false);
-        generator = generatorNode->AddComponent<LevelGenerator>();
-
         auto* prompt = canvas->AddComponent<ShowRatePopupIfNeed>();
         prompt->startLevelIndex = 5;
         prompt->stepLevel = 10;
         prompt->levelIndex = &level;
         prompt->popupEvent = &popupEvent;
         prompt->popupRate = &rateTemplate;
-        prompt->levelGeneratorInstance = &generators;
+        prompt->levelGeneratorInstance = &generator;
         prompt->petDataStore = &pets;
         canvas->SetActive(true);
         fixture.host.Step();
-        generators.SetInstance(generator);  // the generator comes after the prompt
+        generator.exists = true;  // the generator comes after the prompt
         fixture.host.Step();
     }
     void EndRun() {
         DestroyImmediate(canvas);
-        DestroyImmediate(&generator->Owner());
+        generator.exists = false;
     }
     // The generator's next-level event at a given saved index.
     void ReachLevel(int index) {
         level.SetValue(index);
-        generator->OnNextLevel.Raise();
+        generator.nextLevel.Raise();
         fixture.host.Step();
     }
 
-    FakePetKinds pets;  // outlives the scene, whose prompt listens to it
+    FakePetKinds pets;
+    FakeGenerator generator;
     SavedSceneFixture fixture;
     SavedDataIntObject& level = fixture.MakeSaved<SavedDataIntObject>("LevelIndex", 0);
     PopupEvent& popupEvent = AssetRegistry::Create<PopupEvent>("PopupEvent");
-    LevelGeneratorInstance& generators =
-        AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
     Template& rateTemplate = AssetRegistry::Create<Template>("PopupRate");
     GameObject* canvas = nullptr;
     PopupRate* popup = nullptr;
-    LevelGenerator* generator = nullptr;
 };
 
 TEST_F(RatePromptTest, AsksAtTheStartLevelAndEveryStepAfterOnceARun) {

@@ -3,24 +3,16 @@
 namespace ly {
 
 void ShowRatePopupIfNeed::OnEnable() {
+    _subscriptions.clear();
     if (petDataStore)
         for (Event<>* changed : petDataStore->AliveDataChangedEvents())
-            _petTokens.emplace_back(changed, changed->Subscribe([this] { OnPetsChanged(); }));
+            _subscriptions.push_back(changed->Listen([this] { OnPetsChanged(); }));
     StartRoutine(IeWatchLevels());
 }
 
-void ShowRatePopupIfNeed::OnDisable() {
-    for (auto& [changed, token] : _petTokens) changed->Unsubscribe(token);
-    _petTokens.clear();
-    if (_generator) _generator->OnNextLevel.Unsubscribe(_nextLevelToken);
-    _generator = nullptr;
-}
-
 Routine ShowRatePopupIfNeed::IeWatchLevels() {
-    co_await Until([this] { return levelGeneratorInstance && levelGeneratorInstance->Instance(); });
-    LevelGenerator* generator = levelGeneratorInstance->Instance();
-    _generator = generator;
-    generator->OnNextLevel.Resubscribe(_nextLevelToken, [this] { OnNextLevel(); });
+    co_await Until([this] { return levelGeneratorInstance && levelGeneratorInstance->NextLevelEvent(); });
+    _subscriptions.push_back(levelGeneratorInstance->NextLevelEvent()->Listen([this] { OnNextLevel(); }));
 }
 
 void ShowRatePopupIfNeed::OnNextLevel() {

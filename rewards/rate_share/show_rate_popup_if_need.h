@@ -5,13 +5,19 @@
 
 #include <vector>
 
-#include "connect/levels/level_generator.h"
-#include "connect/levels/level_generator_instance.h"
 #include "foundation/popup/popup_event.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine.h"
 
 namespace ly {
+
+// The live level generator's next-level event; none until the generator exists. The board lives
+// below the rewards, so the composition supplies it.
+class INextLevelSource {
+public:
+    virtual ~INextLevelSource() = default;
+    virtual Event<>* NextLevelEvent() = 0;
+};
 
 // What the prompt needs of the pet kinds, which live above the rewards.
 class IPetKindsView {
@@ -32,14 +38,14 @@ public:
     SavedDataIntObject* levelIndex = nullptr;
     PopupEvent* popupEvent = nullptr;
     const Template* popupRate = nullptr;
-    LevelGeneratorInstance* levelGeneratorInstance = nullptr;
+    INextLevelSource* levelGeneratorInstance = nullptr;
     IPetKindsView* petDataStore = nullptr;
 
     void ShowPopupRate();
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { _subscriptions.clear(); }
 
 private:
     Routine IeWatchLevels();
@@ -47,9 +53,8 @@ private:
     void OnNextLevel();
     void OnPetsChanged();
 
-    std::vector<std::pair<Event<>*, EventToken>> _petTokens;
-    Handle<LevelGenerator> _generator;
-    EventToken _nextLevelToken = 0;
+    // Scoped: the generator or a pet kind may go first.
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace ly
