@@ -18,6 +18,7 @@
 #include "game/pet_content.h"
 #include "platform/engine.h"
 #include "rewards/reminders/notification_manager.h"
+#include "platform/share_sheet.h"
 #include "shell/sound/pop_sound_player.h"
 #include "shell/sound/sound_manager_event.h"
 #include "shell/toast/toast_event.h"
@@ -55,6 +56,7 @@ struct GameServices {
     AdsController* adsController = nullptr;
     AnalyticController* analytics = nullptr;
     IAnalyticsSdk* analyticsSdk = nullptr;
+    IShareSheet* shareSheet = nullptr;
 
     // The yard's eggs, pets, foods and settings (content/pets.json).
     PetContent* petContent = nullptr;

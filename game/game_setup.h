@@ -8,6 +8,7 @@ namespace ly {
 class IMobileAds;
 class IAnalyticsSdk;
 class ILocalNotifications;
+class IShareSheet;
 }  // namespace ly
 
 namespace ly::game {
@@ -20,6 +21,7 @@ struct GameSetup {
     IAnalyticsSdk* analyticsSdk = nullptr;
     // Without it reminders and the egg notice are only logged.
     ILocalNotifications* notifications = nullptr;
+    IShareSheet* shareSheet = nullptr;  // none: sharing only logs that it could not
 };
 
 // The repository's content/ folder, or LINKYARD_CONTENT when it is set.

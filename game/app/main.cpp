@@ -13,6 +13,7 @@
 #include "platform/desktop/advert_simulator.h"
 #include "platform/desktop/advert_simulator_settings.h"
 #include "platform/desktop/analytics_file_sink.h"
+#include "platform/desktop/clipboard_share_sheet.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_host.h"
@@ -37,6 +38,7 @@ struct Backends {
     ly::AdvertSimulator adverts;
     ly::AnalyticsFileSink analytics;
     ly::DesktopNotifications notifications;
+    ly::ClipboardShareSheet share;
 };
 
 // What both hosts do once the engine is theirs: device facts, the seed, then the game.
@@ -51,6 +53,7 @@ void StartGame(const CommandLine& options, Backends& backends) {
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;
     setup.notifications = &backends.notifications;
+    setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
 }
 
