@@ -67,6 +67,14 @@ const Template& EggRowTemplate() {
             MakeLabel(root.get(), "Time", "", {{0, 0.5f}, {255, -26}, {230, 40}}, 26, kBrown, false);
         MakeImage(root.get(), "Clock", "pictures/icons/hourglass.png", {{0, 0.5f}, {150, -26}, {34, 34}});
         row->buttonBuyView = MakePriceButton(root.get(), {{1, 0.5f}, {-100, 0}, {180, 76}});
+        Label* pointer = MakeLabel(root.get(), "BuyHere", Text("yard.tap_here"), {{1, 0.5f}, {-100, 56}, {180, 30}},
+                                   24, Color::FromHex(0xd84315));
+        auto* hint = root->AddComponent<TutorialClickToBuyEggView>();
+        hint->tutView = &pointer->Owner();
+        hint->passedTutorial = &AssetRegistry::Create<SavedDataBoolObject>("PassedTutorialBuyEgg");
+        hint->petDataStore = Services().petContent->pets;
+        hint->buttonBuy = row->buttonBuyView;
+        row->buttonBuyView->groupActive->GetComponent<Button>()->onClick.Bind([hint] { hint->OnPassedTut(); });
         return root;
     });
 }

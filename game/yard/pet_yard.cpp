@@ -6,6 +6,7 @@
 #include "game/ui/ui_factory.h"
 #include "game/yard/pet_popups.h"
 #include "game/yard/pet_templates.h"
+#include "pets/behaviour/vip_medal_view.h"
 #include "pets/eggs/popup_shop_egg.h"
 #include "pets/food/particle_food_view.h"
 #include "pets/food/popup_shop_food.h"
@@ -25,6 +26,8 @@ namespace {
 constexpr float kEggY = 0.7f;
 constexpr float kPetLineY = -2.3f;
 constexpr float kWalkMargin = 0.55f;
+constexpr float kVipLapSeconds = 20;
+constexpr int kVipDrop = 3;
 
 template <typename S>
 S& Saved(const std::string& key, decltype(S().defaultValue) defaultValue) {
@@ -55,6 +58,8 @@ CustomNotificationSetting& NoticeSetting(const std::string& name, int pushId,
     return setting;
 }
 
+SavedDataBoolObject* PassedEggTutorial() { return &Saved<SavedDataBoolObject>("PassedTutorialBuyEgg", false); }
+
 // "Reach level {0}" while the yard has not opened yet.
 class YardLockedView : public Component {
 public:
@@ -78,6 +83,36 @@ GoldGenerator* AddGenerator(GameObject* world, const std::string& name, const Te
     generator->template_ = &drop;
     generator->textFlyUpGenerator = texts;
     return generator;
+}
+
+// The medal at the yard's corner: it bobs, and once a lap drops hearts or gold beside it.
+void AddVipMedal(GameObject& world, PetAreaView& area) {
+    GameObject* node = world.CreateChild("VipMedal");
+    node->GetTransform().SetLocalPosition({1.9f, 1.25f, 0});
+    auto* medal = node->AddComponent<VipMedalView>();
+    medal->view = node->CreateChild("View");
+    medal->view->GetTransform().SetLocalScale(Vector3::One() * 0.9f);
+    auto* picture = medal->view->AddComponent<SpriteRenderer>();
+    picture->sprite = Sprite::Load("pictures/icons/trophy.png");
+    picture->sortingOrder = kYardEggOrder;
+    auto* anim = medal->view->AddComponent<Animator>();
+    TweenClip lap{.name = "Lap", .duration = kVipLapSeconds, .loop = true};
+    TweenTrack bob{.property = TweenProperty::Position, .from = {0, 0, 0}, .to = {0, 0.12f, 0}};
+    bob.curve = AnimationCurve({{0, 0}, {0.25f, 1}, {0.5f, 0}, {0.75f, 1}, {1, 0}});
+    lap.tracks.push_back(bob);
+    lap.events.push_back({kVipLapSeconds * 0.5f, "Drop"});
+    anim->AddClip(lap);
+    anim->defaultClip = "Lap";
+    auto* method = medal->view->AddComponent<AnimatorMethod>();
+    method->method.Bind([medal] { medal->GenerateHeart(kVipDrop); });
+    anim->OnAnimationEvent.Subscribe([method](const std::string& name) {
+        if (name == "Drop") method->InvokeMethod();
+    });
+    medal->petAreaViewInstance = area.instanceObject;
+    GameObject* point = node->CreateChild("DropPoint");
+    point->GetTransform().SetLocalPosition({-0.2f, -0.4f, 0});
+    medal->heartGeneratePoint = &point->GetTransform();
+    medal->distanceGenerate = 0.4f;
 }
 
 struct World {
@@ -189,6 +224,8 @@ World BuildWorld(Scene& scene, const PetContent& content) {
     world.particles->templateParent = foodParticles;
     world.particles->instance = &AssetRegistry::Create<ParticleFoodInstance>("ParticleFoodInstance");
 
+    AddVipMedal(*world.root, *area);
+
     GameObject* bannerMark = world.root->CreateChild("BannerMark");
     area->bannerSizeView = world.root->AddComponent<BannerSizeView>();
     area->bannerSizeView->adsManager = services.adsManager;
@@ -269,6 +306,18 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
     redDot->dotView = &dot->Owner();
     redDot->petArea = world.area->instanceObject;
     redDot->eggDataStore = content.eggs;
+
+    Label* pointer = MakeLabel(barNode, "EggShopPointer", Text("yard.tap_here"), {{0.5f, 0}, {-270, 172}, {200, 40}},
+                               30, Color::FromHex(0xfff4c2));
+    pointer->outline = true;
+    pointer->outlineColor = Color::FromHex(0xd84315);
+    auto* hint = eggs->Owner().AddComponent<TutorialClickToOpenShopBuyEggView>();
+    hint->tutView = &pointer->Owner();
+    hint->passedTutorial = PassedEggTutorial();
+    hint->petDataStore = content.pets;
+    hint->redDotEggView = redDot;
+    hint->gold = services.gold;
+    eggs->onClick.Bind([hint] { hint->OnPassedTut(); });
     return canvas;
 }
 
