@@ -3,7 +3,7 @@
 #include "ads_analytics/analytic_controller.h"
 #include "platform/engine/game_object.h"
 
-namespace ly {
+namespace ly::infobar {
 
 void ItemView::Init() {
     if (!target) return;
@@ -37,4 +37,4 @@ void InfoBarView::Awake() {
     for (IItemView* view : Owner().GetComponentsInChildren<IItemView>(true)) view->Init();
 }
 
-}  // namespace ly
+}  // namespace ly::infobar

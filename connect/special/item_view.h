@@ -1,14 +1,15 @@
 #pragma once
 // ItemView: one offer in the info bar. It plays "Show" and "Hide" with its offer, moves to the front
 // of the bar when shown, and fills its timer with the time left. InfoBarView initialises every item
-// view under it, inactive ones included, when it is created.
+// view under it, inactive ones included, when it is created. Their own namespace: the daily
+// reward's day views are ly::ItemView too.
 
 #include "connect/special/i_active_item.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/component.h"
 #include "platform/engine/image.h"
 
-namespace ly {
+namespace ly::infobar {
 
 class IItemView {
 public:
@@ -39,4 +40,4 @@ protected:
     void Awake() override;
 };
 
-}  // namespace ly
+}  // namespace ly::infobar

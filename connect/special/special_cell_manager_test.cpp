@@ -55,7 +55,8 @@ protected:
         return marked;
     }
 
-    DestroyRichCoupleItem item;
+    // An asset, as in the game: it outlives the scene whose views follow it.
+    DestroyRichCoupleItem& item = AssetRegistry::Create<DestroyRichCoupleItem>("RichCouple");
     SpecialCellManager* manager = nullptr;
     std::vector<CellView*> couple;
     double goldBefore = 0;
@@ -145,12 +146,20 @@ TEST_F(SpecialCoupleTest, TheInfoBarFollowsTheOffer) {
     bar->AddChild(GameObject::Create("Other"));
     GameObject* viewNode = bar->AddChild(GameObject::Create("Couple"));
     viewNode->SetActive(false);  // item views are initialised inactive too
-    auto* view = viewNode->AddComponent<ItemView>();
+    auto* view = viewNode->AddComponent<infobar::ItemView>();
     view->target = &item;
     view->percentView = viewNode->AddComponent<Image>();
-    bar->AddComponent<InfoBarView>();
+    view->anim = viewNode->AddComponent<Animator>();
+    view->anim->AddClip({"Show", 0.2f, false, {}, {}});
+    view->anim->AddClip({"Hide", 0.2f, false, {}, {}});
+    view->anim->MapTrigger("Show", "Show");
+    view->anim->MapTrigger("Hide", "Hide");
+    bar->AddComponent<infobar::InfoBarView>();
     bar->SetActive(true);
+    viewNode->SetActive(true);
     item.Show();
+    host.StepFrames(1);
+    EXPECT_EQ(view->anim->CurrentClip(), "Show");
     EXPECT_EQ(bar->GetChild(0), viewNode) << "a shown offer comes first";
     item.UpdateTimeRemain(0.25f);
     EXPECT_FLOAT_EQ(view->percentView->FillAmount(), 0.25f);

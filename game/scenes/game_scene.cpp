@@ -11,6 +11,7 @@
 #include "game/game_services.h"
 #include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
+#include "game/prefabs/special_couple_bar.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
@@ -129,6 +130,7 @@ void BuildGameScene(Scene& scene) {
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
+    GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -138,6 +140,7 @@ void BuildGameScene(Scene& scene) {
     menu->SetActive(true);
     rewardButtons->SetActive(true);
     helpButtons->SetActive(true);
+    infoBar->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
