@@ -6,7 +6,7 @@
 // While the board is paused (a mini-game is open, no tile showing) the couple's clock stands still.
 
 #include "connect/board/board_handle.h"
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "connect/special/destroy_rich_couple_item.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine/component.h"

@@ -45,6 +45,16 @@ GameObject* BuildSpecialCoupleBar(Scene& scene, LevelGenerator& generator) {
     Button* offer = MakeButton(bar, "RichCouple", "pictures/ui/panel.png", "", {{1, 1}, {-120, -190}, {210, 110}});
     GameObject* node = &offer->Owner();
     node->GetTransform().SetLocalScale({0, 0, 1});
+    // Shrunk away it must not take taps either: a zero scale maps every point onto its centre.
+    // The offer outlives the scene, hence the handle.
+    Handle<Image> face(node->GetComponent<Image>());
+    face->raycastTarget = false;
+    item.OnShow().Subscribe([face] {
+        if (face) face->raycastTarget = true;
+    });
+    item.OnHide().Subscribe([face] {
+        if (face) face->raycastTarget = false;
+    });
     MakeImage(node, "Icon", "pictures/icons/money_bag.png", {{0, 0.5f}, {44, 8}, {64, 64}});
     MakeLabel(node, "Prize", Money(item.gold).ToString(), {{0, 0.5f}, {130, 14}, {110, 44}}, 32,
               Color::FromHex(0x8a4b0f));

@@ -9,9 +9,11 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
+#include "game/prefabs/board_tutorial.h"
 #include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
 #include "game/prefabs/special_couple_bar.h"
+#include "game/prefabs/time_challenge.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
@@ -109,6 +111,7 @@ void BuildGameScene(Scene& scene) {
     const DailyContent daily = LoadDaily();
     const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily};
     BuildGiftPopups(popupCanvas);
+    const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
@@ -131,6 +134,8 @@ void BuildGameScene(Scene& scene) {
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
     GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
+    GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
+    GameObject* tutorial = BuildBoardTutorial(scene, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -141,6 +146,8 @@ void BuildGameScene(Scene& scene) {
     rewardButtons->SetActive(true);
     helpButtons->SetActive(true);
     infoBar->SetActive(true);
+    challenge->SetActive(true);
+    tutorial->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
