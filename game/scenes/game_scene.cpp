@@ -9,8 +9,11 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
+#include "game/prefabs/board_tutorial.h"
 #include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
+#include "game/prefabs/special_couple_bar.h"
+#include "game/prefabs/time_challenge.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
@@ -114,6 +117,7 @@ void BuildGameScene(Scene& scene) {
     // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
     // the data manager writes the store.
     PetYard yard = BuildPetYard(scene, popupCanvas);
+    const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
@@ -135,6 +139,9 @@ void BuildGameScene(Scene& scene) {
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
+    GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
+    GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
+    GameObject* tutorial = BuildBoardTutorial(scene, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -144,6 +151,9 @@ void BuildGameScene(Scene& scene) {
     menu->SetActive(true);
     rewardButtons->SetActive(true);
     helpButtons->SetActive(true);
+    infoBar->SetActive(true);
+    challenge->SetActive(true);
+    tutorial->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
