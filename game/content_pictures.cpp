@@ -1,4 +1,5 @@
 #include "game/content_pictures.h"
+#include "platform/engine.h"
 
 namespace ly::game {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine/sprite.h"
 
 namespace ly::game {
 

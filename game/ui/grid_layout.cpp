@@ -1,4 +1,5 @@
 #include "game/ui/grid_layout.h"
+#include "platform/engine.h"
 
 namespace ly::game {
 

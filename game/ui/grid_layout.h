@@ -2,7 +2,8 @@
 // Lays the active children of its node out in rows of `columns` cells, from the top-left corner,
 // every frame: pooled rows come and go, and the list arranges itself as a layout group would.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
 
 namespace ly::game {
 

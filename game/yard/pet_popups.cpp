@@ -12,6 +12,7 @@
 #include "pets/yard/yard_parts.h"
 #include "rewards/reminders/notification_controller.h"
 #include "shell/text/text_format.h"
+#include "platform/engine.h"
 
 namespace ly::game {
 namespace {

@@ -4,7 +4,7 @@
 // before the notification permission.
 
 #include "game/pet_content.h"
-#include "platform/engine.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 class PopupShopEgg;

@@ -8,6 +8,7 @@
 #include "pets/behaviour/pet_view.h"
 #include "pets/eggs/egg_view.h"
 #include "pets/food/particle_food_view.h"
+#include "platform/engine.h"
 
 namespace ly::game {
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "game/pet_content.h"
-#include "platform/engine.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 class ParticleFoodInstance;

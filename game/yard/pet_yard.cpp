@@ -18,6 +18,7 @@
 #include "rewards/reminders/notification_daily_schedule.h"
 #include "shell/text/localized_texts.h"
 #include "shell/text/text_format.h"
+#include "platform/engine.h"
 
 namespace ly::game {
 namespace {

@@ -6,7 +6,10 @@
 
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace ly {
 class PetAreaView;

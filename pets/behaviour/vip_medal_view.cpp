@@ -1,4 +1,5 @@
 #include "pets/behaviour/vip_medal_view.h"
+#include "platform/engine.h"
 
 namespace ly {
 

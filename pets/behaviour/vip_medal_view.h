@@ -3,7 +3,10 @@
 // event, which drops hearts or (as often) 25 times as much gold near the medal.
 
 #include "pets/yard/i_pet_area_view.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/transform.h"
 
 namespace ly {
 

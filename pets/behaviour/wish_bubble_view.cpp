@@ -1,4 +1,5 @@
 #include "pets/behaviour/wish_bubble_view.h"
+#include "platform/engine.h"
 
 namespace ly {
 

@@ -5,7 +5,12 @@
 #include "foundation/pool/obj_pooler.h"
 #include "foundation/pool/pooler.h"
 #include "pets/food/food_data.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/object.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace ly {
 

@@ -3,6 +3,7 @@
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
 #include "pets/yard/yard_parts.h"
+#include "platform/engine.h"
 
 namespace ly {
 

@@ -1,4 +1,5 @@
 #include "pets/food/particle_food_view.h"
+#include "platform/engine.h"
 
 namespace ly {
 

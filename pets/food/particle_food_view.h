@@ -5,7 +5,14 @@
 #include <map>
 
 #include "foundation/pool/pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/object.h"
+#include "platform/engine/particle_burst.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

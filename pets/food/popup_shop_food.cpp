@@ -3,6 +3,7 @@
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
 #include "pets/behaviour/pet_view.h"
+#include "platform/engine.h"
 
 namespace ly {
 namespace {

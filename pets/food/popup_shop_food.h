@@ -13,7 +13,13 @@
 #include "pets/eggs/button_buy_view.h"
 #include "pets/food/food_data.h"
 #include "pets/yard/i_pet_area_view.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

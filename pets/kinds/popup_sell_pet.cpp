@@ -6,6 +6,7 @@
 #include "ads_analytics/analytic_events.h"
 #include "foundation/popup/popup_manager.h"
 #include "rewards/gifts/popup_gift.h"
+#include "platform/engine.h"
 
 namespace ly {
 

@@ -8,7 +8,8 @@
 #include "foundation/popup/popup_event.h"
 #include "foundation/saved/money_store_object.h"
 #include "pets/kinds/pet_upgrade_data.h"
-#include "platform/engine.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
 
 namespace ly {
 

@@ -5,6 +5,7 @@
 
 #include "foundation/popup/popup_manager.h"
 #include "pets/kinds/popup_sell_pet.h"
+#include "platform/engine.h"
 
 namespace ly {
 

@@ -13,7 +13,13 @@
 #include "foundation/popup/popup_event.h"
 #include "pets/eggs/egg_data.h"
 #include "pets/kinds/pet_upgrade_data.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/pointer_handler.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "pets/behaviour/pet_view.h"
+#include "platform/engine.h"
 
 namespace ly {
 

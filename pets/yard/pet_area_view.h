@@ -14,7 +14,14 @@
 #include "pets/kinds/pet_upgrade_data.h"
 #include "pets/yard/i_pet_area_view.h"
 #include "pets/yard/yard_parts.h"
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/transform.h"
 #include "rewards/reminders/notification_manager.h"
 
 namespace ly {

@@ -5,6 +5,7 @@
 
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
+#include "platform/engine.h"
 
 namespace ly {
 

@@ -5,7 +5,13 @@
 #include "foundation/popup/popup.h"
 #include "pets/yard/i_pet_area_view.h"
 #include "pets/yard/yard_tap_area.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
+#include "platform/engine/particle_burst.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace ly {
 
