@@ -9,6 +9,7 @@
 #include "game/game_setup.h"
 #include "game/yard/pet_yard.h"
 #include "pets/yard/pet_area_view.h"
+#include "platform/engine.h"
 #include "platform/headless/headless_host.h"
 
 namespace {

@@ -8,6 +8,7 @@
 #include "foundation/saved/money_store_object.h"
 #include "game/game_session_fixture.h"
 #include "game/yard/pet_yard.h"
+#include "platform/engine.h"
 #include "pets/behaviour/pet_view.h"
 #include "pets/eggs/popup_shop_egg.h"
 #include "pets/food/popup_shop_food.h"
