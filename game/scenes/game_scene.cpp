@@ -103,10 +103,12 @@ void BuildGameScene(Scene& scene) {
     WireDoubleGoldAdvert(*result, *doubleGold);
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
     Popup* skins = BuildSkinsPopup(popupCanvas);
-    Popup* settings = BuildSettingsPopup(popupCanvas);
+    const RateShareContent links = LoadRateShare();
+    Popup* settings = BuildSettingsPopup(popupCanvas, links);
+    BuildRatePopup(popupCanvas, links.rate);
     const WheelContent wheel = LoadWheel();
     const DailyContent daily = LoadDaily();
-    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily};
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
     BuildGiftPopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
