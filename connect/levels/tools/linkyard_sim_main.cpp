@@ -51,7 +51,7 @@ void ShowProgress(std::size_t done, std::size_t total) {
     if (done == total) std::cerr << '\n';
 }
 
-// Stuck counts and time against the level, for both skills.
+// Stuck counts and time against the level, for both skills (the rows after the header alternate).
 bool Plot(const std::filesystem::path& csv, const std::filesystem::path& png) {
     const std::string script =
         "set terminal pngcairo size 1200,800\n"
@@ -60,11 +60,11 @@ bool Plot(const std::filesystem::path& csv, const std::filesystem::path& png) {
         "set multiplot layout 2,1 title 'Levels played by the auto-player'\n"
         "set key top left\nset grid\nset xlabel 'level'\n"
         "set ylabel 'stuck per clear'\n"
-        "plot '" + csv.string() + "' using 1:($2==0?$4:1/0) with linespoints title 'any linkable pair', "
-        "'' using 1:($2==1?$4:1/0) with linespoints title 'keeps most pairs open'\n"
+        "plot '" + csv.string() + "' every 2::1 using 1:4 with linespoints title 'any linkable pair', "
+        "'' every 2::2 using 1:4 with linespoints title 'keeps most pairs open'\n"
         "set ylabel 'seconds per clear'\n"
-        "plot '" + csv.string() + "' using 1:($2==0?$8:1/0) with linespoints title 'any linkable pair', "
-        "'' using 1:($2==1?$8:1/0) with linespoints title 'keeps most pairs open'\n"
+        "plot '" + csv.string() + "' every 2::1 using 1:8 with linespoints title 'any linkable pair', "
+        "'' every 2::2 using 1:8 with linespoints title 'keeps most pairs open'\n"
         "unset multiplot\n";
     FILE* gnuplot = popen("gnuplot", "w");
     if (!gnuplot) return false;
