@@ -157,7 +157,7 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
-    yard.screen->boardCanvases = {menu, rewardButtons};
+    yard.screen->boardCanvases = {menu, rewardButtons, helpButtons, infoBar, challenge, tutorial};
     for (GameObject* root : yard.roots) root->SetActive(true);
 }
 

@@ -337,7 +337,13 @@ void PetYardScreen::SetShowing(bool yard) {
     if (yardCamera) yardCamera->SetEnabled(yard);
     if (yardCanvas) yardCanvas->SetActive(yard);
     if (entryCanvas) entryCanvas->SetActive(!yard);
-    for (GameObject* canvas : boardCanvases) canvas->SetActive(!yard);
+    // Hidden, not deactivated: their routines (allowances, a running challenge) go on underneath.
+    for (GameObject* canvas : boardCanvases) {
+        auto* group = canvas->GetComponent<CanvasGroup>();
+        if (!group) group = canvas->AddComponent<CanvasGroup>();
+        group->alpha = yard ? 0.f : 1.f;
+        group->blocksRaycasts = !yard;
+    }
 }
 
 PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
