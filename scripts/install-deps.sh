@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libpq-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
+  iso-codes
 )
 
 missing=()
