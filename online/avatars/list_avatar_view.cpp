@@ -49,7 +49,9 @@ void ListAvatarView::OnEnable() {
     Refresh();
 }
 
-void ListAvatarView::OnDisable() { avatarStore->OnAvatarChanged.Unsubscribe(_changedToken); }
+void ListAvatarView::OnDisable() {
+    avatarStore->OnAvatarChanged.Unsubscribe(_changedToken);
+}
 
 void ListAvatarView::Refresh() {
     _pool.InActiveAll();

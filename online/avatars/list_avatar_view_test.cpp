@@ -70,7 +70,8 @@ struct ListAvatarViewTest : ::testing::Test {
     std::string Marks() {
         std::string marks;
         for (auto* item : list->Owner().GetComponentsInChildren<AvatarItemView>()) {
-            bool c = item->groupCurrent->ActiveSelf(), u = item->groupUnlocked->ActiveSelf(), l = item->groupLocked->ActiveSelf();
+            bool c = item->groupCurrent->ActiveSelf(), u = item->groupUnlocked->ActiveSelf(),
+                 l = item->groupLocked->ActiveSelf();
             marks += c && !u && !l ? 'C' : u && !c && !l ? 'U' : l && !c && !u ? 'L' : '?';
         }
         return marks;

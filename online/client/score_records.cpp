@@ -20,7 +20,9 @@ const char* EnumName(TimeSpanType type) {
     }
 }
 
-std::int32_t RoundScore(double value) { return RoundHalfEven(static_cast<double>(static_cast<float>(value))); }
+std::int32_t RoundScore(double value) {
+    return RoundHalfEven(static_cast<double>(static_cast<float>(value)));
+}
 
 std::int32_t RoundHalfEven(double value) {
     double rounded = std::nearbyint(value);

@@ -15,7 +15,7 @@ class LocationFinder : public Asset {
 public:
     // Editor-set.
     std::string urlGet;
-    int timeOut = 10;  // seconds; 0: no limit
+    int timeOut = 10;                 // seconds; 0: no limit
     IWebClient* webClient = nullptr;  // the shared client when unset
 
     // Always answers exactly once, unless cancelled with the returned id.

@@ -25,7 +25,10 @@ TEST(LocationFinder, AnswersOnceWithTheLookupsCountryOrTheDeviceRegion) {
         {"server failure", {.status = 500, .body = "boom"}, "Viet Nam", true},
         {"garbage", {.body = "<html>"}, "Viet Nam", true},
         {"closed mid-reply", {.body = R"({"country":"Norway"})", .closeMidReply = true}, "Viet Nam", true},
-        {"slower than the time-out", {.body = R"({"country":"Norway"})", .delaySeconds = 1.5}, "Viet Nam", true},
+        {"slower than the time-out",
+         {.body = R"({"country":"Norway"})", .delaySeconds = 1.5},
+         "Viet Nam",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +48,9 @@ TEST(LocationFinder, AnswersOnceWithTheLookupsCountryOrTheDeviceRegion) {
 }
 
 TEST(LocationFinder, ACancelledLookupNeverAnswers) {
-    OnlineSceneFixture scene([](const RecordedRequest&) { return ListenerReply{.body = R"({"country":"Norway"})", .delaySeconds = 0.2}; });
+    OnlineSceneFixture scene([](const RecordedRequest&) {
+        return ListenerReply{.body = R"({"country":"Norway"})", .delaySeconds = 0.2};
+    });
     int answers = 0;
     WebRequestId id = scene.finder.GetCountry([&](const std::string&) { ++answers; });
     scene.host.Step();

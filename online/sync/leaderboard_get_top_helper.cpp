@@ -6,7 +6,8 @@ namespace ly {
 
 TopScoreData KeepRanks(const TopScoreData& table, int minRank, int maxRank) {
     TopScoreData kept = table.Clone();
-    std::erase_if(kept.topScore, [&](const ScoreRecordData& row) { return row.rank < minRank || row.rank > maxRank; });
+    std::erase_if(kept.topScore,
+                  [&](const ScoreRecordData& row) { return row.rank < minRank || row.rank > maxRank; });
     return kept;
 }
 

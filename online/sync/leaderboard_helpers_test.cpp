@@ -17,8 +17,12 @@ using testing::OnlineSceneFixture;
 std::string TableOfTwenty() {
     Json top = Json::array();
     for (int rank = 1; rank <= 20; ++rank)
-        top.push_back({{"name", "P" + std::to_string(rank)}, {"score", 1000 - rank}, {"rank", rank}, {"id", "p" + std::to_string(rank)}});
-    return Json{{"currentUser", {{"name", "Ann"}, {"score", 985}, {"rank", 15}, {"id", "u1"}}}, {"top", top}}.dump();
+        top.push_back({{"name", "P" + std::to_string(rank)},
+                       {"score", 1000 - rank},
+                       {"rank", rank},
+                       {"id", "p" + std::to_string(rank)}});
+    return Json{{"currentUser", {{"name", "Ann"}, {"score", 985}, {"rank", 15}, {"id", "u1"}}}, {"top", top}}
+        .dump();
 }
 
 struct HelpersTest : ::testing::Test {
@@ -102,7 +106,8 @@ TEST_F(HelpersTest, PostScoreParsesTheSavedValuesTextAndPostsItRounded) {
     helper->PostScore();
     ASSERT_TRUE(scene.StepUntil([&] { return scene.log.ContainsText("Cannot Parse: "); }));
     scene.StepUntil([] { return false; }, 0.2);
-    EXPECT_TRUE(scene.log.ContainsText("Cannot Parse: 12 hearts to Score Parameter Of LeaderboardManager Post Method"));
+    EXPECT_TRUE(scene.log.ContainsText(
+        "Cannot Parse: 12 hearts to Score Parameter Of LeaderboardManager Post Method"));
     EXPECT_EQ(hooks, std::vector<std::string>{"start"}) << "no hook after the parse error";
 
     hooks.clear();

@@ -11,7 +11,8 @@ void SyncCurrentPublicData::OnEnable() {
 
 void SyncCurrentPublicData::OnDisable() {
     leaderboardManager->OnLoggedIn.Unsubscribe(_loggedInToken);
-    for (EventToken& token : _changeTokens) leaderboardManager->CurrentPublicData.OnDataChanged.Unsubscribe(token);
+    for (EventToken& token : _changeTokens)
+        leaderboardManager->CurrentPublicData.OnDataChanged.Unsubscribe(token);
     _changeTokens.clear();
     for (WebRequestId id : _countryLookups) locationFinder->Cancel(id);
     _countryLookups.clear();
@@ -32,7 +33,8 @@ void SyncCurrentPublicData::UpdateCurrentData() {
 Routine SyncCurrentPublicData::IeAutoPostData(PublicData* data) {
     auto changed = std::make_shared<bool>(false);
     _changeTokens.push_back(data->OnDataChanged.Subscribe([changed] { *changed = true; }));
-    _countryLookups.push_back(locationFinder->GetCountry([data](const std::string& country) { data->SetCountry(country); }));
+    _countryLookups.push_back(
+        locationFinder->GetCountry([data](const std::string& country) { data->SetCountry(country); }));
     data->SetAvatar(avatarStore->CurrentAvatarId());
     while (true) {
         co_await Seconds(kPostInterval);

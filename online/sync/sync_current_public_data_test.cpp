@@ -51,7 +51,9 @@ struct SyncCurrentPublicDataTest : ::testing::Test {
         scene.manager.Login([](bool) {});
     }
     // Lets the posting routine run its ticks for a while of wall and game time.
-    void Settle(double seconds) { scene.StepUntil([] { return false; }, seconds); }
+    void Settle(double seconds) {
+        scene.StepUntil([] { return false; }, seconds);
+    }
 };
 
 TEST_F(SyncCurrentPublicDataTest, ALoginPostsTheCompletedProfileOnceAndLaterChangesAgain) {

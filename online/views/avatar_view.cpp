@@ -19,7 +19,9 @@ void PlayerAvatarView::OnEnable() {
     Refresh();
 }
 
-void PlayerAvatarView::OnDisable() { avatarStore->OnAvatarChanged.Unsubscribe(_avatarToken); }
+void PlayerAvatarView::OnDisable() {
+    avatarStore->OnAvatarChanged.Unsubscribe(_avatarToken);
+}
 
 void PlayerAvatarView::Refresh() {
     actionSetAvatar.Raise(avatarStore->CurrentAvatarId());

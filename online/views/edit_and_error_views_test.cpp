@@ -18,7 +18,8 @@ struct EditNameTest : ::testing::Test {
     std::atomic<int> status{200};
     OnlineSceneFixture scene{[this](const RecordedRequest& r) -> ListenerReply {
         if (r.target == "/login") return {.body = LoginReply(0)};
-        return {.status = status, .body = status == 200 ? R"({"success":true})" : R"({"error":"name refused"})"};
+        return {.status = status,
+                .body = status == 200 ? R"({"success":true})" : R"({"error":"name refused"})"};
     }};
     EditNameView* editor = nullptr;
     std::vector<std::string> shownNames;

@@ -39,6 +39,8 @@ void PlayerNameEditView::OnEnable() {
     OnChangedName.Resubscribe(_nameToken, [this](const std::string& name) { actionSetNameView.Raise(name); });
 }
 
-void PlayerNameEditView::OnDisable() { OnChangedName.Unsubscribe(_nameToken); }
+void PlayerNameEditView::OnDisable() {
+    OnChangedName.Unsubscribe(_nameToken);
+}
 
 }  // namespace ly

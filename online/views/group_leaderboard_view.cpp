@@ -4,11 +4,13 @@ namespace ly {
 
 TimeSpanType GroupLeaderboardView::CurrentTimeSpan() {
     IDataStorage* store = dataStore.Value();
-    return store ? store->GetData<TimeSpanType>(kCurrentTimeSpanTypeKey, TimeSpanType::Today) : TimeSpanType::Today;
+    return store ? store->GetData<TimeSpanType>(kCurrentTimeSpanTypeKey, TimeSpanType::Today)
+                 : TimeSpanType::Today;
 }
 
 void GroupLeaderboardView::Show(TimeSpanType timeSpan) {
-    if (IDataStorage* store = dataStore.Value()) store->SetData<TimeSpanType>(kCurrentTimeSpanTypeKey, timeSpan);
+    if (IDataStorage* store = dataStore.Value())
+        store->SetData<TimeSpanType>(kCurrentTimeSpanTypeKey, timeSpan);
     actionSetTimeSpan.Raise(timeSpan);
     actionGetData.Raise();
     for (ButtonTimeSpan* button : buttons) {

@@ -19,7 +19,9 @@ void LeaderboardItemView::OnEnable() {
     });
 }
 
-void LeaderboardItemView::OnDisable() { OnCurrentPlayerNameChanged.Unsubscribe(_nameToken); }
+void LeaderboardItemView::OnDisable() {
+    OnCurrentPlayerNameChanged.Unsubscribe(_nameToken);
+}
 
 std::string LeaderboardItemView::TruncateName(const std::string& name, int count) {
     return Util::TruncateName(name, count);

@@ -31,7 +31,8 @@ struct ViewsTest : ::testing::Test {
             auto* anim = row->AddComponent<Animator>();
             anim->AddClip({.name = "TopRankAnim", .duration = 1, .loop = true});
             view->animTopRank = anim;
-            for (int i = 0; i < 3; ++i) view->top3RankView.push_back(row->CreateChild("Medal" + std::to_string(i)));
+            for (int i = 0; i < 3; ++i)
+                view->top3RankView.push_back(row->CreateChild("Medal" + std::to_string(i)));
             view->scoreView = row->CreateChild("Score")->AddComponent<Label>();
             view->nameCharacterCount = 10;
             RowFace* face = &faces[view];
@@ -76,7 +77,9 @@ TEST_F(ViewsTest, ARowShowsNameRankMedalProfileAndScoreAsThePlayerOrAnotherPlaye
     list->itemViewTemplate = &rowTemplate;
     list->SetPlayerRecord(Record("me", 2));
     list->Show({Record("a", 1, "", R"({"avatarId":"owl","isVip":true,"country":"Norway"})"),
-                Record("me", 2, "Alexandra"), Record("c", 4, "Bo"), {"Zoë Åberg-Lindqvist", 1234567, 12, "d", "not json", ""}});
+                Record("me", 2, "Alexandra"),
+                Record("c", 4, "Bo"),
+                {"Zoë Åberg-Lindqvist", 1234567, 12, "d", "not json", ""}});
     auto rows = Rows(list->Owner());
     ASSERT_EQ(rows.size(), 4u);
 
@@ -126,7 +129,8 @@ TEST_F(ViewsTest, ThePlayersRowIsScrolledIntoViewOneFrameLater) {
         std::vector<Vector2> scrolls;
         list->actionSetScrollRectNormalized.Bind([&](Vector2 v) { scrolls.push_back(v); });
         std::vector<ScoreRecordData> table;
-        for (int i = 0; i < c.count; ++i) table.push_back(Record(i == c.player ? "me" : "p" + std::to_string(i), i + 1));
+        for (int i = 0; i < c.count; ++i)
+            table.push_back(Record(i == c.player ? "me" : "p" + std::to_string(i), i + 1));
         list->SetPlayerRecord(Record("me", c.player + 1));
         list->InactiveAllAndShow(table);
         EXPECT_TRUE(scrolls.empty());
@@ -191,7 +195,8 @@ TEST_F(ViewsTest, TheChosenTabIsSavedRestoredOnOpeningAndFocused) {
         tabs->buttonTabViews.push_back(face);
         group->buttons.push_back(button);
     }
-    group->actionSetTimeSpan.Bind([&](TimeSpanType t) { calls.push_back(std::string("span ") + EnumName(t)); });
+    group->actionSetTimeSpan.Bind(
+        [&](TimeSpanType t) { calls.push_back(std::string("span ") + EnumName(t)); });
     group->actionGetData.Bind([&] { calls.push_back("fetch"); });
     group->actionFocusButton.Bind([tabs](Component* button) { tabs->FocusButton(button); });
     fixture.store.SetData<TimeSpanType>(GroupLeaderboardView::kCurrentTimeSpanTypeKey, TimeSpanType::Week);
@@ -210,7 +215,8 @@ TEST_F(ViewsTest, TheChosenTabIsSavedRestoredOnOpeningAndFocused) {
     group->buttons[2]->TriggerClick();
     EXPECT_EQ(calls, (std::vector<std::string>{"span All", "fetch"}));
     EXPECT_EQ(activeTabs(), "001");
-    EXPECT_EQ(fixture.store.GetData<TimeSpanType>(GroupLeaderboardView::kCurrentTimeSpanTypeKey, TimeSpanType::Today),
+    EXPECT_EQ(fixture.store.GetData<TimeSpanType>(GroupLeaderboardView::kCurrentTimeSpanTypeKey,
+                                                  TimeSpanType::Today),
               TimeSpanType::All);
 
     calls.clear();

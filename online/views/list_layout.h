@@ -12,7 +12,9 @@ struct LayoutConfig {
     float spacing = 0;
 
     // Content y of row i's top edge (0 the content's top, negative below it).
-    float RowY(int index, float rowHeight) const { return -(paddingTop + (rowHeight + spacing) * static_cast<float>(index)); }
+    float RowY(int index, float rowHeight) const {
+        return -(paddingTop + (rowHeight + spacing) * static_cast<float>(index));
+    }
     // The row whose slot holds content y.
     int IndexAt(float y, float rowHeight) const {
         return static_cast<int>(std::floor(-(paddingTop + y) / (rowHeight + spacing)));
