@@ -25,8 +25,7 @@ void LogClickToFeedPet(AnalyticController* analytics) {
     if (!analytics) return;
     int count = 0;
     if (IDataStorage* store = analytics->dataStore.Value()) {
-        count = store->GetData<int>(kFeedPetCountKey, 0) + 1;
-        store->SetData(kFeedPetCountKey, count);
+        count = store->CountUp(kFeedPetCountKey);
     }
     analytics->LogEvent("click_to_feed_pet");
     analytics->LogEvent("click_to_feed_pet_" + std::to_string(count));

@@ -16,8 +16,7 @@ void AnalyticsAds::OnDisable() {
 void AnalyticsAds::RewardOpened() {
     IDataStorage* store = dataStore.Value();
     if (!store) return;
-    int count = store->GetData<int>(kRewardOpenedCountKey, 0) + 1;
-    store->SetData(kRewardOpenedCountKey, count);
+    int count = store->CountUp(kRewardOpenedCountKey);
     LogRewardOpened(AnalyticController::Instance());
     LogRewardOpened(AnalyticController::Instance(), count);
 }

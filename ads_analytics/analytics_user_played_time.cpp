@@ -1,5 +1,7 @@
 #include "ads_analytics/analytics_user_played_time.h"
 
+#include <cmath>
+
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine/time.h"
 #include "platform/touch_input.h"
@@ -41,7 +43,8 @@ Routine AnalyticsUserPlayedTime::IeCountPlayedTime() {
 void AnalyticsUserPlayedTime::AddPlayedStep() {
     IDataStorage* store = dataStore.Value();
     if (!store) return;
-    float old = store->GetData<float>(kPlayedSecondsKey, 0.f);
+    float old = store->GetCheckedData<float>(kPlayedSecondsKey, 0.f,
+                                             [](float v) { return std::isfinite(v) && v >= 0; });
     float now = old + kStepSeconds;
     store->SetData(kPlayedSecondsKey, now);
     if (stepMinutesReport <= 0) return;

@@ -77,11 +77,13 @@ BENCHMARK(BM_GetCoupleCellsStuck)->Unit(benchmark::kMicrosecond);
 
 void BM_ShuffleBoardStuck(benchmark::State& state) {
     StuckBoard stuck;
+    const PositionConverter grid(Vector3::Zero());
+    BoardDealer dealer(*stuck.board->CellStoreView(), grid, stuck.board);
     for (auto _ : state) {
         state.PauseTiming();
         stuck.Deal();
         state.ResumeTiming();
-        stuck.board->ShuffleBoard();
+        dealer.ShuffleBoard();
     }
     if (!stuck.board->GetCoupleCells().found) state.SkipWithError("the shuffle left the board stuck");
 }

@@ -4,65 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-
 #include "ads_analytics/button_reward.h"
-#include "connect/levels/level_generator.h"
-#include "connect/levels/popup_game_result.h"
-#include "foundation/popup/popup_manager.h"
-#include "game/game_services.h"
-#include "game/game_setup.h"
+#include "game/game_session_fixture.h"
 #include "platform/headless/fake_mobile_ads.h"
 #include "platform/keyboard.h"
 #include "shell/startup/popup_confirm_quit.h"
-#include "platform/headless/headless_host.h"
 
 namespace ly::game {
 namespace {
-
-// One run of the game on a headless host.
-struct Session {
-    explicit Session(std::string dataDir = {}) : host({.dataDir = std::move(dataDir)}) {}
-
-    void StartAndReachTheBoard(GameSetup setup = {}) {
-        Random::Seed(11);
-        StartGame(setup);
-        ASSERT_TRUE(host.StepUntil([] { return SceneManager::ActiveScene().Name() == "Game"; }, 600));
-        host.StepSeconds(1.5);  // the board fades in
-        ASSERT_NE(Board(), nullptr);
-    }
-    IBoardView* Board() {
-        LevelGenerator* generator = Services().levelGeneratorInstance->Instance();
-        return generator ? generator->BoardViewInstance() : nullptr;
-    }
-    std::vector<ICellView*> Tiles() { return Board()->CellStoreView()->ShowingCells(); }
-    Vector2 ScreenPointOf(ICellView* cell) {
-        Vector3 screen = Board()->CellStoreView()->CameraView()->WorldToScreenPoint(cell->WorldPosition());
-        return {screen.x, screen.y};
-    }
-    // Taps the first linkable pair the board knows of; false when there is none.
-    bool TapOnePair() {
-        CouplePick pick = Board()->GetCoupleCells();
-        if (!pick.found) return false;
-        host.Tap(ScreenPointOf(pick.cell1));
-        host.Tap(ScreenPointOf(pick.cell2));
-        host.StepSeconds(0.4);  // fades and reshuffles settle
-        return true;
-    }
-    void ClearTheBoard() {
-        for (int pairs = 0; !Tiles().empty() && pairs < 200; ++pairs)
-            ASSERT_TRUE(TapOnePair()) << "a board in play always has a linkable pair";
-    }
-    PopupGameResult* ResultPopup() { return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>(); }
-
-    // Assets outlive the scenes, as in the game: cleared only after the host has torn them down.
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } clearAssets;
-    HeadlessHost host;
-};
 
 TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
     Session game;
@@ -137,23 +86,6 @@ TEST(GamePlayTest, DoubleGoldPaysTheLevelsGoldAgainOnlyForAnAdvertWatchedToTheEn
     press();
     EXPECT_DOUBLE_EQ(Services().gold->Value(), before + levelGold);
     EXPECT_FALSE(button->ActiveSelf()) << "once per popup";
-}
-
-// A data folder that outlives one session, for the restart tests.
-struct KeptDataDir {
-    KeptDataDir() {
-        std::filesystem::remove_all(path);
-        std::filesystem::create_directories(path);
-    }
-    ~KeptDataDir() { std::filesystem::remove_all(path); }
-    std::filesystem::path path =
-        std::filesystem::temp_directory_path() / ("linkyard-restart-" + std::to_string(::getpid()));
-};
-
-std::vector<int> IconsOf(Session& game) {
-    std::vector<int> result;
-    for (ICellView* cell : game.Tiles()) result.push_back(cell->IconIndex());
-    return result;
 }
 
 TEST(GamePlayTest, TheBoardInPlayAndTheGoldSurviveThePauseWriteAndARestart) {

@@ -1,5 +1,7 @@
 #include "game/game_services.h"
 
+#include <cmath>
+
 #include "connect/skins/skin_content.h"
 #include "shell/text/localized_texts.h"
 
@@ -38,6 +40,12 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
     services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
+    const auto amount = [](double v) { return std::isfinite(v) && v >= 0; };
+    const auto index = [](std::int32_t v) { return v >= 0; };
+    services.gold->acceptable = amount;
+    services.goldInGame->acceptable = amount;
+    services.levelIndex->acceptable = index;
+    services.requireLevelIndexToGetPet->acceptable = index;
     services.turnOnRedLine = &Saved<SavedDataBoolObject>(store, "TurnOnRedLine", true);
     services.soundOn = &Saved<SavedDataBoolObject>(store, "SoundOn", true);
     services.musicOn = &Saved<SavedDataBoolObject>(store, "MusicOn", true);

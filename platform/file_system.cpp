@@ -78,6 +78,13 @@ void ReplaceFile(const std::string& path, const std::string& bytes) {
     }
 }
 
+void MakeFolder(const std::string& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    if (error) throw std::runtime_error("cannot create the folder " + path + ": " + error.message());
+    if (!std::filesystem::is_directory(path, error)) throw std::runtime_error(path + " is not a folder");
+}
+
 std::string MoveDamagedFileAside(const std::string& path) {
     DateTime now = DateTime::UtcNow();
     char stamp[32];

@@ -14,6 +14,9 @@ void TouchFile(const std::string& path);
 // Writes `bytes` to a temporary file beside `path`, flushes it and renames it over `path`.
 // Throws std::runtime_error; on failure `path` is untouched.
 void ReplaceFile(const std::string& path, const std::string& bytes);
+// Makes `path` a folder (with its parents) unless it is one. Throws std::runtime_error with a
+// message fit for the user when it is something else or cannot be made.
+void MakeFolder(const std::string& path);
 // Moves a damaged file aside as "<path>.damaged-<UTC timestamp>" and returns the new name.
 std::string MoveDamagedFileAside(const std::string& path);
 

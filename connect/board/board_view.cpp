@@ -17,19 +17,22 @@ void BoardView::Setup() {
     _positionConverter = PositionConverter(cells.empty() ? Vector3::Zero() : cells.front()->WorldPosition());
     _boardPlane = Plane(store->WorldForward(), store->WorldCenter());
     _selectingCell.clear();
-    FillTextures();
+    _dealer.emplace(*store, _positionConverter, this);
+    _fade.emplace(*this, *store, popSoundFadeInPlayerEvent);
+    _savedBoard.emplace(dataSource, *store, _positionConverter);
+    _dealer->FillTextures();
     TouchInput::OnFingerDown().Resubscribe(_fingerDownToken,
                                            [this](const Finger& finger) { OnFingerDown(finger); });
     if (shopStore) shopStore->OnSkinChanged().Resubscribe(_skinChangedToken, [this] { UpdateCellSkin(); });
-    LoadOldDataIfNeed();
+    if (!_savedBoard->LoadOldDataIfNeed()) ResetGoldInGameData();
     UpdateCellSkin();
     CheckGameStateWhenSetup();
-    ShowAnimationFadeIn(SetupFadeInSeconds);
+    _fade->ShowAnimationFadeIn(SetupFadeInSeconds);
 }
 
 void BoardView::Clean() {
     Unsubscribe();
-    CleanData();
+    if (_savedBoard) _savedBoard->CleanData();
 }
 
 void BoardView::OnDestroy() {
@@ -94,6 +97,44 @@ void BoardView::ShowHelp() {
     if (!pick.found) return;
     pick.cell1->SetShowingHint(true);
     pick.cell2->SetShowingHint(true);
+}
+
+CouplePick BoardView::GetCoupleCells() {
+    return _dealer ? _dealer->GetCoupleCells() : CouplePick{};
+}
+
+void BoardView::SaveData() {
+    // A paused board has hidden its tiles for a while; they are still the board in play.
+    if (_savedBoard) _savedBoard->SaveData(Pausing() ? _hidingCellsByPause : ShowingCells());
+}
+
+void BoardView::ResetGoldInGameData() {
+    if (goldInGameData) goldInGameData->SetValue(0);
+}
+
+void BoardView::UpdateCellSkin() {
+    if (shopStore) {
+        IShopItem* skin = shopStore->CurrentItem();
+        for (ICellView* cell : ShowingCells()) cell->SetSkin(skin);
+    }
+    _dealer->FixWrongBoardIfNeed();
+}
+
+void BoardView::Shuffle() {
+    ShuffleBoardWithEffect();
+}
+
+void BoardView::ShuffleBoardWithEffect() {
+    if (_fade) _fade->ShowAnimationFadeOutThenFadeIn([this] { _dealer->ShuffleBoard(); }, nullptr);
+}
+
+void BoardView::ShuffleIfBoardStuck(bool withEffect) {
+    if (!_dealer || !_dealer->NeedsShuffle()) return;
+    Log::Info("Stuck!, Board Shuffled", this);
+    if (withEffect)
+        ShuffleBoardWithEffect();
+    else
+        _dealer->ShuffleBoard();
 }
 
 void BoardView::CheckGameState() {

@@ -1,18 +1,20 @@
 #pragma once
-// BoardView: one connect board in play. It turns touches into tiles, removes linked pairs with their
-// line, pop and coins, deals and reshuffles the tiles' pictures, fades them in and out, and writes
-// the board in play to the saved data so a restart resumes it.
+// BoardView: one connect board in play, the touch and pair logic behind IBoardView. It turns touches
+// into tiles, removes linked pairs with their line, pop and coins, checks the board after each
+// removal and pauses it while a mini-game is open. Dealing and reshuffling the pictures
+// (BoardDealer), the fades (BoardFade) and the saved board (SavedBoard) are its collaborators.
 //
 // The board sits on the root of a board template whose children hold the tile store and its tiles.
 // The level generator fills in the fields below, places the template, then calls Setup(); Clean()
 // comes before the board is destroyed.
 
-#include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
-#include "connect/board/board_data.h"
+#include "connect/board/board_dealer.h"
+#include "connect/board/board_fade.h"
 #include "connect/board/i_board_view.h"
+#include "connect/board/saved_board.h"
 #include "connect/cells/position_converter.h"
 #include "connect/effects/i_line_view.h"
 #include "connect/skins/i_shop_store.h"
@@ -30,14 +32,11 @@ class PopSoundPlayerEvent;
 
 class BoardView : public Component, public IBoardView {
 public:
-    static constexpr const char* CurrentDataKey = "CurrentData";
-    static constexpr int MaxLinkSegments = 3;
+    static constexpr int MaxLinkSegments = BoardDealer::MaxLinkSegments;
     static constexpr double GoldPerSegment = 10;
     static constexpr float SetupFadeInSeconds = 0.7f;
-    static constexpr float ShuffleFadeSeconds = 0.1f;
     static constexpr float GreenLineSeconds = 0.2f;
     static constexpr float RedLineSeconds = 1.f;
-    static constexpr double FadePopSpacingSeconds = 0.05;
 
     // Editor-set.
     IDataStorage* dataSource = nullptr;
@@ -73,26 +72,6 @@ public:
 
     virtual void TryDestroyCells(ICellView* cell1, ICellView* cell2);
 
-    // Dealing, checking and reshuffling.
-    void FillTextures();
-    void UpdateCellSkin();
-    void FixWrongBoardIfNeed();
-    void ShuffleIfBoardStuck(bool withEffect);
-    void ShuffleBoardWithEffect();
-    void ShuffleBoard();
-    void HideHelp();
-
-    // Saved state.
-    void LoadOldDataIfNeed();
-    bool CheckDataSafe(const BoardData& data);
-    std::shared_ptr<BoardData> GetBoardData();
-    void CleanData();
-
-    // Fades (each stops the one running).
-    void ShowAnimationFadeIn(float timeEffect);
-    void ShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
-                                        std::function<void()> callBackEnd);
-
     // Some tiles are hidden by Pause() and wait for Resume().
     bool Pausing() const { return !_hidingCellsByPause.empty(); }
     const std::vector<ICellView*>& SelectingCells() const { return _selectingCell; }
@@ -106,8 +85,11 @@ private:
     void OnFingerDown(const Finger& finger);
     void DestroyCell(ICellView* cell);
     void PlayPop();
+    void UpdateCellSkin();
     void CheckGameState();
     void CheckGameStateWhenSetup();
+    void ShuffleIfBoardStuck(bool withEffect);
+    void ShuffleBoardWithEffect();
     void ResetGoldInGameData();
     static void CreditGold(SavedDataDoubleObject* gold, SavedDataDoubleObject* goldInGame, double amount);
     void Unsubscribe();
@@ -118,27 +100,17 @@ private:
     std::vector<Vector3> WorldPath(const std::vector<Vector2Int>& path) const;
     Routine IeHideLine(InterfaceObject<ILineView>* line, float delay);
 
-    std::vector<ICellView*> FadeOrder();
-    void StopEffect();
-    // One fade animation's tiles in reveal order and the time of its last pop.
-    struct FadeRun {
-        std::vector<ICellView*> cells;
-        double lastTimePlaySound = 0;
-    };
-    Routine IeShowAnimationFadeIn(float timeEffect);
-    Routine IeShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
-                                             std::function<void()> callBackEnd);
-    Routine IeFadeIn(FadeRun* run, float timeEffect);
-    Routine IeFade(FadeRun* run, float timeEffect, bool fadeIn);
-
     Event<> _onBoardCleared;
     Event<ICellView*, ICellView*> _onBoardCollectCells;
     ICellStoreView* _cellStoreView = nullptr;  // a child of the board: lives as long as it
     std::vector<ICellView*> _selectingCell;
     Plane _boardPlane;
     PositionConverter _positionConverter{Vector3::Zero()};
+    // Made at set-up, once the tile store is known.
+    std::optional<BoardDealer> _dealer;
+    std::optional<BoardFade> _fade;
+    std::optional<SavedBoard> _savedBoard;
     std::vector<ICellView*> _hidingCellsByPause;
-    RoutineId _coroutineEffect = 0;
     RoutineId _coHideGreenLine = 0;
     RoutineId _coHideRedLine = 0;
     EventToken _fingerDownToken = 0;

@@ -130,17 +130,19 @@ TEST_F(BoardDealTest, ShuffleHelpShufflesEvenABoardThatIsNotStuck) {
 
 TEST_F(BoardDealTest, BoardsThatCannotBeShuffledAreLeftAlone) {
     PlaceBoard(kStuck);
+    const PositionConverter grid(Vector3::Zero());
+    BoardDealer dealer(Store(), grid, board);
     At({0, 3})->SetIconIndex(7);  // one picture on three tiles, another on one
     const auto uneven = IconIndices();
-    board->ShuffleBoard();
+    dealer.ShuffleBoard();
     EXPECT_EQ(IconIndices(), uneven) << "an invalid board is not shuffled, even when stuck";
 
     board->Pause();
-    board->ShuffleBoard();  // no tiles: no pair can ever appear, so there is nothing to try
+    dealer.ShuffleBoard();  // no tiles: no pair can ever appear, so there is nothing to try
     board->Resume();
     LogCapture log;
     for (CellView* cell : Cells()) cell->Hide();
-    board->ShuffleIfBoardStuck(false);
+    EXPECT_FALSE(dealer.NeedsShuffle());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Active Cell Length is Zero, Cannot Shuffle"));
 }
 
@@ -149,7 +151,8 @@ TEST_F(BoardDealTest, FadesRevealTileByTileByColumnsOrByRowsWithRisingPops) {
     for (std::uint32_t seed = 1; seed <= 8; ++seed) {
         Random::Seed(seed);
         PlaceBoard({"aabb", "ccdd", "eeff"});
-        board->ShowAnimationFadeIn(0.5f);
+        BoardFade fade(*board, Store(), fadePop);
+        fade.ShowAnimationFadeIn(0.5f);
         std::vector<Vector3> revealed;
         std::vector<CellView*> hiddenYet = Cells();
         for (int frame = 0; frame < 60 && !hiddenYet.empty(); ++frame) {

@@ -132,7 +132,7 @@ class BoardRestoreTest : public BoardSavedTest, public ::testing::WithParamInter
 
 TEST_P(BoardRestoreTest, ASavedBoardIsRestoredOnlyWhenEverySavedSquareHasATile) {
     const RestoreCase& c = GetParam();
-    if (c.saved) saved.store.SetData(BoardView::CurrentDataKey, c.saved);
+    if (c.saved) saved.store.SetData(SavedBoard::CurrentDataKey, c.saved);
     goldInGame.SetValue(40);
     int cleared = 0;
     AttachBoard(Squares(kLayout)).OnBoardCleared().Subscribe([&] { ++cleared; });
@@ -171,7 +171,7 @@ TEST_F(BoardSavedTest, CleaningUpDropsTheSavedBoard) {
     PlaceBoard(kLayout);
     board->SaveData();
     board->Clean();
-    EXPECT_EQ(saved.store.GetData<std::shared_ptr<BoardData>>(BoardView::CurrentDataKey, nullptr), nullptr);
+    EXPECT_EQ(saved.store.GetData<std::shared_ptr<BoardData>>(SavedBoard::CurrentDataKey, nullptr), nullptr);
     TapSquare({0, 1});
     EXPECT_TRUE(board->SelectingCells().empty()) << "a cleaned board no longer listens to touches";
 }

@@ -4,7 +4,7 @@
 
 namespace ly {
 
-bool ShopItem::Unlocked() { return dataStore->GetData<bool>(UnlockedKey(), preUnlocked); }
+bool ShopItem::Unlocked() { return dataStore->GetCheckedData<bool>(UnlockedKey(), preUnlocked); }
 
 void ShopItem::Unlock() { dataStore->SetData<bool>(UnlockedKey(), true); }
 

@@ -11,9 +11,10 @@ ShopItem* ShopStore::DefaultShopItem() const {
 ShopItem* ShopStore::CurrentItem() {
     ShopItem* fallback = DefaultShopItem();
     if (!fallback) return nullptr;
-    std::string usingId = dataStore->GetData<std::string>(UsingItemIdKey, fallback->Id());
-    if (ShopItem* chosen = GetItemById(usingId)) return chosen;
-    return fallback;
+    std::string usingId = dataStore->GetCheckedData<std::string>(
+        UsingItemIdKey, fallback->Id(), [this](const std::string& id) { return GetItemById(id) != nullptr; });
+    ShopItem* chosen = GetItemById(usingId);
+    return chosen ? chosen : fallback;
 }
 
 bool ShopStore::IsUsing(const IShopItem& item) {

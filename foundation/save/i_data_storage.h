@@ -5,9 +5,14 @@
 //     auto owned = store.GetData("Owned", SavedSet<std::string>::New());   // shared with the store
 //     store.SetData("CurrentData", nullptr);
 // A typed read of an entry of another kind throws SavedTypeError (see saved_codec.h for the rules).
+// A save is outside input: a value that indexes, sizes or names something is read with
+//     int level = store.GetCheckedData("LevelIndex", 0, [](int v) { return v >= 0; });
+// which replaces an entry of another kind, or one the check refuses, by the default with a warning.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 #include "foundation/save/saved_record.h"
 
@@ -33,8 +38,37 @@ public:
     void SetData(const std::string& key, const T& data) {
         SetValue(key, SavedCodec<T>::ToValue(data));
     }
+    template <typename T, typename Check>
+    T GetCheckedData(const std::string& dataKey, T defaultValue, const Check& acceptable) {
+        try {
+            T value = GetData<T>(dataKey, defaultValue);
+            if (acceptable(value)) return value;
+            WarnUnusableSavedValue(dataKey, SavedValueText(value));
+        } catch (const SavedTypeError& error) {
+            WarnUnusableSavedValue(dataKey, error.what());
+        }
+        SetData(dataKey, defaultValue);
+        return defaultValue;
+    }
+    // Any value of the kind will do; only another kind is replaced.
+    template <typename T>
+    T GetCheckedData(const std::string& dataKey, T defaultValue) {
+        return GetCheckedData(dataKey, std::move(defaultValue), [](const T&) { return true; });
+    }
+    // A saved counter one up, held at the int range; a negative or unusable count starts again at 0.
+    std::int32_t CountUp(const std::string& dataKey);
     void SetData(const std::string& key, const char* data) { SetValue(key, std::string(data)); }
     void SetData(const std::string& key, std::nullptr_t) { SetValue(key, SavedValue()); }
+
+private:
+    static void WarnUnusableSavedValue(const std::string& dataKey, const std::string& why);
+    template <typename T>
+    static std::string SavedValueText(const T& value) {
+        if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
+        else if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
+        else if constexpr (std::is_same_v<T, std::string>) return "\"" + value + "\"";
+        else return "an unusable " + DescribeValue(SavedCodec<T>::ToValue(value));
+    }
 };
 
 }  // namespace ly

@@ -2,8 +2,10 @@
 // A single saved value held by a small configuration asset that names a store, a key and a default.
 // The asset keeps no value of its own: every read and write goes to the store, so all objects naming
 // the same store and key see the same value, while a write raises only the writing object's events.
-// A read of a key holding another kind throws the store's SavedTypeError.
+// A save is outside input: a key holding another kind, or a value `acceptable` refuses, is replaced
+// by the default with a warning, so a damaged or edited save cannot stop the game.
 
+#include <functional>
 #include <string>
 
 #include "foundation/save/i_data_storage.h"
@@ -26,6 +28,8 @@ public:
     InterfaceObject<IDataStorage> sourceData;
     std::string dataKey;
     T defaultValue{};
+    // Empty: every value of the kind is fine.
+    std::function<bool(const T&)> acceptable;
 
     // Raised after every write, in this order.
     Event<T> OnDataChanged;
@@ -35,7 +39,9 @@ public:
     // and yields the default, storing nothing.
     T Value() {
         IDataStorage* store = sourceData.Value();
-        return store ? store->GetData<T>(dataKey, defaultValue) : defaultValue;
+        if (!store) return defaultValue;
+        return store->GetCheckedData<T>(dataKey, defaultValue,
+                                        [this](const T& value) { return !acceptable || acceptable(value); });
     }
     // Writes even an equal value, then raises both events. Without a store it logs and does nothing.
     void SetValue(const T& value) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "foundation/saved/saved_scene_fixture.h"
 #include "foundation/saved/money_store_object.h"
 
@@ -109,11 +111,48 @@ TEST_F(SavedDataObjectsTest, WithoutAStoreEveryAccessWarnsAndChangesNothing) {
     EXPECT_EQ(store.dict.Count(), 0u);
 }
 
-TEST_F(SavedDataObjectsTest, AKeyHoldingAnotherKindFailsWithTheStoresTypeError) {
-    store.SetData("Level", std::string("ten"));
+// A save is outside input: what it holds must not stop the game.
+TEST_F(SavedDataObjectsTest, AnotherKindOrARefusedValueReadsAsTheDefaultWithAWarningAndIsReplaced) {
     auto& level = Make<SavedDataIntObject>("Level", 1);
-    EXPECT_THROW(level.Value(), SavedTypeError);
-    EXPECT_EQ(store.GetData<std::string>("Level", ""), "ten");
+    level.acceptable = [](std::int32_t v) { return v >= 0; };
+    struct Case {
+        SavedValue stored;
+        std::string warning;
+    };
+    for (const Case& c : {Case{std::string("ten"), "(saved value is string, not int)"}, Case{SavedValue(), "null"},
+                          Case{std::int32_t{-3}, "(-3)"}, Case{2.5, "double"}}) {
+        store.SetValue("Level", c.stored);
+        LogCapture log;
+        EXPECT_EQ(level.Value(), 1);
+        ASSERT_EQ(log.Lines().size(), 1u) << c.warning;
+        EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
+        EXPECT_EQ(log.Lines()[0].text.rfind("Saved value \"Level\" is unusable (", 0), 0u) << log.Lines()[0].text;
+        EXPECT_NE(log.Lines()[0].text.find(c.warning), std::string::npos) << log.Lines()[0].text;
+        EXPECT_EQ(store.GetData<std::int32_t>("Level", 99), 1) << "the default is stored in its place";
+    }
+    store.SetData("Level", 7);
+    LogCapture log;
+    EXPECT_EQ(level.Value(), 7);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SavedDataObjectsTest, ASavedCountGoesUpByOneHeldAtTheIntRangeAndStartsAgainWhenUnusable) {
+    struct Case {
+        SavedValue stored;
+        std::int32_t after;
+        bool warned;
+    };
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    for (const Case& c : {Case{SavedValue(std::int32_t{4}), 5, false}, Case{SavedValue(kMax), kMax, false},
+                          Case{SavedValue(std::int32_t{-7}), 1, true}, Case{SavedValue(std::string("9")), 1, true}}) {
+        store.SetValue("Opened", c.stored);
+        LogCapture log;
+        EXPECT_EQ(store.CountUp("Opened"), c.after) << DescribeValue(c.stored);
+        EXPECT_EQ(store.GetData<std::int32_t>("Opened", 0), c.after);
+        EXPECT_EQ(log.Lines().size(), c.warned ? 1u : 0u) << DescribeValue(c.stored);
+    }
+    store.DeleteData("Opened");
+    EXPECT_EQ(store.CountUp("Opened"), 1);
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 // is saved before the engine is torn down.
 
 #include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <limits>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "game/app/command_line.h"
@@ -20,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/engine_loop.h"
+#include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
 
 namespace {
@@ -69,8 +69,6 @@ int RunHeadless(const CommandLine& options) {
 }
 
 int RunWindow(const CommandLine& options) {
-    std::error_code error;
-    std::filesystem::create_directories(options.dataDir, error);
     ly::Application::SetPersistentDataPath(options.dataDir);
     Backends backends(options.dataDir);
     ly::DesktopHost host({.maxFrames = options.frames});
@@ -96,5 +94,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.dataDir.empty()) options.dataDir = ly::Application::DefaultDataPath();
+    try {
+        ly::MakeFolder(options.dataDir);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "linkyard: the data folder cannot be used: %s\n", error.what());
+        return 2;
+    }
     return options.headless ? RunHeadless(options) : RunWindow(options);
 }

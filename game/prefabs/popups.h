@@ -1,6 +1,7 @@
 #pragma once
 // The game scene's popups, placed under the popup canvas whose manager takes them over.
 
+#include "game/rewards_content.h"
 #include "platform/engine.h"
 
 namespace ly {
@@ -8,6 +9,7 @@ class Popup;
 class PopupConfirmQuit;
 class PopupGameResult;
 class LevelGenerator;
+class PopupSpin;
 }  // namespace ly
 
 namespace ly::game {
@@ -22,5 +24,15 @@ Popup* BuildSkinsPopup(GameObject* canvas);
 
 // Sound, music and the red line of refused links, each a switch over its saved bool.
 Popup* BuildSettingsPopup(GameObject* canvas);
+
+// The two gift popups every prize is announced and paid through; the double one's advert button.
+void BuildGiftPopups(GameObject* canvas);
+
+// The prize wheel with its allowances, laid out from the wheel's content.
+PopupSpin* BuildSpinPopup(GameObject* canvas, const WheelContent& wheel);
+
+// The round buttons down the left edge that open the rewards, each with its notice dot; the
+// wheel's allowances keep moving on this canvas while the wheel is closed. Built inactive.
+GameObject* BuildRewardButtons(Scene& scene, PopupSpin* spin, const WheelContent& wheel);
 
 }  // namespace ly::game

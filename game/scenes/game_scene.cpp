@@ -99,6 +99,9 @@ void BuildGameScene(Scene& scene) {
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
     Popup* skins = BuildSkinsPopup(popupCanvas);
     Popup* settings = BuildSettingsPopup(popupCanvas);
+    const WheelContent wheel = LoadWheel();
+    PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
+    BuildGiftPopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
@@ -110,6 +113,7 @@ void BuildGameScene(Scene& scene) {
         if (generatorHandle) generatorHandle->SaveCurrentBoardData();
     });
     GameObject* toasts = BuildToastCanvas(scene);
+    GameObject* rewardButtons = BuildRewardButtons(scene, spin, wheel);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -117,6 +121,7 @@ void BuildGameScene(Scene& scene) {
     background->Owner().SetActive(true);
     hud.canvas->SetActive(true);
     menu->SetActive(true);
+    rewardButtons->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);

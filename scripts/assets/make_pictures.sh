@@ -98,3 +98,23 @@ egg_tint rare '#3d8ef0'
 egg_tint epic '#a453e8'
 egg_tint legendary '#f5b400'
 rm "$egg"
+
+# The prize wheel: a white disc that each sector tints and cuts to its share, a golden rim with
+# lamps, the pointer, the hub, and the ring and glow of the hub's timer.
+draw -size 512x512 xc:none -fill white -draw 'circle 256,256 256,2' "$pictures/ui/wheel_disc.png"
+lamps=$(awk 'BEGIN { for (a = 0; a < 360; a += 22.5) {
+    x = 280 + 246 * sin(a * 3.14159265 / 180); y = 280 - 246 * cos(a * 3.14159265 / 180)
+    printf "circle %.1f,%.1f %.1f,%.1f ", x, y, x, y - 6 } }')
+draw -size 560x560 xc:none -fill none -stroke '#b7791f' -strokewidth 30 -draw 'circle 280,280 280,32' \
+    -stroke '#f6c244' -strokewidth 18 -draw 'circle 280,280 280,34' -stroke none -fill '#fff6c9' -draw "$lamps" \
+    "$pictures/ui/wheel_rim.png"
+draw -size 96x120 xc:none -fill 'rgba(0,0,0,0.25)' -draw 'polygon 10,14 86,14 48,116' \
+    -fill '#d6332b' -stroke '#8f1d17' -strokewidth 4 -draw 'polygon 8,8 88,8 48,110' \
+    -stroke none -fill 'rgba(255,255,255,0.45)' -draw 'polygon 20,14 48,14 44,60' \
+    "$pictures/ui/wheel_pointer.png"
+draw -size 160x160 xc:none -fill '#b7791f' -draw 'circle 80,84 80,6' -fill '#f6c244' -draw 'circle 80,80 80,6' \
+    -fill '#fff1b0' -draw 'circle 80,80 80,26' "$pictures/ui/wheel_hub.png"
+draw -size 160x160 xc:none -fill none -stroke '#ffffff' -strokewidth 12 -draw 'circle 80,80 80,10' \
+    "$pictures/ui/ring.png"
+draw -size 64x64 xc:none -fill 'rgba(255,255,255,0.9)' -draw 'circle 32,32 32,20' -blur 0x6 \
+    "$pictures/ui/glow.png"

@@ -1,16 +1,17 @@
-// The fades of the board: pictures appear (or vanish) one tile after another, column by column or
-// row by row, with a rising pop.
+#include "connect/board/board_fade.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "connect/board/board_view.h"
 #include "shell/sound/pop_sound_player.h"
 
 namespace ly {
 
-std::vector<ICellView*> BoardView::FadeOrder() {
-    auto cells = ShowingCells();
+BoardFade::BoardFade(Component& runner, ICellStoreView& store, PopSoundPlayerEvent* const& popSoundFadeInPlayerEvent)
+    : _runner(runner), _store(store), _popSoundFadeInPlayerEvent(popSoundFadeInPlayerEvent) {}
+
+std::vector<ICellView*> BoardFade::FadeOrder() {
+    auto cells = _store.ShowingCells();
     if (Random::Value() > 0.5f) {
         std::stable_sort(cells.begin(), cells.end(), [](ICellView* a, ICellView* b) {
             const Vector3 p = a->WorldPosition(), q = b->WorldPosition();
@@ -25,29 +26,29 @@ std::vector<ICellView*> BoardView::FadeOrder() {
     return cells;
 }
 
-void BoardView::StopEffect() {
-    if (_coroutineEffect) StopRoutine(_coroutineEffect);
+void BoardFade::StopEffect() {
+    if (_coroutineEffect) _runner.StopRoutine(_coroutineEffect);
     _coroutineEffect = 0;
 }
 
-void BoardView::ShowAnimationFadeIn(float timeEffect) {
+void BoardFade::ShowAnimationFadeIn(float timeEffect) {
     StopEffect();
-    _coroutineEffect = StartRoutine(IeShowAnimationFadeIn(timeEffect));
+    _coroutineEffect = _runner.StartRoutine(IeShowAnimationFadeIn(timeEffect));
 }
 
-void BoardView::ShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
+void BoardFade::ShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
                                                std::function<void()> callBackEnd) {
     StopEffect();
     _coroutineEffect =
-        StartRoutine(IeShowAnimationFadeOutThenFadeIn(std::move(callBackCenter), std::move(callBackEnd)));
+        _runner.StartRoutine(IeShowAnimationFadeOutThenFadeIn(std::move(callBackCenter), std::move(callBackEnd)));
 }
 
-Routine BoardView::IeShowAnimationFadeIn(float timeEffect) {
+Routine BoardFade::IeShowAnimationFadeIn(float timeEffect) {
     FadeRun run{FadeOrder()};
     co_await IeFadeIn(&run, timeEffect);
 }
 
-Routine BoardView::IeShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
+Routine BoardFade::IeShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
                                                     std::function<void()> callBackEnd) {
     FadeRun run{FadeOrder()};
     co_await IeFade(&run, ShuffleFadeSeconds, false);
@@ -56,21 +57,21 @@ Routine BoardView::IeShowAnimationFadeOutThenFadeIn(std::function<void()> callBa
     if (callBackEnd) callBackEnd();
 }
 
-Routine BoardView::IeFadeIn(FadeRun* run, float timeEffect) {
+Routine BoardFade::IeFadeIn(FadeRun* run, float timeEffect) {
     for (ICellView* cell : run->cells) cell->SetVisible(false);
     co_await IeFade(run, timeEffect, true);
 }
 
 // Spreads the n steps over timeEffect seconds: each frame performs the steps the elapsed time has
 // reached, and whatever is left runs once the time is up. `run` lives in the awaiting routine.
-Routine BoardView::IeFade(FadeRun* run, float timeEffect, bool fadeIn) {
+Routine BoardFade::IeFade(FadeRun* run, float timeEffect, bool fadeIn) {
     const int n = static_cast<int>(run->cells.size());
     int done = 0;
     auto step = [&] {
         const float progress = n > 1 ? static_cast<float>(done) / static_cast<float>(n - 1) : 0.f;
         run->cells[done]->SetVisible(fadeIn);
-        if (popSoundFadeInPlayerEvent && Time::GameTime() - run->lastTimePlaySound >= FadePopSpacingSeconds) {
-            popSoundFadeInPlayerEvent->Play(1 + (fadeIn ? progress : 1 - progress));
+        if (_popSoundFadeInPlayerEvent && Time::GameTime() - run->lastTimePlaySound >= FadePopSpacingSeconds) {
+            _popSoundFadeInPlayerEvent->Play(1 + (fadeIn ? progress : 1 - progress));
             run->lastTimePlaySound = Time::GameTime();
         }
         ++done;

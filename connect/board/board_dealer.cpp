@@ -1,8 +1,7 @@
-// Dealing the tiles into pairs, finding a linkable pair, and reshuffling a stuck board.
+#include "connect/board/board_dealer.h"
 
 #include <map>
 
-#include "connect/board/board_view.h"
 #include "connect/link/link_process.h"
 #include "foundation/list_utilities.h"
 
@@ -25,12 +24,15 @@ bool IsValidBoard(const std::vector<ICellView*>& cells) {
 
 }  // namespace
 
-void BoardView::FillTextures() {
+BoardDealer::BoardDealer(ICellStoreView& store, const PositionConverter& converter, const Object* logContext)
+    : _store(store), _converter(converter), _logContext(logContext) {}
+
+void BoardDealer::FillTextures() {
     auto cells = ShowingCells();
     ListUtilities::Shuffle(cells);
     if (cells.size() % 2 != 0) {
         Log::Error("Cannot Fill this board because CellLength:" + std::to_string(cells.size()) + "%2 != 0",
-                   this);
+                   _logContext);
         return;
     }
     for (std::size_t k = 0; k < cells.size() / 2; ++k) {
@@ -39,21 +41,15 @@ void BoardView::FillTextures() {
     }
 }
 
-void BoardView::UpdateCellSkin() {
-    if (shopStore) {
-        IShopItem* skin = shopStore->CurrentItem();
-        for (ICellView* cell : ShowingCells()) cell->SetSkin(skin);
-    }
-    FixWrongBoardIfNeed();
-}
-
-void BoardView::FixWrongBoardIfNeed() {
+void BoardDealer::FixWrongBoardIfNeed() {
     if (!EveryPictureEven(ShowingCells())) FillTextures();
 }
 
-CouplePick BoardView::GetCoupleCells() {
+CouplePick BoardDealer::GetCoupleCells() const {
     const auto cells = ShowingCells();
-    const auto positions = GridPositions(cells);
+    std::vector<Vector2Int> positions;
+    positions.reserve(cells.size());
+    for (ICellView* cell : cells) positions.push_back(_converter.GridPosition(cell->WorldPosition()));
     // The board does not change during the search, so one link search serves every pair.
     LinkProcess link(positions);
     std::vector<Sprite*> pictures;
@@ -66,34 +62,21 @@ CouplePick BoardView::GetCoupleCells() {
     return {};
 }
 
-void BoardView::ShuffleIfBoardStuck(bool withEffect) {
+bool BoardDealer::NeedsShuffle() const {
     const auto cells = ShowingCells();
     if (cells.empty()) {
-        Log::Error("Active Cell Length is Zero, Cannot Shuffle", this);
-        return;
+        Log::Error("Active Cell Length is Zero, Cannot Shuffle", _logContext);
+        return false;
     }
     if (cells.size() % 2 != 0) {
         Log::Error("Cannot Shuffle this board because CellLength:" + std::to_string(cells.size()) + "%2 != 0",
-                   this);
-        return;
+                   _logContext);
+        return false;
     }
-    if (GetCoupleCells().found) return;
-    Log::Info("Stuck!, Board Shuffled", this);
-    if (withEffect)
-        ShuffleBoardWithEffect();
-    else
-        ShuffleBoard();
+    return !GetCoupleCells().found;
 }
 
-void BoardView::Shuffle() {
-    ShuffleBoardWithEffect();
-}
-
-void BoardView::ShuffleBoardWithEffect() {
-    ShowAnimationFadeOutThenFadeIn([this] { ShuffleBoard(); }, nullptr);
-}
-
-void BoardView::ShuffleBoard() {
+void BoardDealer::ShuffleBoard() {
     const auto cells = ShowingCells();
     // Fewer than two tiles can never show a pair: the loop below would not end.
     if (cells.size() < 2) return;
@@ -107,7 +90,7 @@ void BoardView::ShuffleBoard() {
     } while (!GetCoupleCells().found);
 }
 
-void BoardView::HideHelp() {
+void BoardDealer::HideHelp() {
     for (ICellView* cell : ShowingCells()) cell->SetShowingHint(false);
 }
 

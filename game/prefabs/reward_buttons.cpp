@@ -1,0 +1,55 @@
+#include "game/game_services.h"
+#include "game/prefabs/popups.h"
+#include "game/ui/ui_factory.h"
+#include "rewards/spin/popup_spin.h"
+#include "rewards/spin/spin_open_button.h"
+
+namespace ly::game {
+
+namespace {
+
+// A round side button with a picture, a caption and a notice dot.
+Button* MakeSideButton(GameObject* canvas, const std::string& name, const std::string& icon,
+                       const std::string& caption, float y, GameObject** redDot) {
+    Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0, 1}, {70, y}, {104, 104}});
+    MakeImage(&button->Owner(), "Icon", icon, {{0.5f, 0.5f}, {0, 6}, {64, 64}});
+    Label* label = MakeLabel(&button->Owner(), "Caption", caption, {{0.5f, 0}, {0, 2}, {120, 34}}, 24);
+    label->outline = true;
+    label->outlineColor = Color{0, 0, 0, 0.5f};
+    *redDot =
+        &MakeImage(&button->Owner(), "RedDot", "pictures/ui/red_dot.png", {{1, 1}, {-12, -12}, {30, 30}})
+             ->Owner();
+    return button;
+}
+
+void AddSpinButton(GameObject* canvas, PopupSpin* popup, const WheelContent& wheel) {
+    GameServices& services = Services();
+    GameObject* redDot = nullptr;
+    Button* button =
+        MakeSideButton(canvas, "OpenSpin", "pictures/icons/spin.png", Text("spin.title"), -190, &redDot);
+    button->onClick.Bind([popup] { popup->Open(); });
+    auto* view = button->Owner().AddComponent<ButtonOpenSpinPopupView>();
+    view->redDot = redDot;
+    view->requireLevelIndex = wheel.requireLevelIndex;
+    view->adsManager = services.adsManager;
+    view->spinCount = wheel.tickets;
+    view->levelIndex = services.levelIndex;
+    view->spinTimeDataStore = wheel.bank;
+
+    // The bank's status and the free tickets move on while the wheel is closed too.
+    canvas->AddComponent<SpinTimeDataStoreHelper>()->target = wheel.bank;
+    auto* tickets = canvas->AddComponent<AutoIncreaseSpinCountInDay>();
+    tickets->dataStore.objTarget = services.store;
+    tickets->secondToAdd = wheel.secondToAdd;
+    tickets->spinCount = wheel.tickets;
+}
+
+}  // namespace
+
+GameObject* BuildRewardButtons(Scene& scene, PopupSpin* spin, const WheelContent& wheel) {
+    GameObject* canvas = MakeCanvas(scene, "RewardsCanvas", 10);
+    AddSpinButton(canvas, spin, wheel);
+    return canvas;
+}
+
+}  // namespace ly::game

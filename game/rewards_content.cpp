@@ -1,0 +1,69 @@
+#include "game/rewards_content.h"
+
+#include <fstream>
+
+#include "game/game_services.h"
+#include "platform/json.h"
+
+namespace ly::game {
+
+namespace {
+
+Json ReadContent(const std::string& relative) {
+    std::ifstream file(Services().ContentPath(relative));
+    Json document = Json::parse(file, nullptr, /*allow_exceptions=*/false);
+    if (!document.is_object()) {
+        Log::Error("Content " + relative + " is missing or not a JSON object");
+        return Json::object();
+    }
+    return document;
+}
+
+Color ParseColor(const std::string& hex) {
+    if (hex.size() != 7 || hex[0] != '#') return Color::White();
+    return Color::FromHex(static_cast<std::uint32_t>(std::stoul(hex.substr(1), nullptr, 16)));
+}
+
+AnimationCurve ParseCurve(const Json& keys, AnimationCurve fallback) {
+    std::vector<Keyframe> frames;
+    for (const Json& key : keys)
+        if (key.is_array() && key.size() == 4)
+            frames.push_back(
+                {key[0].get<float>(), key[1].get<float>(), key[2].get<float>(), key[3].get<float>()});
+    return frames.size() >= 2 ? AnimationCurve(std::move(frames)) : fallback;
+}
+
+}  // namespace
+
+WheelContent LoadWheel() {
+    GameServices& services = Services();
+    const Json document = ReadContent("spin.json");
+    WheelContent wheel;
+    wheel.bank = &AssetRegistry::Create<SpinTimeDataStore>("SpinTimeDataStore");
+    wheel.bank->sourceData.objTarget = services.store;
+    wheel.bank->dataKey = document.value("dataKey", std::string("Wheel"));
+    wheel.bank->waitSeconds = document.value("waitSeconds", 1800.f);
+    wheel.bank->buffSpinCount = document.value("buffSpinCount", 3);
+    wheel.tickets = &AssetRegistry::Create<SavedDataIntObject>("SpinTicketCount");
+    wheel.tickets->sourceData.objTarget = services.store;
+    wheel.tickets->dataKey = document.value("ticketKey", std::string("SpinTicketCount"));
+    wheel.tickets->defaultValue = document.value("startTickets", 1);
+    wheel.secondToAdd = document.value("secondToAdd", 86400.f);
+    wheel.requireLevelIndex = document.value("requireLevelIndex", 0);
+    wheel.spinCurve = ParseCurve(document.value("spinCurve", Json::array()), wheel.spinCurve);
+    const Json pointer = document.value("pointer", Json::object());
+    wheel.minPitch = pointer.value("minPitch", wheel.minPitch);
+    wheel.maxPitch = pointer.value("maxPitch", wheel.maxPitch);
+    wheel.maxTime = pointer.value("maxTime", wheel.maxTime);
+    for (const Json& entry : document.value("prizes", Json::array())) {
+        WheelPrize prize;
+        prize.count = entry.value("count", 0);
+        prize.weight = entry.value("weight", 1.f);
+        prize.color = ParseColor(entry.value("color", std::string()));
+        prize.picture = entry.value("picture", std::string("pictures/icons/coin.png"));
+        if (prize.count > 0 && prize.weight > 0) wheel.prizes.push_back(prize);
+    }
+    return wheel;
+}
+
+}  // namespace ly::game

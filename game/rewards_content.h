@@ -1,0 +1,34 @@
+#pragma once
+// The rewards' content: the wheel's allowances, curve and prizes (content/spin.json), read
+// into the shared assets the wheel's popup and its opening button use.
+
+#include <string>
+#include <vector>
+
+#include "foundation/saved/saved_data_objects.h"
+#include "platform/engine.h"
+#include "rewards/spin/spin_time_data_store.h"
+
+namespace ly::game {
+
+struct WheelPrize {
+    int count = 0;
+    float weight = 1;  // the sector's share of the wheel, relative to the others
+    Color color = Color::White();
+    std::string picture;
+};
+
+struct WheelContent {
+    SpinTimeDataStore* bank = nullptr;
+    SavedDataIntObject* tickets = nullptr;
+    float secondToAdd = 86400;
+    int requireLevelIndex = 0;
+    AnimationCurve spinCurve = AnimationCurve::EaseInOut(0, 0, 1, 1);
+    float minPitch = 0.85f, maxPitch = 1.5f, maxTime = 0.3f;
+    std::vector<WheelPrize> prizes;
+};
+
+// Reads the content and makes (or finds) the wheel's shared assets, which live for the process.
+WheelContent LoadWheel();
+
+}  // namespace ly::game

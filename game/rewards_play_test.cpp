@@ -1,0 +1,58 @@
+// The rewards as a player meets them, headless: the buttons on the left open them, their own
+// buttons are pressed on screen, and what they pay lands in the saved gold.
+
+#include <gtest/gtest.h>
+
+#include "game/game_session_fixture.h"
+#include "platform/headless/fake_mobile_ads.h"
+#include "rewards/gifts/popup_gift_double.h"
+#include "rewards/spin/popup_spin.h"
+
+namespace ly::game {
+namespace {
+
+class RewardsPlayTest : public ::testing::Test {
+protected:
+    void Start() { game.StartAndReachTheBoard({.adsSdk = &adverts}); }
+    GameObject* Find(const std::string& name) { return SceneManager::ActiveScene().Find(name); }
+    // Taps the middle of a named interface object, as a finger would.
+    void Press(const std::string& name, double settle = 0.3) {
+        GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->ActiveInHierarchy()) << name;
+        host.Tap(UiSpaceOf(*object).ScreenBounds().Center());
+        host.StepSeconds(settle);
+    }
+    template <typename P>
+    P* Popup() {
+        return Services().popupEvent->GetPopupManager()->GetPopup<P>();
+    }
+
+    FakeMobileAds adverts;
+    Session game;
+    HeadlessHost& host = game.host;
+};
+
+TEST_F(RewardsPlayTest, TheWheelOpensFromItsButtonSpinsAndPaysThePrizeUnderThePointerIntoTheGold) {
+    Start();
+    Press("OpenSpin");
+    auto* wheel = Popup<PopupSpin>();
+    ASSERT_TRUE(wheel->Showing());
+
+    const double before = Services().gold->Value();
+    Press("ButtonSpin", 2);
+    EXPECT_TRUE(wheel->Spinning());
+    Press("CloseSpin");
+    EXPECT_TRUE(wheel->Showing()) << "the wheel stays while it turns";
+
+    ASSERT_TRUE(host.StepUntil([&] { return Popup<PopupGiftDouble>()->Showing(); }, 60 * 10));
+    RewardStoreView* prize = wheel->FindTargetRewardOfArrow();
+    EXPECT_EQ(Find("PopupGiftDouble")->FindChild("Panel")->FindChild("Count")->GetComponent<Label>()->Text(),
+              std::to_string(prize->count));
+    Press("NoThanks");
+    EXPECT_EQ(Services().gold->Value(), before + prize->count);
+    EXPECT_GT(host.Audio().CountOf("sounds/spin_tick.wav"), 40) << "the pointer ticks as the sectors pass";
+}
+
+}  // namespace
+}  // namespace ly::game

@@ -1,0 +1,30 @@
+#pragma once
+// One prize sector of the wheel: the mark where its sector starts (it turns with the wheel), what
+// it shows, and the hook that pays it once.
+
+#include <string>
+
+#include "platform/engine.h"
+
+namespace ly {
+
+class RewardStoreView : public Component {
+public:
+    // Editor-set.
+    GameObject* mockPointView = nullptr;
+    Hook<> receiveReward;
+    int count = 0;
+    Sprite* avatar = nullptr;
+    Label* countView = nullptr;
+    Image* avatarView = nullptr;
+
+    void ReceiveReward() { receiveReward.Invoke(); }
+
+protected:
+    void OnEnable() override {
+        if (countView) countView->SetText("+" + std::to_string(count));
+        if (avatarView) avatarView->sprite = avatar;
+    }
+};
+
+}  // namespace ly
