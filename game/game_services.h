@@ -28,6 +28,7 @@ struct GameServices {
     BinaryDataStorage* store = nullptr;
 
     MoneyStoreObject* gold = nullptr;
+    MoneyStoreObject* hearts = nullptr;  // the pets' hearts: the score on the score server
     MoneyStoreObject* goldInGame = nullptr;
     SavedDataIntObject* levelIndex = nullptr;
     SavedDataIntObject* requireLevelIndexToGetPet = nullptr;

@@ -17,6 +17,8 @@ struct GameSetup {
     // sends no analytics.
     IMobileAds* adsSdk = nullptr;
     IAnalyticsSdk* analyticsSdk = nullptr;
+    // The score server's base URL; empty: the one content/online.json names.
+    std::string scoreServer;
 };
 
 // The repository's content/ folder, or LINKYARD_CONTENT when it is set.

@@ -10,6 +10,7 @@
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
 #include "game/prefabs/hud.h"
+#include "game/prefabs/online_prefabs.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
@@ -102,10 +103,12 @@ void BuildGameScene(Scene& scene) {
     const WheelContent wheel = LoadWheel();
     PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
     BuildGiftPopups(popupCanvas);
+    Popup* leaderboard = BuildLeaderboardPopup(popupCanvas, BuildAvatarPopup(popupCanvas));
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
+    AddOnlineSync(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
     Handle<LevelGenerator> generatorHandle(generator);
@@ -114,6 +117,7 @@ void BuildGameScene(Scene& scene) {
     });
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, spin, wheel);
+    GameObject* leaderboardButton = BuildLeaderboardButton(scene, leaderboard);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -122,6 +126,7 @@ void BuildGameScene(Scene& scene) {
     hud.canvas->SetActive(true);
     menu->SetActive(true);
     rewardButtons->SetActive(true);
+    leaderboardButton->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);

@@ -42,8 +42,8 @@ void LeaderboardItemView::Setup(bool isPlayer, const ScoreRecordData& row) {
 }
 
 void LeaderboardItemView::UpdateName(const std::string& name) {
-    std::string text = name.empty() ? "No Name" : name;
-    if (_isPlayer) text = "(You)" + text;
+    std::string text = name.empty() ? noNameText : name;
+    if (_isPlayer) text = youPrefix + text;
     actionSetName.Raise(TruncateName(text, nameCharacterCount));
 }
 

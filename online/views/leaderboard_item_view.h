@@ -26,12 +26,14 @@ public:
     Label* scoreView = nullptr;
     int nameCharacterCount = 16;
     Animator* animTopRank = nullptr;
+    std::string noNameText = "No Name";
+    std::string youPrefix = "(You)";
 
     // Shared by every row: the player's new name, for the player's row to show.
     static inline Event<const std::string&> OnCurrentPlayerNameChanged;
 
     void Setup(bool isPlayer, const ScoreRecordData& row);
-    // "No Name" for an empty name, "(You)" before the player's own, then cut to nameCharacterCount.
+    // noNameText for an empty name, youPrefix before the player's own, then cut to nameCharacterCount.
     void UpdateName(const std::string& name);
     static void UpdateCurrentPlayerName(const std::string& name) { OnCurrentPlayerNameChanged.Raise(name); }
     static std::string TruncateName(const std::string& name, int count);

@@ -118,3 +118,10 @@ draw -size 160x160 xc:none -fill none -stroke '#ffffff' -strokewidth 12 -draw 'c
     "$pictures/ui/ring.png"
 draw -size 64x64 xc:none -fill 'rgba(255,255,255,0.9)' -draw 'circle 32,32 32,20' -blur 0x6 \
     "$pictures/ui/glow.png"
+
+# The score table's avatar frames: a plain white ring and the golden ring a VIP wears.
+draw -size 120x120 xc:none -fill none -stroke 'rgba(0,0,0,0.18)' -strokewidth 8 -draw 'circle 60,62 60,10' \
+    -stroke '#ffffff' -strokewidth 7 -draw 'circle 60,60 60,10' "$pictures/ui/avatar_frame.png"
+draw -size 120x120 xc:none -fill none -stroke '#b7791f' -strokewidth 12 -draw 'circle 60,62 60,9' \
+    -stroke '#f6c244' -strokewidth 9 -draw 'circle 60,60 60,9' \
+    -stroke '#fff1b0' -strokewidth 2 -draw 'circle 60,60 60,7' "$pictures/ui/avatar_frame_vip.png"
