@@ -5,7 +5,7 @@ WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 
-.PHONY: test play deps build-test build-play clean
+.PHONY: test play serve deps build-test build-play tsan clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,10 +20,24 @@ test: build-test
 
 build-play: deps
 	cmake -S . -B $(PLAY_DIR) -DCMAKE_BUILD_TYPE=Release -DLINKYARD_BENCH=OFF
-	cmake --build $(PLAY_DIR) -j $(JOBS) --target linkyard
+	cmake --build $(PLAY_DIR) -j $(JOBS) --target linkyard linkyard-scores
 
+# A local score server starts beside the game when none answers, and stops with it.
 play: build-play
-	$(PLAY_DIR)/game/app/linkyard
+	bash scripts/play.sh $(PLAY_DIR)
+
+# The score server alone, on loopback, with its database in the data folder.
+SERVE_ARGS ?= --listen 127.0.0.1:8787
+serve: build-play
+	$(PLAY_DIR)/server/linkyard-scores serve $(SERVE_ARGS)
+
+# The tests that run worker threads (the five-in-a-row opponent and game), under the thread sanitizer.
+TSAN_DIR := build/tsan
+TSAN_TESTS := minigames/linkyard_minigames_tests minigames/fiveinarow/tools/linkyard_caro_tools_tests
+tsan: deps
+	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_TSAN=ON -DLINKYARD_DESKTOP=OFF -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=$(WERROR)
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
+	set -e; for t in $(TSAN_TESTS); do TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_DIR)/$$t; done
 
 clean:
 	rm -rf build

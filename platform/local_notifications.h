@@ -2,10 +2,10 @@
 // Local notifications: one channel, notices scheduled under explicit ids with an optional repeat
 // interval and icon names, cancel one or all, and the permission state. A notice scheduled under
 // an id already in use replaces it. The desktop keeps the schedule in a JSON file in the data
-// folder and shows due notices at start; tests use an in-memory fake.
+// folder and shows notices as they fall due; tests use an in-memory fake. The host hands the game
+// its facility.
 
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,15 +45,6 @@ public:
     virtual std::vector<ScheduledNotification> Scheduled() const = 0;
     virtual PermissionStatus Permission() const = 0;
     virtual void RequestPermission(std::function<void(PermissionStatus)> result) = 0;
-};
-
-class LocalNotifications {
-public:
-    static ILocalNotifications* Shared() { return _shared.get(); }
-    static void SetShared(std::unique_ptr<ILocalNotifications> impl) { _shared = std::move(impl); }
-
-private:
-    static inline std::unique_ptr<ILocalNotifications> _shared;
 };
 
 }  // namespace ly

@@ -2,11 +2,15 @@
 // A feature that declares a new saved record adds it to this list.
 
 #include "connect/board/board_data.h"
+#include "pets/kinds/pet_alive_data.h"
+#include "rewards/reminders/session_data.h"
 
 namespace ly {
 namespace {
 
-[[maybe_unused]] const bool kGameRecordsKnown = (RecordInfoOf<CellData>(), RecordInfoOf<BoardData>(), true);
+[[maybe_unused]] const bool kGameRecordsKnown =
+    (RecordInfoOf<CellData>(), RecordInfoOf<BoardData>(), RecordInfoOf<PetAliveData>(),
+     RecordInfoOf<SessionData>(), true);
 
 }  // namespace
 }  // namespace ly

@@ -1,5 +1,5 @@
 # Runs linkyard-save as a player or support would. -DTOOL, -DFORMAT (binary|json), -DCASE, -DDATA,
-# -DWORK (a scratch folder).
+# -DWORK (a scratch folder), -DSAMPLE (the round trip's input, every_kind.json unless set).
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(flag "")
@@ -21,9 +21,13 @@ function(run_tool)
   set(${RUN_ERROR} "${error}" PARENT_SCOPE)
 endfunction()
 
+if(NOT SAMPLE)
+  set(SAMPLE every_kind.json)
+endif()
+
 if(CASE STREQUAL "round_trip")
   # The sample is in the tool's own output form, so writing it and dumping it again gives it back.
-  run_tool(ARGS write ${WORK}/save.dat INPUT ${DATA}/every_kind.json RESULT result ERROR error)
+  run_tool(ARGS write ${WORK}/save.dat INPUT ${DATA}/${SAMPLE} RESULT result ERROR error)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "write failed (${result}): ${error}")
   endif()
@@ -31,7 +35,7 @@ if(CASE STREQUAL "round_trip")
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "dump failed (${result}): ${error}")
   endif()
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DATA}/every_kind.json ${WORK}/dumped.json
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${DATA}/${SAMPLE} ${WORK}/dumped.json
                   RESULT_VARIABLE different)
   if(different)
     message(FATAL_ERROR "the dump differs from what was written: ${WORK}/dumped.json")

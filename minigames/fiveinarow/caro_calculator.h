@@ -1,0 +1,72 @@
+#pragma once
+// The computer opponent: scores every empty cell for attack and defence and, above Easy, runs a small
+// alpha-beta search over the three best-scored cells at each turn. One calculator serves one move: it
+// is made on the main thread from a copy of the board, asked once (on a worker thread) and dropped.
+// Stop() may be called from any thread; the search notices it at its next expansion.
+
+#include <atomic>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "minigames/fiveinarow/best_move_status.h"
+#include "minigames/fiveinarow/caro_types.h"
+
+namespace ly::caro {
+
+class AbstractCaroCalculator {
+public:
+    AbstractCaroCalculator(CellMap input, Difficult difficult)
+        : _input(std::move(input)), _difficult(difficult) {}
+    virtual ~AbstractCaroCalculator() = default;
+    AbstractCaroCalculator(const AbstractCaroCalculator&) = delete;
+    AbstractCaroCalculator& operator=(const AbstractCaroCalculator&) = delete;
+
+    const CellMap& Input() const { return _input; }
+    Difficult GetDifficult() const { return _difficult; }
+
+    virtual MoveResult GetNextMove(CellType cellType) = 0;
+    virtual void Stop() = 0;
+
+private:
+    CellMap _input;
+    Difficult _difficult;
+};
+
+class CaroCalculator final : public AbstractCaroCalculator {
+public:
+    static constexpr int MaxNode = 3;
+
+    // The random source is drawn from the shared one here, on the constructing thread, so a seeded
+    // game repeats and the worker never touches shared state.
+    CaroCalculator(CellMap input, Difficult difficult);
+    // With its own seed, for callers off the main thread (the tournament brain, self-play).
+    CaroCalculator(CellMap input, Difficult difficult, std::uint32_t seed);
+
+    MoveResult GetNextMove(CellType cellType) override;
+    void Stop() override { _stop.store(true, std::memory_order_relaxed); }
+
+    int MLevel() const { return _mLevel; }
+    void SetMLevel(int value);
+    static int ConvertLevelToDepth(int level);
+
+    // The three candidate cells for `player`: one per highest distinct score level, then empty cells.
+    std::vector<Vector2Int> GetListPositionMax(const IntBoard& board, int player);
+
+private:
+    struct Node;
+
+    MoveResult GetBestMove(int player);
+    void CreateChild(Node& node);
+    int GetMinVal(Node& node, int alpha, int beta);
+    int GetMaxVal(Node& node, int alpha, int beta);
+    bool StopRequested() const { return _stop.load(std::memory_order_relaxed); }
+
+    std::atomic<bool> _stop{false};
+    IntBoard _data;
+    int _mLevel = 1;
+    int _mDepth = 1;
+    std::mt19937 _random;
+};
+
+}  // namespace ly::caro

@@ -1,0 +1,39 @@
+#include "pets/eggs/button_buy_view.h"
+
+namespace ly {
+
+void ButtonBuyView::Setup(Money foodDataCost, std::function<void()> buyAction) {
+    _targetCost = foodDataCost;
+    _buyAction = std::move(buyAction);
+    for (Label* label : costView)
+        if (label) label->SetText(foodDataCost.ToString(4));
+    UpdateActive();
+}
+
+bool ButtonBuyView::CanBuy() {
+    return goldStore && _targetCost <= Money(goldStore->Money());
+}
+
+void ButtonBuyView::UpdateActive() {
+    bool canBuy = CanBuy();
+    if (groupActive) groupActive->SetActive(canBuy);
+    if (groupInactive) groupInactive->SetActive(!canBuy);
+}
+
+void ButtonBuyView::OnClick() {
+    if (!CanBuy()) return;
+    if (_buyAction) _buyAction();
+    goldStore->SetMoney(double(Money(goldStore->Money()) - _targetCost));
+}
+
+void ButtonBuyView::OnEnable() {
+    if (!goldStore) return;
+    goldStore->OnMoneyChanged().Resubscribe(_goldToken, [this] { UpdateActive(); });
+    UpdateActive();
+}
+
+void ButtonBuyView::OnDisable() {
+    if (goldStore) goldStore->OnMoneyChanged().Unsubscribe(_goldToken);
+}
+
+}  // namespace ly
