@@ -1,6 +1,6 @@
 #pragma once
-// Reads one JSON document of the content folder; a missing or broken one is logged and read as an
-// empty object, so every value falls back to its default.
+// A content file of the game as JSON: an object, or an empty one (with the error logged) when the
+// file is missing or broken, so that every value falls back to its default.
 
 #include <string>
 

@@ -4,6 +4,7 @@
 
 #include "connect/skins/skin_content.h"
 #include "shell/text/localized_texts.h"
+#include "shell/text/text_format.h"
 
 namespace ly::game {
 
@@ -40,6 +41,7 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.hearts = &Saved<MoneyStoreObject>(store, "Heart", 0);
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
+    services.doubledLevel = &Saved<SavedDataIntObject>(store, "DoubleGoldLevel", -1);
     services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
     const auto amount = [](double v) { return std::isfinite(v) && v >= 0; };
     const auto index = [](std::int32_t v) { return v >= 0; };
@@ -65,6 +67,11 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.toastEvent = &AssetRegistry::Create<ToastEvent>("ToastEvent");
     services.toastEvent->rewardNotReady = LocalizedTexts::Find("toast.reward_not_ready");
     services.toastEvent->noticeReset = LocalizedTexts::Find("toast.notice_reset");
+    ToastEvent* toasts = services.toastEvent;
+    store.OnDamagedFileKept.Subscribe(
+        [toasts](const std::string& aside) { toasts->InvokeEventShowToast(FormatText(Text("toast.save_damaged"), {aside})); });
+    store.OnSavingFails.Subscribe(
+        [toasts](const std::string& why) { toasts->InvokeEventShowToast(FormatText(Text("toast.save_fails"), {why})); });
 
     services.buttonZoom = &AssetRegistry::Create<ScaleAnimButtonTemplate>("ButtonZoom");
     services.buttonSound = &AssetRegistry::Create<PlaySoundButtonTemplate>("ButtonSound");

@@ -31,6 +31,7 @@ struct GameServices {
     MoneyStoreObject* hearts = nullptr;  // the pets' hearts: the score on the score server
     MoneyStoreObject* goldInGame = nullptr;
     SavedDataIntObject* levelIndex = nullptr;
+    SavedDataIntObject* doubledLevel = nullptr;
     SavedDataIntObject* requireLevelIndexToGetPet = nullptr;
     SavedDataBoolObject* turnOnRedLine = nullptr;
     SavedDataBoolObject* soundOn = nullptr;
