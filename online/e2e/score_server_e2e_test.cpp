@@ -55,7 +55,8 @@ protected:
     TopScoreData Table(LeaderboardManager& manager, TopScoreType mode, TimeSpanType span, int limit = 10) {
         std::optional<TopScoreData> table;
         bool failed = false;
-        manager.GetTopScore(mode, span, limit, [&](const TopScoreData& t) { table = t; }, [&] { failed = true; });
+        manager.GetTopScore(
+            mode, span, limit, [&](const TopScoreData& t) { table = t; }, [&] { failed = true; });
         EXPECT_TRUE(PumpUntil(client, [&] { return table.has_value() || failed; }));
         EXPECT_FALSE(failed) << EnumName(mode) << " " << EnumName(span);
         return table.value_or(TopScoreData{});
@@ -136,7 +137,8 @@ TEST_F(ScoreServerEndToEnd, ARefusedPostAndAStoppedServerTakeTheFailurePaths) {
     server.Stop();
     EXPECT_FALSE(Change([&](auto done) { return ann.PostScore(1, done); }));
     bool failed = false;
-    ann.GetTopScore(TopScoreType::TopScore, TimeSpanType::All, 10, [](const TopScoreData&) {}, [&] { failed = true; });
+    ann.GetTopScore(
+        TopScoreType::TopScore, TimeSpanType::All, 10, [](const TopScoreData&) {}, [&] { failed = true; });
     EXPECT_TRUE(PumpUntil(client, [&] { return failed; }));
 }
 

@@ -12,6 +12,8 @@ TopScoreData KeepRanks(const TopScoreData& table, int minRank, int maxRank) {
 }
 
 void LeaderboardGetTopHelper::GetData() {
+    // A table asked for earlier (another tab) must not land over this one.
+    StopLastAction();
     onStartGetData.Raise();
     if (leaderboardManager->LoggedIn()) {
         Fetch();

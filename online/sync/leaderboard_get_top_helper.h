@@ -1,6 +1,7 @@
 #pragma once
 // Fetches one score table for a view: logs in first when there is no token, keeps only the rows
-// within [minRank, maxRank] (the player's own row stays) and hands the table to onGotData.
+// within [minRank, maxRank] (the player's own row stays) and hands the table to onGotData. A new
+// fetch stops the one before it, so only the table asked for last arrives.
 
 #include "online/client/leaderboard_manager.h"
 #include "platform/engine/component.h"

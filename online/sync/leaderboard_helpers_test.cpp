@@ -90,6 +90,21 @@ TEST_F(HelpersTest, AFailedLoginOrFetchRaisesOnFailedAndAStoppedRequestRaisesNot
     EXPECT_EQ(tables, 0);
 }
 
+TEST_F(HelpersTest, OnlyTheTableAskedForLastArrives) {
+    auto* helper = AddGetTop(1, 50);
+    std::vector<int> tables;
+    helper->onGotData.Bind(
+        [&](const TopScoreData& table) { tables.push_back(static_cast<int>(table.topScore.size())); });
+    helper->SetTimeSpanType(TimeSpanType::Today);
+    helper->GetData();
+    helper->SetTimeSpanType(TimeSpanType::All);
+    helper->GetData();
+    ASSERT_TRUE(scene.StepUntil([&] { return !tables.empty(); }));
+    scene.StepUntil([] { return false; }, 0.3);
+    EXPECT_EQ(tables.size(), 1u);
+    EXPECT_NE(scene.server.Requests().back().target.find("type=all"), std::string::npos);
+}
+
 TEST_F(HelpersTest, PostScoreParsesTheSavedValuesTextAndPostsItRounded) {
     auto& text = AssetRegistry::Create<SavedDataStringObject>("scoreText");
     text.sourceData.objTarget = &scene.store;
