@@ -8,14 +8,15 @@
 #include "ads_analytics/ads_controller.h"
 #include "ads_analytics/ads_manager.h"
 #include "ads_analytics/analytic_controller.h"
-#include "foundation/money/dollar_fly_up_controller.h"
 #include "connect/levels/level_generator_instance.h"
 #include "connect/skins/shop_store.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "foundation/popup/popup_event.h"
 #include "foundation/save/binary_data_storage.h"
 #include "foundation/saved/money_store_object.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/prefab.h"
+#include "platform/share_sheet.h"
 #include "shell/sound/pop_sound_player.h"
 #include "shell/sound/sound_manager_event.h"
 #include "shell/toast/toast_event.h"
@@ -52,6 +53,7 @@ struct GameServices {
     AdsController* adsController = nullptr;
     AnalyticController* analytics = nullptr;
     IAnalyticsSdk* analyticsSdk = nullptr;
+    IShareSheet* shareSheet = nullptr;
 
     std::vector<const Template*> boardsLevelUp;
     std::vector<const Template*> boardsLoop;

@@ -7,6 +7,7 @@
 namespace ly {
 class IMobileAds;
 class IAnalyticsSdk;
+class IShareSheet;
 }  // namespace ly
 
 namespace ly::game {
@@ -19,6 +20,7 @@ struct GameSetup {
     IAnalyticsSdk* analyticsSdk = nullptr;
     // The score server's base URL; empty: the one content/online.json names.
     std::string scoreServer;
+    IShareSheet* shareSheet = nullptr;  // none: sharing only logs that it could not
 };
 
 // The repository's content/ folder, or LINKYARD_CONTENT when it is set.

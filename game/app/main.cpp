@@ -16,6 +16,7 @@
 #include "platform/desktop/advert_simulator.h"
 #include "platform/desktop/advert_simulator_settings.h"
 #include "platform/desktop/analytics_file_sink.h"
+#include "platform/desktop/clipboard_share_sheet.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/software_frame.h"
@@ -37,6 +38,7 @@ struct Backends {
           analytics(dataDir) {}
     ly::AdvertSimulator adverts;
     ly::AnalyticsFileSink analytics;
+    ly::ClipboardShareSheet share;
 };
 
 // The score server: the command line's, else LINKYARD_SCORE_SERVER's, else the content's (empty).
@@ -60,6 +62,7 @@ void StartGame(const CommandLine& options, Backends& backends) {
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;
     setup.scoreServer = ScoreServer(options);
+    setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
 }
 

@@ -31,7 +31,6 @@ std::unique_ptr<GameObject> MakeAvatarItem() {
     MakeImage(view->groupCurrent, "Tick", "pictures/icons/check.png", {{1, 0}, {-20, 20}, {40, 40}});
     view->groupUnlocked = MakeNode(item.get(), "Unlocked");
     view->groupLocked = MakeNode(item.get(), "Locked");
-    MakeImage(view->groupLocked, "Shade", "", {{0.5f, 0.5f}, {}, {84, 84}}, Color{0, 0, 0, 0.35f});
     MakeImage(view->groupLocked, "Lock", "pictures/icons/lock.png", {{0.5f, 0.5f}, {0, 4}, {48, 48}});
     MakeImage(view->groupLocked, "Advert", "pictures/icons/advert.png", {{1, 0}, {-20, 20}, {40, 40}});
     view->actionSetTexture.Bind([picture](Sprite* sprite) { picture->sprite = sprite; });

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "game/ui/ui_factory.h"
-#include "platform/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene.h"
 
 namespace ly {
 class AvatarView;

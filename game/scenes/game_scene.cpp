@@ -9,10 +9,13 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
+#include "game/prefabs/board_tutorial.h"
 #include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
 #include "game/prefabs/online_prefabs.h"
 #include "game/prefabs/popups.h"
+#include "game/prefabs/special_couple_bar.h"
+#include "game/prefabs/time_challenge.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
 #include "game/scenes/shell_objects.h"
@@ -104,12 +107,15 @@ void BuildGameScene(Scene& scene) {
     WireDoubleGoldAdvert(*result, *doubleGold);
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
     Popup* skins = BuildSkinsPopup(popupCanvas);
-    Popup* settings = BuildSettingsPopup(popupCanvas);
+    const RateShareContent links = LoadRateShare();
+    Popup* settings = BuildSettingsPopup(popupCanvas, links);
+    BuildRatePopup(popupCanvas, links.rate);
     const WheelContent wheel = LoadWheel();
     const DailyContent daily = LoadDaily();
-    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily};
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
     BuildGiftPopups(popupCanvas);
     Popup* leaderboard = BuildLeaderboardPopup(popupCanvas, BuildAvatarPopup(popupCanvas));
+    const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
@@ -133,6 +139,9 @@ void BuildGameScene(Scene& scene) {
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     GameObject* leaderboardButton = BuildLeaderboardButton(scene, leaderboard);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
+    GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
+    GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
+    GameObject* tutorial = BuildBoardTutorial(scene, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -143,6 +152,9 @@ void BuildGameScene(Scene& scene) {
     rewardButtons->SetActive(true);
     leaderboardButton->SetActive(true);
     helpButtons->SetActive(true);
+    infoBar->SetActive(true);
+    challenge->SetActive(true);
+    tutorial->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);

@@ -9,7 +9,11 @@
 #include "foundation/popup/popup.h"
 #include "online/avatars/avatar_store.h"
 #include "online/client/leaderboard_manager.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

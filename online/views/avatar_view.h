@@ -6,7 +6,10 @@
 #include <vector>
 
 #include "online/avatars/avatar_store.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "online/client/leaderboard_manager.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

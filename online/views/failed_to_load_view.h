@@ -2,7 +2,8 @@
 // Shown when a score table could not be fetched: it tells a device without a network from a
 // server that failed to answer.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/web_request.h"
 
 namespace ly {

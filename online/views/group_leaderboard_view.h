@@ -7,7 +7,8 @@
 #include "foundation/save/i_data_storage.h"
 #include "foundation/save/saved_codec.h"
 #include "online/client/score_records.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
 #include "platform/engine/interface_object.h"
 
 namespace ly {

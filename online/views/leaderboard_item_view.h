@@ -8,7 +8,10 @@
 
 #include "foundation/pool/obj_pooler.h"
 #include "online/client/score_records.h"
-#include "platform/engine.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
 
 namespace ly {
 

@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 

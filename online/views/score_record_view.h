@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "online/client/score_records.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 

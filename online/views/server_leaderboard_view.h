@@ -8,7 +8,12 @@
 #include "foundation/pool/pooler.h"
 #include "online/client/score_records.h"
 #include "online/views/leaderboard_item_view.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -8,7 +8,10 @@
 #include "foundation/pool/pooler.h"
 #include "online/client/score_records.h"
 #include "online/views/list_layout.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/rect_transform.h"
 
 namespace ly {
 
