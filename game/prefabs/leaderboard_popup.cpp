@@ -18,7 +18,7 @@ namespace {
 const Color kBrown = Color::FromHex(0x6b4a2b);
 constexpr Vector2 kPanelSize{664, 1010};
 constexpr float kListTop = -305;
-constexpr float kListHeight = 675;
+constexpr float kListHeight = 630;
 
 // The player's card: the avatar (a tap opens the chooser), the name and the pencil that edits it.
 void BuildPlayerCard(GameObject* panel, Popup* avatarPopup, Label** nameOut) {

@@ -35,7 +35,7 @@ AvatarView* MakeFramedAvatar(GameObject* parent, const std::string& name, const 
         &MakeImage(node, "Frame", "pictures/ui/avatar_frame.png", {{0.5f, 0.5f}, {}, place.size})->Owner()};
     GameObject* vip = MakeNode(node, "Vip");
     MakeImage(vip, "Frame", "pictures/ui/avatar_frame_vip.png", {{0.5f, 0.5f}, {}, place.size});
-    MakeImage(vip, "Crown", "pictures/icons/crown.png", {{0.5f, 1}, {0, 4}, place.size * 0.36f});
+    MakeImage(vip, "Crown", "pictures/icons/crown.png", {{0.5f, 1}, {0, -2}, place.size * 0.32f});
     view->groupVip = {vip};
     view->avatarView.Bind([picture](Sprite* sprite) { picture->sprite = sprite; });
     return view;
@@ -73,9 +73,9 @@ std::unique_ptr<GameObject> MakeLeaderboardRow(const RowTexts& texts) {
     view->actionSetAvatar.Bind([avatar](const std::string& id) { avatar->SetupAvatar(id); });
     view->actionSetVip.Bind([avatar](bool vip) { avatar->SetVip(vip); });
 
-    Label* name = MakeTextLeft(row.get(), "Name", {{0, 0.5f}, {320, 14}, {300, 40}}, 30, kBrown, true);
+    Label* name = MakeTextLeft(row.get(), "Name", {{0, 0.5f}, {332, 14}, {276, 40}}, 30, kBrown, true);
     view->actionSetName.Bind([name](const std::string& text) { name->SetText(text); });
-    Label* country = MakeTextLeft(row.get(), "Country", {{0, 0.5f}, {320, -22}, {300, 30}}, 22,
+    Label* country = MakeTextLeft(row.get(), "Country", {{0, 0.5f}, {332, -22}, {276, 30}}, 22,
                                   Color::FromHex(0x8a7460), false);
     view->actionSetCountry.Bind([country](const std::string& text) { country->SetText(text); });
 
