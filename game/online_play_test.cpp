@@ -12,6 +12,7 @@
 #include "online/views/popup_leaderboard.h"
 #include "platform/curl/curl_web_client.h"
 #include "platform/device.h"
+#include "platform/engine.h"
 #include "platform/keyboard.h"
 
 namespace ly::game {

@@ -2,6 +2,7 @@
 #include "game/online_content.h"
 #include "game/prefabs/online_prefabs.h"
 #include "game/ui/ui_factory.h"
+#include "platform/engine.h"
 #include "online/avatars/list_avatar_view.h"
 
 namespace ly::game {

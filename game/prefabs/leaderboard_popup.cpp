@@ -3,6 +3,7 @@
 #include "game/online_content.h"
 #include "game/prefabs/online_prefabs.h"
 #include "game/ui/ui_factory.h"
+#include "platform/engine.h"
 #include "online/sync/leaderboard_get_top_helper.h"
 #include "online/views/avatar_view.h"
 #include "online/views/edit_name_view.h"

@@ -1,6 +1,7 @@
 #include "game/online_content.h"
 #include "game/prefabs/online_prefabs.h"
 #include "game/ui/ui_factory.h"
+#include "platform/engine.h"
 #include "online/views/avatar_view.h"
 #include "online/views/leaderboard_item_view.h"
 

@@ -1,6 +1,7 @@
 #include "online/views/server_leaderboard_view.h"
 
 #include "foundation/saved/number_text.h"
+#include "platform/engine/log.h"
 
 namespace ly {
 
