@@ -31,6 +31,7 @@ struct GameServices {
     BinaryDataStorage* store = nullptr;
 
     MoneyStoreObject* gold = nullptr;
+    MoneyStoreObject* hearts = nullptr;  // the pets' hearts: the score on the score server
     MoneyStoreObject* goldInGame = nullptr;
     // The player's hearts: the pets' earnings and the score.
     MoneyStoreObject* heart = nullptr;

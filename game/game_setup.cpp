@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "game/game_services.h"
+#include "game/online_content.h"
 #include "game/prefabs/board_templates.h"
 #include "game/scenes/game_scene.h"
 #include "game/scenes/loading_scene.h"
@@ -23,6 +24,7 @@ void StartGame(const GameSetup& setup) {
         services.boardsLevelUp = boards.levelUp;
         services.boardsLoop = boards.loop;
     }
+    MakeOnlineContent(setup.scoreServer);
     SceneManager::Register(kLoadingSceneIndex, "Loading", BuildLoadingScene);
     SceneManager::Register(kGameSceneIndex, "Game", BuildGameScene);
     SceneManager::LoadSceneNow(kLoadingSceneIndex);

@@ -21,6 +21,8 @@ struct GameSetup {
     IAnalyticsSdk* analyticsSdk = nullptr;
     // Without it reminders and the egg notice are only logged.
     ILocalNotifications* notifications = nullptr;
+    // The score server's base URL; empty: the one content/online.json names.
+    std::string scoreServer;
     IShareSheet* shareSheet = nullptr;  // none: sharing only logs that it could not
 };
 

@@ -3,6 +3,8 @@
 // is saved before the engine is torn down.
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <exception>
 #include <limits>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "game/app/command_line.h"
 #include "game/game_setup.h"
+#include "platform/curl/curl_web_client.h"
 #include "platform/desktop/advert_simulator.h"
 #include "platform/desktop/advert_simulator_settings.h"
 #include "platform/desktop/analytics_file_sink.h"
@@ -41,9 +44,20 @@ struct Backends {
     ly::ClipboardShareSheet share;
 };
 
-// What both hosts do once the engine is theirs: device facts, the seed, then the game.
+// The score server: the command line's, else LINKYARD_SCORE_SERVER's, else the content's (empty).
+std::string ScoreServer(const CommandLine& options) {
+    if (!options.scoreServer.empty()) return options.scoreServer;
+    const char* env = std::getenv("LINKYARD_SCORE_SERVER");
+    if (!env || !*env) return {};
+    if (ly::app::IsServerUrl(env)) return env;
+    std::fprintf(stderr, "linkyard: LINKYARD_SCORE_SERVER is not an http:// or https:// URL: %s\n", env);
+    return {};
+}
+
+// What both hosts do once the engine is theirs: device facts, the web client, the seed, then the game.
 void StartGame(const CommandLine& options, Backends& backends) {
     ly::Device::SetFacts(ly::DetectDesktopFacts());
+    ly::WebClient::SetShared(std::make_unique<ly::CurlWebClient>());
     if (options.seed) ly::Random::Seed(*options.seed);
     if (options.clockOffsetSeconds != 0)
         ly::DeviceClock::Advance(ly::TimeSpan::FromTicks(options.clockOffsetSeconds * ly::TimeSpan::TicksPerSecond));
@@ -53,6 +67,7 @@ void StartGame(const CommandLine& options, Backends& backends) {
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;
     setup.notifications = &backends.notifications;
+    setup.scoreServer = ScoreServer(options);
     setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
 }

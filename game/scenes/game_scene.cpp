@@ -12,9 +12,10 @@
 #include "game/prefabs/board_tutorial.h"
 #include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
+#include "game/prefabs/online_prefabs.h"
+#include "game/prefabs/popups.h"
 #include "game/prefabs/special_couple_bar.h"
 #include "game/prefabs/time_challenge.h"
-#include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
 #include "game/scenes/shell_objects.h"
@@ -117,11 +118,13 @@ void BuildGameScene(Scene& scene) {
     // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
     // the data manager writes the store.
     PetYard yard = BuildPetYard(scene, popupCanvas);
+    Popup* leaderboard = BuildLeaderboardPopup(popupCanvas, BuildAvatarPopup(popupCanvas));
     const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
+    AddOnlineSync(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
     dataManager->autoSaveDelay = kAutoSaveDelaySeconds;
@@ -138,6 +141,7 @@ void BuildGameScene(Scene& scene) {
     });
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
+    GameObject* leaderboardButton = BuildLeaderboardButton(scene, leaderboard);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
     GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
     GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
@@ -150,6 +154,7 @@ void BuildGameScene(Scene& scene) {
     hud.canvas->SetActive(true);
     menu->SetActive(true);
     rewardButtons->SetActive(true);
+    leaderboardButton->SetActive(true);
     helpButtons->SetActive(true);
     infoBar->SetActive(true);
     challenge->SetActive(true);

@@ -131,3 +131,9 @@ draw -size 128x128 xc:none \
     -fill '#ffdb5c' -draw 'circle 64,62 64,21' \
     -font "$(dirname "$pictures")/fonts/DejaVuSans-Bold.ttf" -pointsize 66 -fill '#c4860f' -gravity center \
     -annotate +0+1 '$' -define png:compression-level=9 "$pictures/icons/coin.png"
+# The score table's avatar frames: a plain white ring and the golden ring a VIP wears.
+draw -size 120x120 xc:none -fill none -stroke 'rgba(0,0,0,0.18)' -strokewidth 8 -draw 'circle 60,62 60,10' \
+    -stroke '#ffffff' -strokewidth 7 -draw 'circle 60,60 60,10' "$pictures/ui/avatar_frame.png"
+draw -size 120x120 xc:none -fill none -stroke '#b7791f' -strokewidth 12 -draw 'circle 60,62 60,9' \
+    -stroke '#f6c244' -strokewidth 9 -draw 'circle 60,60 60,9' \
+    -stroke '#fff1b0' -strokewidth 2 -draw 'circle 60,60 60,7' "$pictures/ui/avatar_frame_vip.png"
