@@ -9,8 +9,6 @@
 
 namespace ly::game {
 
-namespace {
-
 const Template& CoinTemplate() {
     return AssetRegistry::Create<Template>("Coin", [] {
         auto root = GameObject::Create("Coin");
@@ -22,6 +20,8 @@ const Template& CoinTemplate() {
         return root;
     });
 }
+
+namespace {
 
 // The level number follows the saved index: "Level {0}" with index + 1.
 class LevelLabel : public Component {
@@ -37,9 +37,7 @@ protected:
     void OnDisable() override { levelIndex->OnDataObjectChanged.Unsubscribe(_token); }
 
 private:
-    void Show() {
-        label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()}));
-    }
+    void Show() { label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()})); }
     EventToken _token = 0;
 };
 

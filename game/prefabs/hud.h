@@ -17,6 +17,9 @@ struct Hud {
     Ui::GoldView* goldView = nullptr;
 };
 
+// The flying coin of the interface canvases (a pooled DollarFlyUp).
+const Template& CoinTemplate();
+
 // Built inactive; the caller activates `canvas` once the scene is wired.
 Hud BuildHud(Scene& scene, Camera* uiCamera);
 

@@ -13,6 +13,7 @@
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
+#include "game/scenes/mini_games.h"
 #include "game/scenes/shell_objects.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
@@ -86,7 +87,8 @@ void BuildGameScene(Scene& scene) {
     Camera* mainCamera = BuildMainCamera(scene);
     BackgroundView* background = BuildBackground(scene);
     LevelGenerator* generator = BuildLevelGenerator(scene);
-    generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
+    generator->eventBoardGenerated.Bind(
+        [background](IBoardView* board) { background->OnBoardGenerated(board); });
 
     Hud hud = BuildHud(scene, mainCamera);
 
@@ -102,7 +104,8 @@ void BuildGameScene(Scene& scene) {
     const WheelContent wheel = LoadWheel();
     PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
     BuildGiftPopups(popupCanvas);
-    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
+    GameObject* menu = BuildMenuBar(
+        scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
@@ -114,6 +117,7 @@ void BuildGameScene(Scene& scene) {
     });
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, spin, wheel);
+    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons});
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -125,6 +129,8 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
+    miniGames.controller->SetActive(true);
+    miniGames.menu->SetActive(true);
 }
 
 }  // namespace ly::game

@@ -118,3 +118,9 @@ draw -size 160x160 xc:none -fill none -stroke '#ffffff' -strokewidth 12 -draw 'c
     "$pictures/ui/ring.png"
 draw -size 64x64 xc:none -fill 'rgba(255,255,255,0.9)' -draw 'circle 32,32 32,20' -blur 0x6 \
     "$pictures/ui/glow.png"
+
+# A plain white rounded square that the mini-games tint: 2048 tiles and board squares, stones' cells.
+draw -size 128x128 xc:none -fill white -draw 'roundrectangle 2,2 125,125 18,18' "$pictures/ui/rounded_square.png"
+# A round stone of five-in-a-row, white to be tinted, with a soft highlight.
+draw -size 128x128 xc:none -fill white -draw 'circle 64,64 64,6' \
+    -fill 'rgba(255,255,255,0.55)' -draw 'circle 48,46 48,30' "$pictures/ui/stone.png"

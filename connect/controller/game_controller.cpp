@@ -1,0 +1,78 @@
+#include "connect/controller/game_controller.h"
+
+#include "connect/levels/level_generator.h"
+#include "connect/levels/level_generator_instance.h"
+
+namespace ly {
+
+namespace {
+
+LevelGenerator* Generator(LevelGeneratorInstance* instance) {
+    return instance ? instance->Instance() : nullptr;
+}
+
+void PauseBoard(LevelGeneratorInstance* instance) {
+    if (LevelGenerator* generator = Generator(instance)) generator->PauseBoard();
+}
+
+void ResumeBoard(LevelGeneratorInstance* instance) {
+    if (LevelGenerator* generator = Generator(instance)) generator->ResumeBoard();
+}
+
+}  // namespace
+
+void GameController::Awake() {
+    if (gameControllerInstance) gameControllerInstance->SetInstance(this);
+}
+
+void GameController::ShowMiniGame(const Template& miniGame) {
+    PauseMainGame();
+    miniGameView->Show(miniGame);
+    OnShowMiniGame.Raise(CurrentMiniGame());
+}
+
+void GameController::HideCurrentMiniGame() {
+    miniGameView->HideCurrentGame();
+    ResumeMainGame();
+    OnHideMiniGame.Raise();
+}
+
+void GameController::PauseMainGame() {
+    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Pause();
+    PauseBoard(levelGeneratorInstance);
+    for (GameObject* button : buttonsHelp) button->SetActive(false);
+}
+
+void GameController::ResumeMainGame() {
+    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Resume();
+    ResumeBoard(levelGeneratorInstance);
+    for (GameObject* button : buttonsHelp) button->SetActive(true);
+}
+
+void GameControllerInstance::ShowMiniGame(const Template* miniGame) {
+    if (GameController* controller = Instance(); controller && miniGame) controller->ShowMiniGame(*miniGame);
+}
+
+void GameControllerInstance::HideCurrentMiniGame() {
+    if (GameController* controller = Instance()) controller->HideCurrentMiniGame();
+}
+
+void GameControllerInstance::PauseMainGame() {
+    if (GameController* controller = Instance()) controller->PauseMainGame();
+}
+
+void GameControllerInstance::ResumeMainGame() {
+    if (GameController* controller = Instance()) controller->ResumeMainGame();
+}
+
+void ConnectGameController::PauseGame() {
+    PauseBoard(levelGeneratorInstance);
+    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Pause();
+}
+
+void ConnectGameController::ResumeGame() {
+    ResumeBoard(levelGeneratorInstance);
+    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Resume();
+}
+
+}  // namespace ly

@@ -1,0 +1,36 @@
+#pragma once
+// What the game controller opens over the board. A mini-game is a template whose root carries an
+// IMiniGame; the view that holds the open one is an IMiniGameView. Both are declared here, beside the
+// controller, so that the connect puzzle never depends on the mini-games that implement them.
+
+#include "platform/engine.h"
+
+namespace ly {
+
+class IMiniGame {
+public:
+    virtual ~IMiniGame() = default;
+    // The root scene object of the mini-game.
+    virtual GameObject& SceneObject() = 0;
+};
+
+class IMiniGameView {
+public:
+    virtual ~IMiniGameView() = default;
+    // Closes any open mini-game, then places a copy of `miniGame` and keeps it as current. A
+    // template whose root carries no IMiniGame is not placed.
+    virtual void Show(const Template& miniGame) = 0;
+    // Destroys the open mini-game at once, if any.
+    virtual void HideCurrentGame() = 0;
+    virtual IMiniGame* CurrentMiniGame() const = 0;
+};
+
+// The time challenge as the controller pauses it.
+class ITimeChallengePause {
+public:
+    virtual ~ITimeChallengePause() = default;
+    virtual void Pause() = 0;
+    virtual void Resume() = 0;
+};
+
+}  // namespace ly

@@ -1,0 +1,90 @@
+#include "game/scenes/mini_games.h"
+
+#include "connect/controller/game_controller.h"
+#include "connect/controller/game_controller_event_helper.h"
+#include "game/game_services.h"
+#include "game/prefabs/hud.h"
+#include "game/prefabs/minigames/mini_game_parts.h"
+#include "game/prefabs/minigames/mini_game_templates.h"
+#include "game/ui/ui_factory.h"
+#include "minigames/host/gold_icon_viewport_anchor.h"
+#include "minigames/host/mini_game_view.h"
+#include "minigames/host/reward_config.h"
+#include "rewards/gifts/popup_gift_helper.h"
+
+namespace ly::game {
+
+namespace {
+
+// Far from the board, so the board's camera never sees a mini-game and the other way round.
+constexpr Vector3 kMiniGamePlace{200, 0, 0};
+
+void MakeSharedAssets(Camera* mainCamera) {
+    GameServices& services = Services();
+    MiniGameServices& shared = MiniGames();
+    shared.uiCamera = mainCamera;
+    shared.gameControllerInstance = &AssetRegistry::Create<GameControllerInstance>("GameControllerInstance");
+    shared.goldAnchor =
+        &AssetRegistry::Create<GoldIconViewPortAnchorInstance>("GoldIconViewPortAnchorInstance");
+    auto& gifts = AssetRegistry::Create<PopupGiftHelper>("MiniGamePopupGiftHelper");
+    gifts.popupEvent = services.popupEvent;
+    gifts.moneyStoreObject = services.gold;
+    shared.popupGiftHelper = &gifts;
+}
+
+void AnchorGoldIcon(Hud& hud, Camera* mainCamera) {
+    auto* anchor = hud.goldIcon->AddComponent<GoldIconViewPortAnchor>();
+    anchor->targetCamera = mainCamera;
+    anchor->rectTransform = hud.goldIcon->GetComponent<RectTransform>();
+    anchor->instance = MiniGames().goldAnchor;
+}
+
+GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
+    GameObject* canvas = MakeCanvas(scene, "MiniGameMenu", 10);
+    struct Entry {
+        const char* name;
+        const char* picture;
+        const char* text;
+        const Template* game;
+        float x;
+    };
+    const Entry entries[] = {
+        {"Play2048", "pictures/ui/button_orange.png", "minigame.merge2048", &Merge2048Template(), -220},
+    };
+    for (const Entry& entry : entries) {
+        const Template* game = entry.game;
+        MakeButton(canvas, entry.name, entry.picture, Text(entry.text),
+                   {{0.5f, 0}, {entry.x, 200}, {200, 76}},
+                   [controller, game] { controller->ShowMiniGame(game); });
+    }
+    return canvas;
+}
+
+}  // namespace
+
+MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
+                               std::vector<GameObject*> hideWhileOpen) {
+    GameServices& services = Services();
+    MakeSharedAssets(mainCamera);
+    AnchorGoldIcon(hud, mainCamera);
+    MiniGameServices& shared = MiniGames();
+
+    MiniGameObjects objects;
+    objects.controller = scene.CreateRoot("GameController");
+    objects.controller->SetActive(false);
+    auto* controller = objects.controller->AddComponent<GameController>();
+    GameObject* viewNode = objects.controller->CreateChild("MiniGameView");
+    viewNode->GetTransform().SetPosition(kMiniGamePlace);
+    controller->miniGameView = viewNode->AddComponent<MiniGameView>();
+    controller->levelGeneratorInstance = services.levelGeneratorInstance;
+    controller->gameControllerInstance = shared.gameControllerInstance;
+
+    objects.menu = BuildMenu(scene, shared.gameControllerInstance);
+    hideWhileOpen.push_back(objects.menu);
+    auto* helper = objects.controller->CreateChild("ModeObjects")->AddComponent<GameControllerEventHelper>();
+    helper->gameControllerInstance = shared.gameControllerInstance;
+    helper->groupHideMiniGames = std::move(hideWhileOpen);
+    return objects;
+}
+
+}  // namespace ly::game

@@ -1,0 +1,26 @@
+#pragma once
+// The mini-games in the game scene: the game controller with the view that holds the open one, the
+// buttons that open each over the board, and the shared assets their templates are wired to.
+
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace ly {
+class LevelGenerator;
+}
+
+namespace ly::game {
+
+struct Hud;
+
+struct MiniGameObjects {
+    GameObject* controller = nullptr;  // built inactive
+    GameObject* menu = nullptr;        // the buttons' canvas, built inactive
+};
+
+// `hideWhileOpen` are the main game's controls, hidden while a mini-game is open.
+MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
+                               std::vector<GameObject*> hideWhileOpen);
+
+}  // namespace ly::game

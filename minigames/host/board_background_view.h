@@ -1,0 +1,37 @@
+#pragma once
+// Board backdrops of the mini-games. BoardBgView::BoardBackgroundView is one picture scaled to the
+// board; Merge2048::BoardBgView::BoardBackgroundView also lays one pooled square per cell, the cells
+// standing at 0..n-1 with the backdrop's lower-left corner at (-0.5, -0.5).
+
+#include "foundation/pool/pooler.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class BgCellView : public ObjPooler {
+public:
+    void Setup(Vector3 localPosition);
+};
+
+namespace BoardBgView {
+class BoardBackgroundView : public Component {
+public:
+    void Setup(Vector2 botLeft, float boardSize);
+};
+}  // namespace BoardBgView
+
+namespace Merge2048::BoardBgView {
+class BoardBackgroundView : public Component {
+public:
+    // The square template, a child of the backdrop's parent that stays hidden.
+    const Template* bgCellView = nullptr;
+    GameObject* cellParent = nullptr;
+
+    void Setup(Vector2 botLeft, float boardSize);
+
+private:
+    Pooler _pooler;
+};
+}  // namespace Merge2048::BoardBgView
+
+}  // namespace ly

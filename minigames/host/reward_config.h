@@ -1,0 +1,34 @@
+#pragma once
+// The reward curve of the mini-games, f x diff^e in single precision, and a view that shows the
+// reward of a saved value and follows it live.
+
+#include "foundation/money/money.h"
+#include "foundation/saved/saved_data_objects.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class RewardConfig : public Asset {
+public:
+    float e = 1;
+    float f = 1;
+
+    Money GetReward(int diff) const;
+};
+
+class RewardView : public Component {
+public:
+    SavedDataIntObject* diffObject = nullptr;
+    RewardConfig* rewardConfig = nullptr;
+    Hook<std::string> onRewardChanged;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Refresh();
+    EventToken _token = 0;
+};
+
+}  // namespace ly

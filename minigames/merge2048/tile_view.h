@@ -1,0 +1,45 @@
+#pragma once
+// One numbered tile of the 2048 game, pooled. Its number picks its colours from a table by the
+// number's power of two (wrapping round the table); the gray factor greys it out for the game-over
+// effect. Its grid position is its local position rounded, so it is defined while it slides.
+
+#include <string>
+#include <vector>
+
+#include "foundation/pool/obj_pooler.h"
+#include "platform/engine.h"
+
+namespace ly::Merge2048 {
+
+struct ColorData {
+    Color textColor;
+    Color backgroundColor;
+};
+
+class TileView : public ObjPooler {
+public:
+    Hook<> triggerAnimFadeIn;
+    Hook<> triggerAnimMerge;
+    Hook<std::string> actionSetString;
+    SpriteRenderer* meshRenderer = nullptr;
+    Hook<Color> actionSetTextColor;
+    std::vector<ColorData> listColorData;
+
+    int Number() const { return _number; }
+    void SetNumber(int value);
+    float GrayFactor() const { return _grayFactor; }
+    void SetGrayFactor(float value);
+    Vector2Int GridPosition() const;
+    void SetGridPosition(Vector2Int p);
+    Vector3 LocalPosition() const { return GetTransform().LocalPosition(); }
+    void SetLocalPosition(Vector3 p) { GetTransform().SetLocalPosition(p); }
+
+    void PlayAnimFadeIn() { triggerAnimFadeIn.Invoke(); }
+    void PlayAnimMerge() { triggerAnimMerge.Invoke(); }
+
+private:
+    int _number = 0;
+    float _grayFactor = 0;
+};
+
+}  // namespace ly::Merge2048
