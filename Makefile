@@ -5,7 +5,7 @@ WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 
-.PHONY: test play deps build-test build-play tsan clean
+.PHONY: test play serve deps build-test build-play tsan clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -20,10 +20,16 @@ test: build-test
 
 build-play: deps
 	cmake -S . -B $(PLAY_DIR) -DCMAKE_BUILD_TYPE=Release -DLINKYARD_BENCH=OFF
-	cmake --build $(PLAY_DIR) -j $(JOBS) --target linkyard
+	cmake --build $(PLAY_DIR) -j $(JOBS) --target linkyard linkyard-scores
 
+# A local score server starts beside the game when none answers, and stops with it.
 play: build-play
-	$(PLAY_DIR)/game/app/linkyard
+	bash scripts/play.sh $(PLAY_DIR)
+
+# The score server alone, on loopback, with its database in the data folder.
+SERVE_ARGS ?= --listen 127.0.0.1:8787
+serve: build-play
+	$(PLAY_DIR)/server/linkyard-scores serve $(SERVE_ARGS)
 
 # The tests that run worker threads (the five-in-a-row opponent and game), under the thread sanitizer.
 TSAN_DIR := build/tsan

@@ -9,6 +9,7 @@
 #include "connect/board/board_view.h"
 #include "connect/cells/cell_store_builder.h"
 #include "connect/cells/cell_store_view.h"
+#include "connect/link/link_process.h"
 #include "connect/skins/shop_item.h"
 #include "platform/headless/headless_host.h"
 
@@ -74,6 +75,21 @@ void BM_GetCoupleCellsStuck(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(stuck.board->GetCoupleCells());
 }
 BENCHMARK(BM_GetCoupleCellsStuck)->Unit(benchmark::kMicrosecond);
+
+// The scan alone, without reading the tiles off the board.
+void BM_FirstLinkedPairStuck(benchmark::State& state) {
+    StuckBoard stuck;
+    const PositionConverter grid(Vector3::Zero());
+    std::vector<Vector2Int> positions;
+    std::vector<const void*> pictures;
+    for (ICellView* cell : stuck.board->CellStoreView()->ShowingCells()) {
+        positions.push_back(grid.GridPosition(cell->WorldPosition()));
+        pictures.push_back(cell->TargetTexture());
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(LinkProcess::FirstLinkedPair(positions, pictures));
+}
+BENCHMARK(BM_FirstLinkedPairStuck)->Unit(benchmark::kMicrosecond);
+
 
 void BM_ShuffleBoardStuck(benchmark::State& state) {
     StuckBoard stuck;

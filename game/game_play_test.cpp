@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "ads_analytics/button_reward.h"
+#include "connect/board/board_data.h"
+#include "foundation/save/nrbf_reader.h"
 #include "game/game_session_fixture.h"
 #include "platform/headless/fake_mobile_ads.h"
+#include "platform/file_system.h"
 #include "platform/keyboard.h"
 #include "shell/startup/popup_confirm_quit.h"
 
@@ -107,6 +110,22 @@ TEST(GamePlayTest, TheBoardInPlayAndTheGoldSurviveThePauseWriteAndARestart) {
     EXPECT_EQ(IconsOf(game), iconsBefore);
     EXPECT_GT(goldBefore, 0);
     EXPECT_EQ(Services().gold->Value(), goldBefore);
+}
+
+// A crash or a kill loses at most the last few seconds of play: no pause or quit is needed.
+TEST(GamePlayTest, PlayReachesTheSaveFileAFewSecondsLaterWhileTheGameRuns) {
+    Session game;
+    game.StartAndReachTheBoard();
+    ASSERT_TRUE(game.TapOnePair());
+    ASSERT_TRUE(game.TapOnePair());
+    game.host.StepSeconds(5);
+    Services().store->WaitForBackgroundWrite();
+    auto saved = ReadNrbfStore(ReadWholeFile(game.host.DataDir() + "/linkyard.dat", 1 << 20));
+    EXPECT_GT(Services().gold->Value(), 0);
+    EXPECT_EQ(saved->GetData<double>("Gold", -1), Services().gold->Value());
+    auto board = saved->GetData<std::shared_ptr<BoardData>>("CurrentData", nullptr);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->cells.Count(), game.Tiles().size());
 }
 
 TEST(GamePlayTest, QuittingThroughTheBackKeysConfirmationWritesTheBoardInPlayFirst) {

@@ -66,4 +66,28 @@ WheelContent LoadWheel() {
     return wheel;
 }
 
+DailyContent LoadDaily() {
+    GameServices& services = Services();
+    const Json document = ReadContent("daily.json");
+    DailyContent daily;
+    daily.manager = &AssetRegistry::Create<DailyRewardManager>("DailyRewardManager");
+    daily.manager->dataStore.objTarget = services.store;
+    daily.manager->listData.clear();
+    daily.itemCount = document.value("itemCount", 7);
+    daily.requireLevelIndex = document.value("requireLevelIndex", 0);
+    int day = 0;
+    for (const Json& entry : document.value("prizes", Json::array())) {
+        auto& prize = AssetRegistry::Create<DailyRewardData>("DailyReward" + std::to_string(day++));
+        prize.count = entry.value("count", 0);
+        prize.avatar = Sprite::Load(entry.value("picture", std::string("pictures/icons/coin.png")));
+        MoneyStoreObject* gold = services.gold;
+        const int count = prize.count;
+        prize.actionReceive.Clear();  // the asset outlives a scene that is built again
+        prize.actionReceive.Bind([gold, count] { gold->AddMoney(count); });
+        daily.manager->listData.push_back(&prize);
+    }
+    if (daily.manager->listData.empty()) Log::Error("Content daily.json lists no prize");
+    return daily;
+}
+
 }  // namespace ly::game

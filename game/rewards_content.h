@@ -1,12 +1,13 @@
 #pragma once
-// The rewards' content: the wheel's allowances, curve and prizes (content/spin.json), read
-// into the shared assets the wheel's popup and its opening button use.
+// The rewards' content: the wheel's allowances, curve and prizes (content/spin.json) and the daily
+// streak's prizes (content/daily.json), read into the shared assets their popups and buttons use.
 
 #include <string>
 #include <vector>
 
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine.h"
+#include "rewards/daily/daily_reward_manager.h"
 #include "rewards/spin/spin_time_data_store.h"
 
 namespace ly::game {
@@ -30,5 +31,14 @@ struct WheelContent {
 
 // Reads the content and makes (or finds) the wheel's shared assets, which live for the process.
 WheelContent LoadWheel();
+
+struct DailyContent {
+    DailyRewardManager* manager = nullptr;
+    int itemCount = 7;
+    int requireLevelIndex = 0;
+};
+
+// The daily manager with its prizes, each paying its count in gold.
+DailyContent LoadDaily();
 
 }  // namespace ly::game

@@ -5,6 +5,7 @@
 
 #include "game/game_session_fixture.h"
 #include "platform/headless/fake_mobile_ads.h"
+#include "rewards/daily/popup_daily_reward.h"
 #include "rewards/gifts/popup_gift_double.h"
 #include "rewards/spin/popup_spin.h"
 
@@ -13,7 +14,12 @@ namespace {
 
 class RewardsPlayTest : public ::testing::Test {
 protected:
-    void Start() { game.StartAndReachTheBoard({.adsSdk = &adverts}); }
+    void Start() {
+        // A pinned clock: a claim and the look after it fall on the same day whenever the test runs.
+        DeviceClock::SetUtcNow(DateTime(2026, 6, 1, 10, 0, 0, DateTimeKind::Utc));
+        game.StartAndReachTheBoard({.adsSdk = &adverts});
+    }
+    ~RewardsPlayTest() override { DeviceClock::UseSystemClock(); }
     GameObject* Find(const std::string& name) { return SceneManager::ActiveScene().Find(name); }
     // Taps the middle of a named interface object, as a finger would.
     void Press(const std::string& name, double settle = 0.3) {
@@ -52,6 +58,23 @@ TEST_F(RewardsPlayTest, TheWheelOpensFromItsButtonSpinsAndPaysThePrizeUnderThePo
     Press("NoThanks");
     EXPECT_EQ(Services().gold->Value(), before + prize->count);
     EXPECT_GT(host.Audio().CountOf("sounds/spin_tick.wav"), 40) << "the pointer ticks as the sectors pass";
+}
+
+TEST_F(RewardsPlayTest, TheDailyPrizeIsTakenFromItsPopupOnceADay) {
+    Start();
+    Press("OpenDaily");
+    ASSERT_TRUE(Popup<PopupDailyReward>()->Showing());
+    const double before = Services().gold->Value();
+    Press("Receive");
+    EXPECT_FALSE(Popup<PopupDailyReward>()->Showing());
+    Press("NoThanks");
+    EXPECT_EQ(Services().gold->Value(), before + 100);
+
+    Press("OpenDaily");
+    EXPECT_FALSE(Find("Receive")->ActiveSelf());
+    EXPECT_TRUE(Find("CloseDaily")->ActiveSelf());
+    Press("CloseDaily");
+    EXPECT_FALSE(Popup<PopupDailyReward>()->Showing());
 }
 
 }  // namespace

@@ -47,19 +47,35 @@ void BoardDealer::FixWrongBoardIfNeed() {
 
 CouplePick BoardDealer::GetCoupleCells() const {
     const auto cells = ShowingCells();
-    std::vector<Vector2Int> positions;
-    positions.reserve(cells.size());
-    for (ICellView* cell : cells) positions.push_back(_converter.GridPosition(cell->WorldPosition()));
-    // The board does not change during the search, so one link search serves every pair.
-    LinkProcess link(positions);
-    std::vector<Sprite*> pictures;
+    const std::vector<Vector2Int>& positions = GridPositions(cells);
+    std::vector<const void*> pictures;
     pictures.reserve(cells.size());
     for (ICellView* cell : cells) pictures.push_back(cell->TargetTexture());
-    for (std::size_t i = 0; i < cells.size(); ++i)
-        for (std::size_t j = i + 1; j < cells.size(); ++j)
-            if (pictures[j] == pictures[i] && link.HasLink(positions[i], positions[j], MaxLinkSegments))
-                return {true, cells[i], cells[j]};
-    return {};
+    const LinkedPair pair = LinkProcess::FirstLinkedPair(positions, pictures);
+    if (!pair.found) return {};
+    return {true, cells[pair.first], cells[pair.second]};
+}
+
+// The showing tiles keep the store's order and only ever lose members between two scans (a removed
+// pair), so each tile is matched to the last scan's in one pass and only a tile shown again is
+// converted anew.
+const std::vector<Vector2Int>& BoardDealer::GridPositions(const std::vector<ICellView*>& cells) const {
+    std::vector<Vector2Int> positions;
+    positions.reserve(cells.size());
+    std::size_t last = 0;
+    for (ICellView* cell : cells) {
+        std::size_t match = last;
+        while (match < _lastCells.size() && _lastCells[match] != cell) ++match;
+        if (match < _lastCells.size()) {
+            positions.push_back(_lastPositions[match]);
+            last = match + 1;
+        } else {
+            positions.push_back(_converter.GridPosition(cell->WorldPosition()));
+        }
+    }
+    _lastCells = cells;
+    _lastPositions = std::move(positions);
+    return _lastPositions;
 }
 
 bool BoardDealer::NeedsShuffle() const {

@@ -33,10 +33,14 @@ public:
 
 private:
     std::vector<ICellView*> ShowingCells() const { return _store.ShowingCells(); }
+    // The tiles' grid squares, kept from the last scan: tiles never move while the board is in play.
+    const std::vector<Vector2Int>& GridPositions(const std::vector<ICellView*>& cells) const;
 
     ICellStoreView& _store;
     const PositionConverter& _converter;
     const Object* _logContext;
+    mutable std::vector<ICellView*> _lastCells;
+    mutable std::vector<Vector2Int> _lastPositions;
 };
 
 }  // namespace ly

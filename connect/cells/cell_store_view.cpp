@@ -25,13 +25,26 @@ ICellView* CellStoreView::GetCell(Vector3 worldPosition) {
 
 Vector3 CellStoreView::WorldCenter() const { return Component::GetTransform().Position(); }
 
+const std::vector<CellStoreView::Slot>& CellStoreView::Slots() {
+    bool same = _slots.size() == Owner().ChildCount();
+    for (std::size_t i = 0; same && i < _slots.size(); ++i) same = _slots[i].child == Owner().GetChild(i);
+    if (!same) {
+        _slots.clear();
+        for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
+            GameObject* child = Owner().GetChild(i);
+            ICellView* cell = child->GetComponent<ICellView>();
+            _slots.push_back({child, dynamic_cast<Component*>(cell), cell});
+        }
+    }
+    return _slots;
+}
+
 std::vector<ICellView*> CellStoreView::ShowingCells() {
     std::vector<ICellView*> cells;
-    for (std::size_t i = 0; i < Owner().ChildCount(); ++i) {
-        GameObject* child = Owner().GetChild(i);
-        if (!child->ActiveSelf()) continue;
-        if (auto* cell = child->GetComponent<ICellView>()) cells.push_back(cell);
-    }
+    cells.reserve(Owner().ChildCount());
+    for (const Slot& slot : Slots())
+        if (slot.component && slot.child->ActiveSelf() && !slot.component->IsDestroyed())
+            cells.push_back(slot.cell);
     return cells;
 }
 

@@ -2,6 +2,8 @@
 // CellStoreView: the tile store of a board template. Its direct children carry the tiles; a child
 // whose object is active is on the board.
 
+#include <vector>
+
 #include "connect/cells/i_cell_store_view.h"
 #include "connect/cells/map_camera_view.h"
 #include "platform/engine/component.h"
@@ -22,7 +24,17 @@ public:
     void DebugLogCellCount();
 
 private:
+    // Each child's tile, found once: the stuck test reads the showing tiles after every removal, and
+    // looking the component up again each time cost more than the scan itself.
+    struct Slot {
+        GameObject* child;
+        Component* component;  // the tile's component, or null
+        ICellView* cell;
+    };
+    const std::vector<Slot>& Slots();
+
     MapCameraView* _mapCameraView = nullptr;
+    std::vector<Slot> _slots;
 };
 
 }  // namespace ly

@@ -6,7 +6,15 @@ namespace ly {
 
 namespace {
 // The default floating-point rounding mode rounds halves to even.
-int RoundHalfEven(float value) { return static_cast<int>(std::nearbyint(value)); }
+// Ties to even, as nearbyint in the default rounding mode, without its library call: the stuck test
+// converts every tile on each check.
+int RoundHalfEven(float value) {
+    const float below = std::floor(value);
+    const float fraction = value - below;
+    const int low = static_cast<int>(below);
+    if (fraction > 0.5f || (fraction == 0.5f && low % 2 != 0)) return low + 1;
+    return low;
+}
 }  // namespace
 
 Vector2Int PositionConverter::GridPosition(Vector3 worldPosition) const {

@@ -1,6 +1,9 @@
 #include "connect/link/link_process.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
+#include <utility>
 
 namespace ly {
 namespace {
@@ -9,6 +12,16 @@ namespace {
 constexpr int kMargin = 2;
 // Levels searched even when the caller accepts fewer segments, so a refused link can still be drawn.
 constexpr int kMinSearchDepth = 10;
+
+// Of the nearest turning lines after and before the target (-1: none), the one the long search
+// meets first: its first turn lies right of (or above) the start rather than left (below), then
+// nearer the start.
+int EarlierTurn(int after, int before, int start) {
+    if (after < 0) return before;
+    if (before < 0) return after;
+    auto rank = [start](int line) { return std::pair{line > start ? 0 : 1, std::abs(line - start)}; };
+    return rank(after) < rank(before) ? after : before;
+}
 
 }  // namespace
 
@@ -21,29 +34,35 @@ LinkProcess::LinkProcess(std::span<const Vector2Int> positions) {
     _size = _maxPosition - _minPosition;
     _gridOrigin = _minPosition - Vector2Int{kMargin, kMargin};
     _gridWidth = _size.x + 1 + 2 * kMargin;
-    const int gridHeight = _size.y + 1 + 2 * kMargin;
-    _squares.resize(static_cast<std::size_t>(_gridWidth) * gridHeight);
-    _reached.reserve(_squares.size());
+    _gridHeight = _size.y + 1 + 2 * kMargin;
+    _blocked.assign(static_cast<std::size_t>(_gridWidth) * _gridHeight, 0);
+    for (int x = 0; x < _gridWidth; ++x) _blocked[x] = _blocked[(_gridHeight - 1) * _gridWidth + x] = 1;
+    for (int y = 0; y < _gridHeight; ++y) _blocked[y * _gridWidth] = _blocked[y * _gridWidth + _gridWidth - 1] = 1;
+    for (Vector2Int p : positions) _blocked[IndexOf(p)] = 1;
 
-    for (int y = 0; y < gridHeight; ++y)
-        for (int x = 0; x < _gridWidth; ++x)
-            if (x == 0 || y == 0 || x == _gridWidth - 1 || y == gridHeight - 1)
-                _squares[y * _gridWidth + x].blocked = true;
-    for (Vector2Int p : positions) _squares[IndexOf(p)].blocked = true;
+    _rowCounts.assign(static_cast<std::size_t>(_gridWidth + 1) * _gridHeight, 0);
+    _columnCounts.assign(static_cast<std::size_t>(_gridHeight + 1) * _gridWidth, 0);
+    for (int y = 0; y < _gridHeight; ++y)
+        for (int x = 0; x < _gridWidth; ++x) {
+            const int blocked = _blocked[y * _gridWidth + x];
+            _rowCounts[y * (_gridWidth + 1) + x + 1] = _rowCounts[y * (_gridWidth + 1) + x] + blocked;
+            _columnCounts[x * (_gridHeight + 1) + y + 1] = _columnCounts[x * (_gridHeight + 1) + y] + blocked;
+        }
 }
 
 bool LinkProcess::IsFreePosition(Vector2Int position) const {
     const Vector2Int ring{1, 1};
     const Vector2Int low = _minPosition - ring, high = _maxPosition + ring;
     if (position.x < low.x || position.x > high.x || position.y < low.y || position.y > high.y) return false;
-    return !_squares[IndexOf(position)].blocked;
+    return !_blocked[IndexOf(position)];
 }
 
 bool LinkProcess::IsTile(Vector2Int position) const {
-    if (position.x < _minPosition.x || position.x > _maxPosition.x || position.y < _minPosition.y ||
-        position.y > _maxPosition.y)
-        return false;
-    return _squares[IndexOf(position)].blocked;
+    // Unsigned offsets from the box's corner: one comparison per axis, and no overflow far outside.
+    const auto dx = static_cast<unsigned>(position.x) - static_cast<unsigned>(_minPosition.x);
+    const auto dy = static_cast<unsigned>(position.y) - static_cast<unsigned>(_minPosition.y);
+    return dx <= static_cast<unsigned>(_size.x) && dy <= static_cast<unsigned>(_size.y) &&
+           _blocked[IndexOf(position)] != 0;
 }
 
 int LinkProcess::IndexOf(Vector2Int position) const {
@@ -59,29 +78,168 @@ bool LinkProcess::GetLink(Vector2Int position1, Vector2Int position2, int maxEdg
                           std::vector<Vector2Int>& nodeLinks) {
     nodeLinks.clear();
     if (position1 == position2 || !IsTile(position1) || !IsTile(position2)) return false;
+    if (ShortLinkPath(position1, position2, nodeLinks))
+        return static_cast<int>(nodeLinks.size()) - 1 <= maxEdgeCount;
     const int start = IndexOf(position1), target = IndexOf(position2);
-    const int maxDeep = std::max(kMinSearchDepth, maxEdgeCount - 1);
+    // max(10, maxEdgeCount - 1), without the overflow of INT_MIN - 1.
+    const int maxDeep = std::max(kMinSearchDepth + 1, maxEdgeCount) - 1;
     if (!Search(start, target, maxDeep + 1)) return false;
 
     // Each square keeps the origin of its first record, so walking origins back from the target gives
     // the turning points of the chosen path.
     nodeLinks.push_back(position2);
     for (int current = target; current != start;) {
-        current = _squares[current].origin;
+        current = _visits[current].origin;
         nodeLinks.push_back(PositionOf(current));
     }
     return static_cast<int>(nodeLinks.size()) - 1 <= maxEdgeCount;
 }
 
 bool LinkProcess::HasLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount) {
-    if (position1 == position2 || !IsTile(position1) || !IsTile(position2)) return false;
-    return Search(IndexOf(position1), IndexOf(position2), maxEdgeCount);
+    if (maxEdgeCount < 1 || position1 == position2 || !IsTile(position1) || !IsTile(position2)) return false;
+    const Vector2Int a = position1 - _gridOrigin, b = position2 - _gridOrigin;
+    Vector2Int corner;
+    const int direct = DirectLink(a, b, corner);
+    if (direct > 0) return direct <= maxEdgeCount;
+    if (maxEdgeCount < 3) return false;
+    if (NearestTurnColumn(a, b, 1) >= 0 || NearestTurnColumn(a, b, -1) >= 0 || NearestTurnRow(a, b, 1) >= 0 ||
+        NearestTurnRow(a, b, -1) >= 0)
+        return true;
+    return maxEdgeCount > 3 && Search(IndexOf(position1), IndexOf(position2), maxEdgeCount);
+}
+
+LinkProcess::Reach LinkProcess::ReachOf(Vector2Int position) const {
+    const Vector2Int local = position - _gridOrigin;
+    Reach reach{local.x, local.y, local.x, local.x, local.y, local.y};
+    while (!Blocked(reach.left - 1, local.y)) --reach.left;
+    while (!Blocked(reach.right + 1, local.y)) ++reach.right;
+    while (!Blocked(local.x, reach.down - 1)) --reach.down;
+    while (!Blocked(local.x, reach.up + 1)) ++reach.up;
+    return reach;
+}
+
+bool LinkProcess::ColumnClear(int x, int y1, int y2) const {
+    const int low = std::min(y1, y2), high = std::max(y1, y2);
+    if (high - low < 2) return true;
+    const int* column = &_columnCounts[x * (_gridHeight + 1)];
+    return column[high] == column[low + 1];
+}
+
+bool LinkProcess::RowClear(int y, int x1, int x2) const {
+    const int low = std::min(x1, x2), high = std::max(x1, x2);
+    if (high - low < 2) return true;
+    const int* row = &_rowCounts[y * (_gridWidth + 1)];
+    return row[high] == row[low + 1];
+}
+
+// The long search casts its first rays along the start's row before its column, so of two corners
+// it turns in the start's row.
+int LinkProcess::DirectLink(Vector2Int a, Vector2Int b, Vector2Int& corner) const {
+    if (a.y == b.y) return RowClear(a.y, a.x, b.x) ? 1 : 0;
+    if (a.x == b.x) return ColumnClear(a.x, a.y, b.y) ? 1 : 0;
+    if (!Blocked(b.x, a.y) && RowClear(a.y, a.x, b.x) && ColumnClear(b.x, a.y, b.y)) {
+        corner = {b.x, a.y};
+        return 2;
+    }
+    if (!Blocked(a.x, b.y) && ColumnClear(a.x, a.y, b.y) && RowClear(b.y, a.x, b.x)) {
+        corner = {a.x, b.y};
+        return 2;
+    }
+    return 0;
+}
+
+// A three-segment link ends with a ray into the target from the nearest turning square on each side
+// of it: a farther one's ray stops at the nearer, which was reached as cheaply.
+int LinkProcess::NearestTurnColumn(Vector2Int a, Vector2Int b, int step) const {
+    for (int x = b.x + step; !Blocked(x, b.y); x += step)
+        if (!Blocked(x, a.y) && RowClear(a.y, a.x, x) && ColumnClear(x, a.y, b.y)) return x;
+    return -1;
+}
+
+int LinkProcess::NearestTurnRow(Vector2Int a, Vector2Int b, int step) const {
+    for (int y = b.y + step; !Blocked(b.x, y); y += step)
+        if (!Blocked(a.x, y) && ColumnClear(a.x, a.y, y) && RowClear(y, a.x, b.x)) return y;
+    return -1;
+}
+
+int LinkProcess::ShortLinkSegments(const Reach& a, const Reach& b) const {
+    if (a.y == b.y && b.x >= a.left - 1 && b.x <= a.right + 1) return 1;
+    if (a.x == b.x && b.y >= a.down - 1 && b.y <= a.up + 1) return 1;
+    if (b.x >= a.left && b.x <= a.right && a.y >= b.down && a.y <= b.up) return 2;
+    if (b.y >= a.down && b.y <= a.up && a.x >= b.left && a.x <= b.right) return 2;
+    // Turning squares in both spans, so only the stretch between them is left to test.
+    for (int x = std::max(a.left, b.left), high = std::min(a.right, b.right); x <= high; ++x)
+        if (x != a.x && x != b.x && ColumnClear(x, a.y, b.y)) return 3;
+    for (int y = std::max(a.down, b.down), high = std::min(a.up, b.up); y <= high; ++y)
+        if (y != a.y && y != b.y && RowClear(y, a.x, b.x)) return 3;
+    return 0;
+}
+
+bool LinkProcess::ShortLinkPath(Vector2Int position1, Vector2Int position2,
+                                std::vector<Vector2Int>& nodeLinks) const {
+    auto path = [&](std::initializer_list<Vector2Int> corners) {
+        nodeLinks.push_back(position2);
+        for (Vector2Int corner : corners) nodeLinks.push_back(_gridOrigin + corner);
+        nodeLinks.push_back(position1);
+        return true;
+    };
+    const Vector2Int a = position1 - _gridOrigin, b = position2 - _gridOrigin;
+    Vector2Int corner;
+    switch (DirectLink(a, b, corner)) {
+        case 1: return path({});
+        case 2: return path({corner});
+        default: break;
+    }
+    // The search meets a turn that starts in the start's row before any that starts in its column.
+    if (const int x = EarlierTurn(NearestTurnColumn(a, b, 1), NearestTurnColumn(a, b, -1), a.x); x >= 0)
+        return path({{x, b.y}, {x, a.y}});
+    if (const int y = EarlierTurn(NearestTurnRow(a, b, 1), NearestTurnRow(a, b, -1), a.y); y >= 0)
+        return path({{b.x, y}, {a.x, y}});
+    return false;
+}
+
+LinkedPair LinkProcess::FirstLinkedPair(std::span<const Vector2Int> positions, std::span<const void* const> pictures) {
+    const std::size_t count = positions.size();
+    if (count < 2) return {};
+    const LinkProcess link(positions);
+    // Each tile's free spans once, instead of walking them again for every pair it belongs to.
+    std::vector<Reach> reaches;
+    reaches.reserve(count);
+    for (Vector2Int position : positions) reaches.push_back(link.ReachOf(position));
+
+    // The next tile of the same picture, so that only equal pairs are visited, still in order. The
+    // last tile of each picture seen so far sits in a small open-addressed table keyed by picture.
+    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    std::size_t tableSize = 16;
+    while (tableSize < 2 * count) tableSize *= 2;
+    std::vector<std::pair<const void*, std::size_t>> lastOfPicture(tableSize, {nullptr, kNone});
+    std::vector<std::size_t> nextSame(count, kNone);
+    for (std::size_t i = count; i-- > 0;) {
+        auto slot = (reinterpret_cast<std::uintptr_t>(pictures[i]) >> 4) * 0x9E3779B97F4A7C15ull;
+        for (slot >>= 40;; ++slot) {
+            auto& [picture, last] = lastOfPicture[slot & (tableSize - 1)];
+            if (last != kNone && picture != pictures[i]) continue;
+            nextSame[i] = last;
+            picture = pictures[i];
+            last = i;
+            break;
+        }
+    }
+
+    for (std::size_t i = 0; i < count; ++i)
+        for (std::size_t j = nextSame[i]; j != kNone; j = nextSame[j])
+            if (link.ShortLinkSegments(reaches[i], reaches[j]) > 0) return {true, i, j};
+    return {};
 }
 
 void LinkProcess::BeginQuery() {
+    if (_visits.empty()) {
+        _visits.resize(_blocked.size());
+        _reached.reserve(_blocked.size());
+    }
     if (++_query == 0) {
         // The visit counter wrapped: forget every stale mark once.
-        for (Square& square : _squares) square.visit = 0;
+        for (Visit& visit : _visits) visit.query = 0;
         _query = 1;
     }
     _reached.clear();
@@ -113,17 +271,17 @@ bool LinkProcess::Search(int start, int target, int maxLevel) {
 // Records every square along one ray at `level`. Returns true once the target is recorded.
 bool LinkProcess::CastRay(int from, int step, int target, int level) {
     for (int index = from + step;; index += step) {
-        Square& square = _squares[index];
-        if (square.blocked && index != target) return false;
-        if (square.visit == _query) {
+        if (_blocked[index] && index != target) return false;
+        Visit& visit = _visits[index];
+        if (visit.query == _query) {
             // Reached more cheaply before: so is everything beyond it in this direction. A square of
             // the same level keeps its first origin and does not stop the ray.
-            if (square.level < level) return false;
+            if (visit.level < level) return false;
             continue;
         }
-        square.visit = _query;
-        square.level = level;
-        square.origin = from;
+        visit.query = _query;
+        visit.level = level;
+        visit.origin = from;
         _reached.push_back(index);
         if (index == target) return true;
     }

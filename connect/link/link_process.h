@@ -9,7 +9,13 @@
 //
 // One LinkProcess stands for one arrangement of tiles. Queries on it reuse its scratch space, so a
 // caller that asks many questions of an unchanged board (the stuck test) builds it once.
+//
+// Links of up to three segments, the only ones the board accepts, are found without the search: a
+// path of three segments turns in a column that both tiles' rows reach (or a row that both
+// columns reach), and counts of blocked squares per row and column tell in one step whether a stretch is
+// empty. The breadth-first search remains for longer paths, which only a refused tap draws.
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -17,6 +23,11 @@
 #include "platform/engine/math.h"
 
 namespace ly {
+
+struct LinkedPair {
+    bool found = false;
+    std::size_t first = 0, second = 0;  // first < second
+};
 
 class LinkProcess {
 public:
@@ -38,17 +49,49 @@ public:
     // Empty and inside the bounding box or the ring around it.
     bool IsFreePosition(Vector2Int position) const;
 
+    // The scan behind the stuck test, the hint and the auto-player: the first pair of equal pictures
+    // that a link of at most three segments joins. `pictures[i]` is the picture of the tile at
+    // `positions[i]`. Pairs are tried in the order i, then j > i, so the answer is that of asking
+    // HasLink about each equal pair in turn.
+    static LinkedPair FirstLinkedPair(std::span<const Vector2Int> positions, std::span<const void* const> pictures);
+
 private:
-    struct Square {
-        bool blocked = false;     // a tile, or the border beyond the ring
-        std::uint32_t visit = 0;  // the query that last recorded this square
-        int level = 0;            // segments from the start, valid while visit is current
+    // The free squares either side of a tile along its row (left..right) and its column (down..up),
+    // the tile itself included, in the search's own grid. Links of up to three segments can be read
+    // off these spans, so the pair scan takes each tile's once.
+    struct Reach {
+        int x, y;
+        int left, right, down, up;
+    };
+    // `position` must be a tile of the board.
+    Reach ReachOf(Vector2Int position) const;
+    // The fewest segments, up to three, that join the two tiles; 0 when three are not enough.
+    int ShortLinkSegments(const Reach& a, const Reach& b) const;
+
+    // The long search's marks of one square.
+    struct Visit {
+        std::uint32_t query = 0;  // the query that last recorded this square
+        int level = 0;            // segments from the start, valid while query is current
         int origin = 0;           // square whose ray first reached this one
     };
 
     bool IsTile(Vector2Int position) const;
     int IndexOf(Vector2Int position) const;
     Vector2Int PositionOf(int index) const;
+    bool Blocked(int x, int y) const { return _blocked[y * _gridWidth + x] != 0; }
+    // No tile strictly between the two squares of one grid column (or row).
+    bool ColumnClear(int x, int y1, int y2) const;
+    bool RowClear(int y, int x1, int x2) const;
+    // One or two segments between the tiles at grid squares a and b (0 otherwise); `corner`
+    // receives the turn of a two-segment link, where the long search would place it.
+    int DirectLink(Vector2Int a, Vector2Int b, Vector2Int& corner) const;
+    // The nearest line after (step 1) or before (step -1) the target b, along its free row (or
+    // column), where a three-segment link from a turns into the target's line; -1 when none does.
+    int NearestTurnColumn(Vector2Int a, Vector2Int b, int step) const;
+    int NearestTurnRow(Vector2Int a, Vector2Int b, int step) const;
+    // The path of up to three segments the long search would return, written as GetLink writes
+    // nodeLinks; false when three segments are not enough.
+    bool ShortLinkPath(Vector2Int position1, Vector2Int position2, std::vector<Vector2Int>& nodeLinks) const;
     bool Search(int start, int target, int maxLevel);
     bool CastRay(int from, int step, int target, int level);
     void BeginQuery();
@@ -60,7 +103,14 @@ private:
     // the border without bounds checks.
     Vector2Int _gridOrigin;
     int _gridWidth = 0;
-    std::vector<Square> _squares;
+    int _gridHeight = 0;
+    std::vector<std::uint8_t> _blocked;  // a tile, or the border beyond the ring
+    // Blocked squares before each square of its row (rows one after another) and of its column
+    // (columns one after another), one extra entry per line: a stretch's emptiness is a subtraction.
+    std::vector<int> _rowCounts;
+    std::vector<int> _columnCounts;
+    // Scratch of the long search, made when first needed.
+    std::vector<Visit> _visits;
     std::vector<int> _reached;  // squares in the order they were first recorded
     std::uint32_t _query = 0;
 };

@@ -1,4 +1,5 @@
 #include "connect/link/link_process.h"
+#include "connect/link/literal_link_search.h"
 
 #include <gtest/gtest.h>
 
@@ -165,93 +166,12 @@ TEST(LinkProcessTest, SquaresThatAreNotTwoTilesHaveNoLink) {
     EXPECT_FALSE(process.HasLink({-40, 0}, board.b, 3));
 }
 
-// The search written out literally, with maps, lists and duplicate records, as the board's behaviour
-// is defined. Slow on purpose; the real search must agree with it on every board and query.
-class LiteralLinkSearch {
-public:
-    using P = std::pair<int, int>;
-
-    explicit LiteralLinkSearch(const std::vector<Vector2Int>& positions) {
-        _min = _max = {positions[0].x, positions[0].y};
-        for (Vector2Int p : positions) {
-            _positions.insert({p.x, p.y});
-            _min = {std::min(_min.first, p.x), std::min(_min.second, p.y)};
-            _max = {std::max(_max.first, p.x), std::max(_max.second, p.y)};
-        }
-        _size = {_max.first - _min.first, _max.second - _min.second};
-    }
-
-    bool GetLink(P position1, P position2, int maxEdgeCount, std::optional<std::vector<P>>& nodeLinks) {
-        _p1 = position1;
-        _p2 = position2;
-        _maxDeep = std::max(10, maxEdgeCount - 1);
-        _data = {{0, {{position1, position1}}}};
-        _deepDict.clear();
-        _calculated.clear();
-        for (int key = 0; key <= _maxDeep; ++key) {
-            if (!_data.count(key)) continue;
-            for (std::size_t r = 0; r < _data[key].size(); ++r) {
-                Scan(_data[key][r].second, key + 1);
-                if (_calculated.count(_p2)) {
-                    nodeLinks = Trace();
-                    return nodeLinks && static_cast<int>(nodeLinks->size()) - 1 <= maxEdgeCount;
-                }
-            }
-        }
-        nodeLinks.reset();
-        return false;
-    }
-
-private:
-    bool IsFree(P p) const {
-        return _min.first - 1 <= p.first && p.first <= _max.first + 1 && _min.second - 1 <= p.second &&
-               p.second <= _max.second + 1 && !_positions.count(p);
-    }
-
-    void Scan(P from, int deep) {
-        _data[deep];
-        for (P direction : {P{1, 0}, P{-1, 0}, P{0, 1}, P{0, -1}}) {
-            const int limit = std::abs(_size.first * direction.first) + std::abs(_size.second * direction.second) + 2;
-            for (int i = 1; i <= limit; ++i) {
-                const P p{from.first + i * direction.first, from.second + i * direction.second};
-                if (p != _p2 && !IsFree(p)) break;
-                const int known = _deepDict.count(p) ? _deepDict[p] : INT_MAX;
-                if (known < deep) break;
-                _data[deep].push_back({from, p});
-                _deepDict[p] = deep;
-                _calculated.insert(p);
-            }
-        }
-    }
-
-    std::optional<std::vector<P>> Trace() const {
-        std::vector<P> path{_p2};
-        P current = _p2;
-        for (int pass = 0; pass <= _maxDeep; ++pass)
-            for (const auto& [level, records] : _data)
-                for (const auto& [origin, reached] : records)
-                    if (reached == current) {
-                        current = origin;
-                        path.push_back(current);
-                        if (current == _p1) return path;
-                    }
-        return std::nullopt;
-    }
-
-    std::set<P> _positions;
-    P _min, _max, _size, _p1, _p2;
-    int _maxDeep = 0;
-    std::map<int, std::vector<std::pair<P, P>>> _data;
-    std::map<P, int> _deepDict;
-    std::set<P> _calculated;
-};
-
 TEST(LinkProcessTest, AgreesWithTheLiteralSearchOnRandomBoards) {
     std::mt19937 random(20240611);
     auto uniform = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     int linked = 0, refused = 0, unreachable = 0;
-    for (int boardIndex = 0; boardIndex < 300; ++boardIndex) {
-        const int width = uniform(1, 9), height = uniform(1, 7), fill = uniform(30, 95);
+    for (int boardIndex = 0; boardIndex < 800; ++boardIndex) {
+        const int width = uniform(1, 14), height = uniform(1, 10), fill = uniform(30, 95);
         const Vector2Int origin{uniform(-20, 5), uniform(-20, 5)};
         std::vector<Vector2Int> tiles;
         for (int y = 0; y < height; ++y)
@@ -263,11 +183,11 @@ TEST(LinkProcessTest, AgreesWithTheLiteralSearchOnRandomBoards) {
         LinkProcess process(tiles);
         LiteralLinkSearch literal(tiles);
         std::vector<Vector2Int> nodeLinks;
-        for (int query = 0; query < 12; ++query) {
+        for (int query = 0; query < 24; ++query) {
             const Vector2Int a = tiles[uniform(0, static_cast<int>(tiles.size()) - 1)];
             const Vector2Int b = tiles[uniform(0, static_cast<int>(tiles.size()) - 1)];
             if (a == b) continue;
-            const int maxEdgeCount = uniform(1, 4);
+            const int maxEdgeCount = uniform(0, 5);
             std::optional<std::vector<LiteralLinkSearch::P>> expectedPath;
             const bool expected = literal.GetLink({a.x, a.y}, {b.x, b.y}, maxEdgeCount, expectedPath);
             ASSERT_EQ(process.GetLink(a, b, maxEdgeCount, nodeLinks), expected) << "board " << boardIndex;
@@ -280,9 +200,23 @@ TEST(LinkProcessTest, AgreesWithTheLiteralSearchOnRandomBoards) {
         }
     }
     // The boards must exercise all three outcomes for the comparison to mean anything.
-    EXPECT_GT(linked, 100);
-    EXPECT_GT(refused, 100);
-    EXPECT_GT(unreachable, 100);
+    EXPECT_GT(linked, 500);
+    EXPECT_GT(refused, 500);
+    EXPECT_GT(unreachable, 500);
+}
+
+TEST(LinkProcessTest, ExtremeSegmentLimitsSearchAsTheSmallestOrTheLargestDepth) {
+    const TextBoard board({"2..1",
+                           "A##B",
+                           "####"},
+                          {0, 0});
+    LinkProcess process(board.tiles);
+    std::vector<Vector2Int> nodeLinks;
+    EXPECT_FALSE(process.GetLink(board.a, board.b, INT_MIN, nodeLinks));
+    EXPECT_EQ(nodeLinks, board.ExpectedPath()) << "the refused path is still found";
+    EXPECT_FALSE(process.HasLink(board.a, board.b, INT_MIN));
+    EXPECT_TRUE(process.GetLink(board.a, board.b, INT_MAX, nodeLinks));
+    EXPECT_TRUE(process.HasLink(board.a, board.b, INT_MAX));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
+#include "platform/engine/main_thread.h"
 #include "platform/file_system.h"
 
 namespace ly {
@@ -30,9 +31,24 @@ std::string AbstractDataStorage::DataPath() const {
 void AbstractDataStorage::SaveData(bool forceSave) {
     if (!forceSave && !_dataChanged) return;
     std::string path = DataPath();
+    _writer.Join();
     WriteAllDataToFile(path, Entries());
     _dataChanged = false;
     Log::Info("Saved Data:" + path, this);
+}
+
+bool AbstractDataStorage::SaveDataInBackground() {
+    if (_writesInFlight > 0) return false;
+    _writeInBackground = true;
+    try {
+        WriteAllDataToFile(DataPath(), Entries());
+    } catch (...) {
+        _writeInBackground = false;
+        throw;
+    }
+    _writeInBackground = false;
+    _dataChanged = false;
+    return true;
 }
 
 void AbstractDataStorage::LoadData() {
@@ -42,6 +58,7 @@ void AbstractDataStorage::LoadData() {
 
 void AbstractDataStorage::DeleteAllData() {
     std::string path = DataPath();
+    _writer.Join();
     Log::Error("Deleted All Data From " + path, this);
     std::error_code ignored;
     std::filesystem::remove(path, ignored);
@@ -57,6 +74,7 @@ SavedValue AbstractDataStorage::GetValue(const std::string& dataKey, SavedValue 
 void AbstractDataStorage::SetValue(const std::string& key, SavedValue data) {
     Entries().SetData(key, std::move(data));
     _dataChanged = true;
+    ++_entryWrites;
 }
 
 void AbstractDataStorage::OpenFolderStoreData() const {
@@ -75,7 +93,31 @@ void AbstractDataStorage::ReplaceWith(const std::string& filePath, const std::st
         Log::Warning("Kept the damaged save file as " + aside, this);
     }
     _damagedFile.clear();
-    ReplaceFile(filePath, bytes);
+    if (!_writeInBackground) {
+        ReplaceFile(filePath, bytes);
+        return;
+    }
+    _writer.Join();
+    ++_writesInFlight;
+    std::weak_ptr<bool> alive = _alive;
+    _writer = WorkerThread([this, alive, filePath, bytes] {
+        std::string error;
+        try {
+            ReplaceFile(filePath, bytes);
+        } catch (const std::exception& failure) {
+            error = failure.what();
+        }
+        MainThread::Post([this, alive, filePath, error] {
+            if (alive.expired()) return;
+            --_writesInFlight;
+            if (!error.empty()) {
+                _dataChanged = true;
+                Log::Warning("Could not save " + filePath + " (" + error + "); trying again at the next save", this);
+                return;
+            }
+            Log::Info("Saved Data:" + filePath, this);
+        });
+    });
 }
 
 }  // namespace ly

@@ -6,6 +6,10 @@
 // Files are replaced atomically (platform/file_system.h). A file that could not be read is kept:
 // before the first write replaces it, it is moved aside as "<file>.damaged-<timestamp>" and the
 // move is logged.
+//
+// SaveDataInBackground (autosave) turns the entries into the file's bytes at once and writes them on
+// a worker, one write at a time; a forced SaveData waits for that write before its own. A failed
+// background write is logged and leaves the store changed, so the next save writes again.
 
 #include <memory>
 #include <string>
@@ -13,6 +17,7 @@
 #include "foundation/save/data_dict.h"
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine/asset.h"
+#include "platform/threads.h"
 
 namespace ly {
 
@@ -30,6 +35,10 @@ public:
     void DeleteData(const std::string& key) override;
     SavedValue GetValue(const std::string& dataKey, SavedValue defaultValue) override;
     void SetValue(const std::string& key, SavedValue data) override;
+    bool SaveDataInBackground() override;
+    std::uint64_t EntryWrites() const override { return _entryWrites; }
+    // Waits for a background write still running.
+    void WaitForBackgroundWrite() { _writer.Join(); }
 
     // Developer action: shows the data folder in the desktop file browser.
     void OpenFolderStoreData() const;
@@ -50,6 +59,12 @@ private:
     bool _loaded = false;
     bool _dataChanged = true;
     std::string _damagedFile;
+    std::uint64_t _entryWrites = 0;
+    bool _writeInBackground = false;
+    int _writesInFlight = 0;  // background writes that have not reported back
+    // Outlives no write: a finished write reports to the main thread only while this lives.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    WorkerThread _writer;  // last, so that it is joined before the fields above go
 };
 
 }  // namespace ly

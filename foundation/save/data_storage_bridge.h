@@ -22,6 +22,8 @@ public:
         return Target().GetValue(dataKey, std::move(defaultValue));
     }
     void SetValue(const std::string& key, SavedValue data) override { Target().SetValue(key, std::move(data)); }
+    bool SaveDataInBackground() override { return Target().SaveDataInBackground(); }
+    std::uint64_t EntryWrites() const override { return Target().EntryWrites(); }
 
 private:
     IDataStorage& Target() const;

@@ -29,6 +29,14 @@ public:
     // Untyped read and write; GetData and SetData go through these.
     virtual SavedValue GetValue(const std::string& dataKey, SavedValue defaultValue) = 0;
     virtual void SetValue(const std::string& key, SavedValue data) = 0;
+    // For autosave: a forced save whose file is written off the main thread where the store can do
+    // that (by default at once; false while an earlier such write still runs: ask again later), and
+    // how many entries were written so far, which autosave watches (0 from stores that cannot tell).
+    virtual bool SaveDataInBackground() {
+        SaveData(true);
+        return true;
+    }
+    virtual std::uint64_t EntryWrites() const { return 0; }
 
     template <typename T>
     T GetData(const std::string& dataKey, T defaultValue) {

@@ -10,6 +10,7 @@ class PopupConfirmQuit;
 class PopupGameResult;
 class LevelGenerator;
 class PopupSpin;
+class PopupDailyReward;
 }  // namespace ly
 
 namespace ly::game {
@@ -31,8 +32,18 @@ void BuildGiftPopups(GameObject* canvas);
 // The prize wheel with its allowances, laid out from the wheel's content.
 PopupSpin* BuildSpinPopup(GameObject* canvas, const WheelContent& wheel);
 
-// The round buttons down the left edge that open the rewards, each with its notice dot; the
-// wheel's allowances keep moving on this canvas while the wheel is closed. Built inactive.
-GameObject* BuildRewardButtons(Scene& scene, PopupSpin* spin, const WheelContent& wheel);
+// The daily streak's seven days around today.
+PopupDailyReward* BuildDailyPopup(GameObject* canvas, const DailyContent& daily);
+
+struct RewardPopups {
+    PopupSpin* spin = nullptr;
+    const WheelContent* wheel = nullptr;
+    PopupDailyReward* daily = nullptr;
+    const DailyContent* dailyContent = nullptr;
+};
+// The round buttons down the left edge that open the rewards; the wheel's allowances keep moving
+// on this canvas while the wheel is closed, the daily streak is checked at start and opens by
+// itself after a board is generated. Built inactive.
+GameObject* BuildRewardButtons(Scene& scene, const RewardPopups& popups, LevelGenerator& generator);
 
 }  // namespace ly::game

@@ -1,24 +1,29 @@
+#include "connect/levels/level_generator.h"
 #include "game/game_services.h"
 #include "game/prefabs/popups.h"
 #include "game/ui/ui_factory.h"
+#include "rewards/daily/auto_show_daily_reward.h"
+#include "rewards/daily/popup_daily_reward.h"
 #include "rewards/spin/popup_spin.h"
 #include "rewards/spin/spin_open_button.h"
+#include "shell/startup/auto_init.h"
 
 namespace ly::game {
 
 namespace {
 
-// A round side button with a picture, a caption and a notice dot.
+// A round side button with a picture, a caption and, when asked for, a notice dot.
 Button* MakeSideButton(GameObject* canvas, const std::string& name, const std::string& icon,
-                       const std::string& caption, float y, GameObject** redDot) {
+                       const std::string& caption, float y, GameObject** redDot = nullptr) {
     Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0, 1}, {70, y}, {104, 104}});
     MakeImage(&button->Owner(), "Icon", icon, {{0.5f, 0.5f}, {0, 6}, {64, 64}});
     Label* label = MakeLabel(&button->Owner(), "Caption", caption, {{0.5f, 0}, {0, 2}, {120, 34}}, 24);
     label->outline = true;
     label->outlineColor = Color{0, 0, 0, 0.5f};
-    *redDot =
-        &MakeImage(&button->Owner(), "RedDot", "pictures/ui/red_dot.png", {{1, 1}, {-12, -12}, {30, 30}})
-             ->Owner();
+    if (redDot)
+        *redDot =
+            &MakeImage(&button->Owner(), "RedDot", "pictures/ui/red_dot.png", {{1, 1}, {-12, -12}, {30, 30}})
+                 ->Owner();
     return button;
 }
 
@@ -44,11 +49,28 @@ void AddSpinButton(GameObject* canvas, PopupSpin* popup, const WheelContent& whe
     tickets->spinCount = wheel.tickets;
 }
 
+void AddDailyButton(GameObject* canvas, PopupDailyReward* popup, const DailyContent& daily,
+                    LevelGenerator& generator) {
+    Button* button =
+        MakeSideButton(canvas, "OpenDaily", "pictures/icons/calendar.png", Text("daily.title"), -330);
+    button->onClick.Bind([popup] { popup->Open(); });
+    DailyRewardManager* manager = daily.manager;
+    auto* init = canvas->AddComponent<AutoInit>();
+    init->initEvent.Bind([manager] { manager->Setup(); });
+    auto* show = canvas->AddComponent<AutoShowDailyReward>();
+    show->data = manager;
+    show->levelIndexStore = Services().levelIndex;
+    show->requireLevelIndex = daily.requireLevelIndex;
+    show->action.Bind([popup] { popup->Open(); });
+    generator.eventBoardGenerated.Bind([show](IBoardView* board) { show->OnBoardGenerate(board); });
+}
+
 }  // namespace
 
-GameObject* BuildRewardButtons(Scene& scene, PopupSpin* spin, const WheelContent& wheel) {
+GameObject* BuildRewardButtons(Scene& scene, const RewardPopups& popups, LevelGenerator& generator) {
     GameObject* canvas = MakeCanvas(scene, "RewardsCanvas", 10);
-    AddSpinButton(canvas, spin, wheel);
+    AddSpinButton(canvas, popups.spin, *popups.wheel);
+    AddDailyButton(canvas, popups.daily, *popups.dailyContent, generator);
     return canvas;
 }
 

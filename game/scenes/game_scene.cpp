@@ -22,6 +22,9 @@ namespace ly::game {
 
 namespace {
 
+// Saved state is written this long after it changes: a crash loses at most this much play.
+constexpr float kAutoSaveDelaySeconds = 3;
+
 Camera* BuildMainCamera(Scene& scene) {
     GameObject* node = scene.CreateRoot("Main Camera");
     node->GetTransform().SetPosition({0, 0, -10});
@@ -102,7 +105,8 @@ void BuildGameScene(Scene& scene) {
     Popup* skins = BuildSkinsPopup(popupCanvas);
     Popup* settings = BuildSettingsPopup(popupCanvas);
     const WheelContent wheel = LoadWheel();
-    PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
+    const DailyContent daily = LoadDaily();
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily};
     BuildGiftPopups(popupCanvas);
     GameObject* menu = BuildMenuBar(
         scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
@@ -111,12 +115,20 @@ void BuildGameScene(Scene& scene) {
     AddAnalytics(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
+    dataManager->autoSaveDelay = kAutoSaveDelaySeconds;
+    // A removed pair changes the board in play, which reaches the store only at the save itself.
+    Handle<DataManager> dataManagerHandle(dataManager);
+    generator->eventBoardGenerated.Bind([dataManagerHandle](IBoardView* board) {
+        board->OnBoardCollectCells().Subscribe([dataManagerHandle](ICellView*, ICellView*) {
+            if (dataManagerHandle) dataManagerHandle->NoteChange();
+        });
+    });
     Handle<LevelGenerator> generatorHandle(generator);
     dataManager->callBackBeforeSaveData.Bind([generatorHandle] {
         if (generatorHandle) generatorHandle->SaveCurrentBoardData();
     });
     GameObject* toasts = BuildToastCanvas(scene);
-    GameObject* rewardButtons = BuildRewardButtons(scene, spin, wheel);
+    GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons});
 
     AddGameSounds(*generator, *hud.goldView);

@@ -1,0 +1,78 @@
+// linkyard-scores: the game's score server.
+#include <csignal>
+#include <ctime>
+#include <iostream>
+#include <memory>
+
+#include "server/api/score_api.h"
+#include "server/app/options.h"
+#include "server/geo/country_lookup.h"
+#include "server/http/http_server.h"
+#include "server/scores/score_service.h"
+#include "server/store/sqlite_store.h"
+
+namespace linkyard::scores {
+namespace {
+
+int64_t Now() {
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+int Serve(const ServerOptions& options, ScoreStore& store) {
+    // Block the stop signals before any thread starts, so only sigwait below sees them.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    ScoreService service(store, options.apps, Now);
+    CountryLookup countries(options.geoipFolder);
+    if (!countries.HasDatabase())
+        std::cerr << "linkyard-scores: no GeoIP database in " << options.geoipFolder
+                  << "; countries stay empty\n";
+    ScoreApi api(service, countries);
+    auto server = std::make_unique<HttpServer>(api, options.address, options.port, options.threads);
+    std::cout << "linkyard-scores: listening on " << options.address << ":" << server->Port() << " with "
+              << service.PlayerCount() << " players" << std::endl;
+
+    int signal = 0;
+    sigwait(&stopSignals, &signal);
+    std::cout << "linkyard-scores: stopping" << std::endl;
+    server->Stop();
+    service.DrainWrites();
+    server.reset();
+    std::cout << "linkyard-scores: stopped" << std::endl;
+    return 0;
+}
+
+int Seed(const ServerOptions& options, ScoreStore& store) {
+    ScoreService service(store, options.apps, Now);
+    for (const auto& app : options.apps) {
+        std::cout << "linkyard-scores: seeding " << options.players << " players for " << app << std::endl;
+        service.Seed(app, options.players, options.seed);
+    }
+    std::cout << "linkyard-scores: " << service.PlayerCount() << " players stored" << std::endl;
+    return 0;
+}
+
+}  // namespace
+}  // namespace linkyard::scores
+
+int main(int argc, char** argv) {
+    using namespace linkyard::scores;
+    std::string error;
+    auto options = ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "linkyard-scores: " << error << "\n" << kUsage;
+        return 2;
+    }
+    try {
+        const std::string database = options->database.empty() ? DefaultDatabasePath() : options->database;
+        SqliteStore store(database);
+        return options->command == "serve" ? Serve(*options, store) : Seed(*options, store);
+    } catch (const std::exception& failure) {
+        std::cerr << "linkyard-scores: " << failure.what() << std::endl;
+        return 1;
+    }
+}

@@ -1,0 +1,76 @@
+#include "server/store/group_commit.h"
+
+#include <iostream>
+
+namespace linkyard::scores {
+
+GroupCommit::GroupCommit(ScoreStore& store) : _store(store), _thread([this] { Run(); }) {}
+
+GroupCommit::~GroupCommit() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+}
+
+void GroupCommit::Enqueue(std::vector<WriteOp> writes, Completion done) {
+    {
+        std::lock_guard lock(_mutex);
+        for (auto& write : writes) _writes.push_back(std::move(write));
+        _completions.push_back(std::move(done));
+    }
+    _wake.notify_one();
+}
+
+void GroupCommit::Drain() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [&] { return !_busy && _completions.empty(); });
+}
+
+uint64_t GroupCommit::CommitCount() const {
+    std::lock_guard lock(_mutex);
+    return _commits;
+}
+
+uint64_t GroupCommit::FailedCount() const {
+    std::lock_guard lock(_mutex);
+    return _failed;
+}
+
+void GroupCommit::Run() {
+    std::vector<WriteOp> writes;
+    std::vector<Completion> completions;
+    for (;;) {
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [&] { return _stopping || !_completions.empty(); });
+            if (_completions.empty()) return;
+            writes.swap(_writes);
+            completions.swap(_completions);
+            _busy = true;
+        }
+        bool durable = true;
+        try {
+            _store.Commit(writes);
+        } catch (const std::exception& error) {
+            std::cerr << "linkyard-scores: commit failed: " << error.what() << std::endl;
+            durable = false;
+        }
+        {
+            std::lock_guard lock(_mutex);
+            ++(durable ? _commits : _failed);
+        }
+        for (auto& done : completions) done(durable);
+        writes.clear();
+        completions.clear();
+        {
+            std::lock_guard lock(_mutex);
+            _busy = false;
+        }
+        _idle.notify_all();
+    }
+}
+
+}  // namespace linkyard::scores
