@@ -153,6 +153,7 @@ void AdsManager::ShowReward(RewardCallbacks callbacks) {
         return;
     }
     _rewardCallbacks = std::move(callbacks);
+    _rewardShowing = true;
     _rewardedAd->Show();
 }
 
@@ -167,11 +168,15 @@ void AdsManager::RewardEarned() {
     Run(_rewardCallbacks.success);
 }
 
-void AdsManager::RewardFailedToShow() { Run(std::exchange(_rewardCallbacks, {}).failedToOpen); }
+void AdsManager::RewardFailedToShow() {
+    _rewardShowing = false;
+    Run(std::exchange(_rewardCallbacks, {}).failedToOpen);
+}
 
 Routine AdsManager::IeRewardClosed() {
     co_await Seconds(kCloseSettleSeconds);
     RewardCallbacks ended = std::exchange(_rewardCallbacks, {});
+    _rewardShowing = false;
     if (!_gotReward) Run(ended.cancel);
     Run(ended.close);
     AddToDelayQueue([this] { RequestReward(); });

@@ -59,6 +59,8 @@ public:
     void ShowBanner();
     void HideBanner();
     bool RewardVideoReady() const;
+    // From the show of a rewarded advert until it has closed or failed to show: it covers the window.
+    bool RewardShowing() const { return _rewardShowing; }
     void ShowInterstitial(InterstitialCallbacks callbacks);
 
 private:
@@ -86,6 +88,7 @@ private:
     InterstitialCallbacks _interstitialCallbacks;
     std::shared_ptr<IFullScreenAd> _rewardedAd;
     bool _gotReward = false;
+    bool _rewardShowing = false;
     // Cleared when a showing's sequence ends, so a late SDK event cannot add to it.
     RewardCallbacks _rewardCallbacks;
 };

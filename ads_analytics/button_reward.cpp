@@ -29,13 +29,25 @@ void ButtonReward::CheckReady() {
         onRewardNotReady.Raise();
 }
 
+void ButtonReward::OnDestroy() {
+    if (auto hook = _successAfterDestroy.lock()) *hook = std::move(onRewardSuccess);
+}
+
 void ButtonReward::ShowReward() {
+    auto successAfterDestroy = std::make_shared<Hook<>>();
+    _successAfterDestroy = successAfterDestroy;
     RewardCallbacks callbacks{
         .open = Forward(this, &ButtonReward::onRewardOpen),
         .failedToOpen = Forward(this, &ButtonReward::onRewardFailedOpen),
         .close = Forward(this, &ButtonReward::onRewardClosed),
         .cancel = Forward(this, &ButtonReward::onRewardCancel),
-        .success = Forward(this, &ButtonReward::onRewardSuccess),
+        .success =
+            [self = Handle<ButtonReward>(this), successAfterDestroy] {
+                if (self)
+                    self->onRewardSuccess.Raise();
+                else
+                    successAfterDestroy->Raise();
+            },
     };
     if (adsManager)
         adsManager->ShowReward(std::move(callbacks));

@@ -1,6 +1,10 @@
 #pragma once
 // A reusable button body that shows a rewarded advert and forwards its outcomes to hooks bound in
 // the editor. While active it tells whether an advert is ready, again on every load.
+// An advert that ends after the button is gone reaches no hook but onRewardSuccess: the player
+// watched it, so the reward is still paid.
+
+#include <memory>
 
 #include "ads_analytics/ads_manager.h"
 #include "platform/engine/component.h"
@@ -24,10 +28,14 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void CheckReady();
     EventToken _loadedToken = 0;
+    // The success hook's new home should the button go while its advert runs; the advert's
+    // callbacks own it.
+    std::weak_ptr<Hook<>> _successAfterDestroy;
 };
 
 }  // namespace ly

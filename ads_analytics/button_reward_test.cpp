@@ -66,7 +66,7 @@ TEST_F(ButtonRewardTest, ForwardsTheOutcomesOfItsAdvertToItsHooks) {
     EXPECT_EQ(hooks, (std::vector<std::string>{"open", "success", "closed"}));
 }
 
-TEST_F(ButtonRewardTest, AnAdvertThatEndsAfterTheButtonIsGoneReachesNoHook) {
+TEST_F(ButtonRewardTest, AnAdvertThatEndsAfterTheButtonIsGoneStillPaysButReachesNoOtherHook) {
     ads.SetShowScript(FakeMobileAds::ShowScript::Manual);
     manager.Init();
     host.StepSeconds(3.5);
@@ -78,7 +78,23 @@ TEST_F(ButtonRewardTest, AnAdvertThatEndsAfterTheButtonIsGoneReachesNoHook) {
     ads.EarnReward();
     ads.Close(FakeMobileAds::Kind::Rewarded);
     host.StepSeconds(1);
-    EXPECT_EQ(hooks, std::vector<std::string>{"open"});
+    EXPECT_EQ(hooks, (std::vector<std::string>{"open", "success"}));
+
+    // An advert of a button that is gone and was skipped pays nothing.
+    hooks.clear();
+    auto detached = GameObject::Create("second");
+    auto* second = detached->AddComponent<ButtonReward>();
+    second->adsManager = &manager;
+    Record(second->onRewardSuccess, "success");
+    GameObject* secondObject = host.ActiveScene().AddRoot(std::move(detached));
+    host.StepSeconds(3.5);
+    second->ShowReward();
+    ads.Open(FakeMobileAds::Kind::Rewarded);
+    host.Step();
+    DestroyImmediate(secondObject);
+    ads.Close(FakeMobileAds::Kind::Rewarded);
+    host.StepSeconds(1);
+    EXPECT_TRUE(hooks.empty());
 }
 
 }  // namespace

@@ -39,6 +39,7 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.gold = &Saved<MoneyStoreObject>(store, "Gold", 0);
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
+    services.doubledLevel = &Saved<SavedDataIntObject>(store, "DoubleGoldLevel", -1);
     services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
     const auto amount = [](double v) { return std::isfinite(v) && v >= 0; };
     const auto index = [](std::int32_t v) { return v >= 0; };

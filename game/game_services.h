@@ -30,6 +30,7 @@ struct GameServices {
     MoneyStoreObject* gold = nullptr;
     MoneyStoreObject* goldInGame = nullptr;
     SavedDataIntObject* levelIndex = nullptr;
+    SavedDataIntObject* doubledLevel = nullptr;
     SavedDataIntObject* requireLevelIndexToGetPet = nullptr;
     SavedDataBoolObject* turnOnRedLine = nullptr;
     SavedDataBoolObject* soundOn = nullptr;

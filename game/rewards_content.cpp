@@ -1,23 +1,12 @@
 #include "game/rewards_content.h"
 
-#include <fstream>
-
+#include "game/content_json.h"
 #include "game/game_services.h"
 #include "platform/json.h"
 
 namespace ly::game {
 
 namespace {
-
-Json ReadContent(const std::string& relative) {
-    std::ifstream file(Services().ContentPath(relative));
-    Json document = Json::parse(file, nullptr, /*allow_exceptions=*/false);
-    if (!document.is_object()) {
-        Log::Error("Content " + relative + " is missing or not a JSON object");
-        return Json::object();
-    }
-    return document;
-}
 
 Color ParseColor(const std::string& hex) {
     if (hex.size() != 7 || hex[0] != '#') return Color::White();

@@ -17,6 +17,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 data=$work/data
 passed=0 failed=0 lost_max=0
+# What the last restart resumed: the least any later restart may come back with.
+start_gold=0 start_level=0
 
 for round in $(seq 1 "$rounds"); do
     log=$work/play.log
@@ -36,14 +38,13 @@ for round in $(seq 1 "$rounds"); do
         continue
     fi
     read -r _ gold level <<<"$(echo "$result" | grep '^resumed ')"
-    if [ -z "$lines" ]; then
-        passed=$((passed + 1))  # killed before play began: nothing to lose
-        continue
-    fi
-    verdict=$(echo "$lines" | awk -v slack="$slack" -v gold="$gold" -v level="$level" '
+    # Killed before play began, there is nothing to lose but what the last restart had.
+    [ -n "$lines" ] || lines="0 $start_gold $start_level"
+    verdict=$(echo "$lines" | awk -v slack="$slack" -v gold="$gold" -v level="$level" \
+                                  -v start_gold="$start_gold" -v start_level="$start_level" '
         { t[NR] = $1; g[NR] = $2; l[NR] = $3 }
         END {
-            last = t[NR]; need_g = g[1]; need_l = l[1]
+            last = t[NR]; need_g = start_gold; need_l = start_level
             for (i = 1; i <= NR; i++) if (t[i] <= last - slack) { need_g = g[i]; need_l = l[i] }
             if (gold < need_g || level < need_l) { printf "lost too much: resumed gold %d level %d, had %d level %d at %.1f s of %.1f s", gold, level, need_g, need_l, last - slack, last; exit }
             if (gold > g[NR]) { printf "resumed gold %d is more than the %d played", gold, g[NR]; exit }
@@ -56,10 +57,12 @@ for round in $(seq 1 "$rounds"); do
             passed=$((passed + 1))
             lost=${verdict#ok }
             lost_max=$(awk -v a="$lost" -v b="$lost_max" 'BEGIN { print (a > b) ? a : b }')
+            start_gold=$gold start_level=$level
             ;;
         *)
             failed=$((failed + 1))
             echo "round $round: $verdict"
+            start_gold=$gold start_level=$level
             ;;
     esac
 done

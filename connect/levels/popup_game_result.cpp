@@ -33,10 +33,40 @@ std::string DoubleBonusText(double gold) {
     return "+" + text;
 }
 
+bool DoubleGold::PaidForThisLevel() const {
+    return doubledLevel && levelIndex && doubledLevel->Value() == levelIndex->Value();
+}
+
+void DoubleGold::Pay(DollarFlyUpController* flyUp, Vector3 viewport) const {
+    if (PaidForThisLevel()) return;
+    if (doubledLevel && levelIndex) doubledLevel->SetValue(levelIndex->Value());
+    const double share = (goldInLevel ? goldInLevel->Money() : 0) / kDoubleRewardCoins;
+    MoneyStoreObject* target = gold;
+    auto pay = [target, share] {
+        if (target) target->SetMoney(target->Money() + share);
+    };
+    if (flyUp)
+        flyUp->Generate(viewport, kDoubleRewardCoins, 0, nullptr, pay);
+    else
+        DollarFlyUpGenerator::PayAtOnce(kDoubleRewardCoins, pay);
+    LogRewardAddGold(AnalyticController::Instance());
+}
+
 void PopupGameResult::Open(std::function<void()> callBack) {
-    if (doubleBonusView) doubleBonusView->SetText(DoubleBonusText(goldInLevel ? goldInLevel->Money() : 0));
     _callBack = std::move(callBack);
     Popup::Open();
+    ShowAmountAndButtons();
+}
+
+void PopupGameResult::ShowAmountAndButtons() {
+    const bool doubled = Accounts().PaidForThisLevel();
+    const double amount = goldInLevel ? goldInLevel->Money() : 0;
+    if (doubleBonusView) doubleBonusView->SetText(DoubleBonusText(doubled ? 2 * amount : amount));
+    if (doubleGoldButton) doubleGoldButton->SetActive(!doubled);
+    if (auto* rect = nextButton ? nextButton->GetComponent<RectTransform>() : nullptr) {
+        if (!_nextPairedX) _nextPairedX = rect->anchoredPosition.x;  // as laid out, beside the double button
+        rect->anchoredPosition.x = doubled ? 0 : *_nextPairedX;
+    }
 }
 
 void PopupGameResult::OnOpen() {
@@ -53,16 +83,8 @@ void PopupGameResult::OnOpen() {
 void PopupGameResult::ClickDoubleReward() {
     const Vector3 screen = EffectPosition(Owner());
     const Vector3 viewport{screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()), 0};
-    const double share = (goldInLevel ? goldInLevel->Money() : 0) / kDoubleRewardCoins;
-    MoneyStoreObject* gold = goldData;
-    auto pay = [gold, share] {
-        if (gold) gold->SetMoney(gold->Money() + share);
-    };
-    if (dollarFlyUpController)
-        dollarFlyUpController->Generate(viewport, kDoubleRewardCoins, 0, nullptr, pay);
-    else
-        DollarFlyUpGenerator::PayAtOnce(kDoubleRewardCoins, pay);
-    LogRewardAddGold(AnalyticController::Instance());
+    Accounts().Pay(dollarFlyUpController, viewport);
+    ShowAmountAndButtons();
 }
 
 void PopupGameResult::ClickNext() {

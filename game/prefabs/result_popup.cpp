@@ -40,6 +40,7 @@ PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton)
     popup->goldData = services.gold;
     popup->dollarFlyUpController = services.dollarFlyUpController;
     popup->levelIndex = services.levelIndex;
+    popup->doubledLevel = services.doubledLevel;
     popup->requireLevelIndexToGetPet = services.requireLevelIndexToGetPet;
     popup->requireLevelMessage = LocalizedTexts::Find("result.require_level");
 
@@ -65,8 +66,10 @@ PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton)
                                {{0.5f, 0}, {-135, 120}, {250, 88}});
     MakeImage(&twice->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {52, 52}});
     *doubleGoldButton = twice;
-    MakeButton(panel, "Next", "pictures/ui/button_green.png", Text("result.next"), {{0.5f, 0}, {135, 120}, {250, 88}},
-               [popup] { popup->ClickNext(); });
+    popup->doubleGoldButton = &twice->Owner();
+    Button* next = MakeButton(panel, "Next", "pictures/ui/button_green.png", Text("result.next"),
+                              {{0.5f, 0}, {135, 120}, {250, 88}}, [popup] { popup->ClickNext(); });
+    popup->nextButton = &next->Owner();
     return popup;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
+#include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
@@ -56,14 +57,15 @@ void WireDoubleGoldAdvert(PopupGameResult& result, Button& button) {
     auto* reward = button.Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     button.onClick.Bind([reward] { reward->ShowReward(); });
-    GameObject* buttonObject = &button.Owner();
-    reward->onRewardSuccess.Bind([&result, buttonObject] {
-        result.ClickDoubleReward();
-        buttonObject->SetActive(false);
+    // The advert may end after the popup is gone (the player quit meanwhile): it pays all the same.
+    reward->onRewardSuccess.Bind([popup = Handle<PopupGameResult>(&result), accounts = result.Accounts()] {
+        if (popup)
+            popup->ClickDoubleReward();
+        else
+            accounts.Pay(nullptr, {});
     });
     ToastEvent* toasts = services.toastEvent;
     reward->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
-    result.onOpen.Bind([buttonObject] { buttonObject->SetActive(true); });
 }
 
 void AddAnalytics(GameObject& shell) {
@@ -129,7 +131,8 @@ void BuildGameScene(Scene& scene) {
     });
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
-    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons});
+    GameObject* helpButtons = BuildHelpButtons(scene, *generator);
+    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons}, {helpButtons});
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -138,6 +141,7 @@ void BuildGameScene(Scene& scene) {
     hud.canvas->SetActive(true);
     menu->SetActive(true);
     rewardButtons->SetActive(true);
+    helpButtons->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);

@@ -78,6 +78,7 @@ MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
     controller->miniGameView = viewNode->AddComponent<MiniGameView>();
     controller->levelGeneratorInstance = services.levelGeneratorInstance;
     controller->gameControllerInstance = shared.gameControllerInstance;
+    controller->buttonsHelp = std::move(helpButtons);
 
     objects.menu = BuildMenu(scene, shared.gameControllerInstance);
     hideWhileOpen.push_back(objects.menu);

@@ -64,6 +64,8 @@ GameObject* BuildShellObjects(Scene& scene, PopupConfirmQuit* quitPopup) {
 
     auto* back = shell->AddComponent<BackUtilities>();
     back->showPopupConfirmQuit.Bind([quitPopup] { quitPopup->Open(); });
+    AdsManager* adverts = services.adsManager;
+    back->keyTakenElsewhere = [adverts] { return adverts && adverts->RewardShowing(); };
     return shell;
 }
 

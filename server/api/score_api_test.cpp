@@ -18,10 +18,19 @@ std::string Score(int64_t score) {
     return json{{"score", score}}.dump();
 }
 
-class ScoreApiTest : public ::testing::Test {
+// The protocol suite runs against every store; PostgreSQL needs the cluster the services script starts.
+class ScoreApiTest : public ::testing::TestWithParam<std::string> {
 protected:
+    void SetUp() override {
+        database = testing::TestDatabase(GetParam(), folder);
+        if (database.empty())
+            GTEST_SKIP() << "no PostgreSQL cluster: run under server/scripts/with_services.sh";
+        server = std::make_unique<TestServer>(database);
+    }
+
     TempFolder folder;
-    std::unique_ptr<TestServer> server = std::make_unique<TestServer>(folder.Path("scores.db"));
+    std::string database;
+    std::unique_ptr<TestServer> server;
 
     std::vector<std::string> NamesOf(const json& table) {
         std::vector<std::string> names;
@@ -30,7 +39,7 @@ protected:
     }
 };
 
-TEST_F(ScoreApiTest, LoginCreatesThePlayerOnceAndIssuesAFreshTokenEachTime) {
+TEST_P(ScoreApiTest, LoginCreatesThePlayerOnceAndIssuesAFreshTokenEachTime) {
     auto first = server->Post("/login", R"({"appName":"linkyard","deviceId":"dev-1"})").Json();
     ASSERT_TRUE(first["accessToken"].is_string());
     EXPECT_EQ(first["accessToken"].get<std::string>().size(), 64u);
@@ -47,7 +56,7 @@ TEST_F(ScoreApiTest, LoginCreatesThePlayerOnceAndIssuesAFreshTokenEachTime) {
     EXPECT_NE(other["leaderboard"]["userId"], record["userId"]);
 }
 
-TEST_F(ScoreApiTest, ChangedDataComesBackAtTheNextLoginAndInTheTable) {
+TEST_P(ScoreApiTest, ChangedDataComesBackAtTheNextLoginAndInTheTable) {
     std::string token = server->LogIn("dev-1");
     const std::string profile = R"({"avatarId":"cat","isVip":true,"country":"Norway"})";
     auto reply = server->Post(
@@ -70,7 +79,7 @@ TEST_F(ScoreApiTest, ChangedDataComesBackAtTheNextLoginAndInTheTable) {
     EXPECT_EQ(table["top"][0]["publicData"], profile);
 }
 
-TEST_F(ScoreApiTest, TablesRankByScoreAndAroundCentresOnThePlayer) {
+TEST_P(ScoreApiTest, TablesRankByScoreAndAroundCentresOnThePlayer) {
     std::vector<std::string> tokens;
     for (int i = 0; i < 9; ++i) {
         tokens.push_back(server->LogIn("dev-" + std::to_string(i)));
@@ -95,7 +104,7 @@ TEST_F(ScoreApiTest, TablesRankByScoreAndAroundCentresOnThePlayer) {
     EXPECT_EQ(NamesOf(bottom), (std::vector<std::string>{"p4", "p3", "p2", "p1", "p0"}));
 }
 
-TEST_F(ScoreApiTest, TodayAndWeekKeepTheBestScoreOfTheirPeriod) {
+TEST_P(ScoreApiTest, TodayAndWeekKeepTheBestScoreOfTheirPeriod) {
     std::string token = server->LogIn("dev-1");
     ASSERT_EQ(server->Post("/user", Score(500), token).status, 200);
     ASSERT_EQ(server->Post("/user", Score(300), token).status, 200);
@@ -115,13 +124,13 @@ TEST_F(ScoreApiTest, TodayAndWeekKeepTheBestScoreOfTheirPeriod) {
     EXPECT_EQ(row("all")["rank"], 1);
 }
 
-TEST_F(ScoreApiTest, EverythingAnsweredSurvivesARestart) {
+TEST_P(ScoreApiTest, EverythingAnsweredSurvivesARestart) {
     std::string token = server->LogIn("dev-1");
     ASSERT_EQ(server->Post("/user", json{{"score", 42}, {"name", "Kim"}}.dump(), token).status, 200);
     std::string other = server->LogIn("dev-2");
     ASSERT_EQ(server->Post("/user", Score(50), other).status, 200);
     server.reset();
-    server = std::make_unique<TestServer>(folder.Path("scores.db"));
+    server = std::make_unique<TestServer>(database);
 
     auto table = server->Get("/top?type=today&appName=linkyard&mode=normal&limit=5", token);
     ASSERT_EQ(table.status, 200) << "the token outlives the restart";
@@ -132,10 +141,10 @@ TEST_F(ScoreApiTest, EverythingAnsweredSurvivesARestart) {
         50);
 }
 
-TEST_F(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
+TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
     server->Service().Seed("linkyard", 500, 3);
     server.reset();
-    server = std::make_unique<TestServer>(folder.Path("scores.db"));
+    server = std::make_unique<TestServer>(database);
     std::string token = server->LogIn("dev-1");
     ASSERT_EQ(server->Post("/user", Score(1'000'000), token).status, 200);
     auto all = server->Get("/top?type=all&appName=linkyard&mode=normal&limit=100", token).Json();
@@ -150,7 +159,7 @@ TEST_F(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
     EXPECT_NE(server->Get("/metrics").body.find("linkyard_players 501\n"), std::string::npos);
 }
 
-TEST_F(ScoreApiTest, RefusalsAreClientErrorsWithAJsonReason) {
+TEST_P(ScoreApiTest, RefusalsAreClientErrorsWithAJsonReason) {
     std::string token = server->LogIn("dev-1");
     const std::string score = Score(10);
     const std::map<std::string, std::string> signedWithoutToken{{"X-Sign", Md5Hex(score + Md5Hex(""))}};
@@ -201,7 +210,7 @@ TEST_F(ScoreApiTest, RefusalsAreClientErrorsWithAJsonReason) {
         << "nothing was changed";
 }
 
-TEST_F(ScoreApiTest, OperatorEndpointsAndTheCountryOfALoopbackCaller) {
+TEST_P(ScoreApiTest, OperatorEndpointsAndTheCountryOfALoopbackCaller) {
     EXPECT_EQ(server->Get("/health").Json(), json({{"status", "ok"}}));
     EXPECT_EQ(server->Get("/json").Json(), json({{"country", ""}}));
     server->LogIn("dev-1");
@@ -211,12 +220,15 @@ TEST_F(ScoreApiTest, OperatorEndpointsAndTheCountryOfALoopbackCaller) {
     EXPECT_NE(metrics.body.find("linkyard_players 1\n"), std::string::npos) << metrics.body;
 }
 
+INSTANTIATE_TEST_SUITE_P(Stores, ScoreApiTest, ::testing::Values("SQLite", "PostgreSQL"),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+
 TEST(ScoreApiRateTest, TooManyRequestsFromOneAddressOrForOnePlayerAreRefused) {
     TempFolder folder;
     ApiLimits limits;
     limits.addressPerSecond = 0.001, limits.addressBurst = 30;  // no refill within the test
     limits.playerPerSecond = 0.001, limits.playerBurst = 5;
-    TestServer server(folder.Path("scores.db"), TestServer::kThursdayNoon, limits);
+    TestServer server(folder.Path("scores.db").string(), TestServer::kThursdayNoon, limits);
     const std::string token = server.LogIn("dev-1");
     std::vector<int> statuses;
     for (int i = 0; i < 7; ++i) statuses.push_back(server.Post("/user", Score(i), token).status);

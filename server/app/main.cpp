@@ -9,7 +9,7 @@
 #include "server/geo/country_lookup.h"
 #include "server/http/http_server.h"
 #include "server/scores/score_service.h"
-#include "server/store/sqlite_store.h"
+#include "server/store/open_store.h"
 
 namespace linkyard::scores {
 namespace {
@@ -31,7 +31,12 @@ int Serve(const ServerOptions& options, ScoreStore& store) {
     if (!countries.HasDatabase())
         std::cerr << "linkyard-scores: no GeoIP database in " << options.geoipFolder
                   << "; countries stay empty\n";
-    ScoreApi api(service, countries);
+    ApiLimits limits;
+    limits.addressPerSecond = options.addressPerSecond;
+    limits.addressBurst = 3 * options.addressPerSecond;
+    limits.playerPerSecond = options.playerPerSecond;
+    limits.playerBurst = 4 * options.playerPerSecond;
+    ScoreApi api(service, countries, limits);
     auto server = std::make_unique<HttpServer>(api, options.address, options.port, options.threads);
     std::cout << "linkyard-scores: listening on " << options.address << ":" << server->Port() << " with "
               << service.PlayerCount() << " players" << std::endl;
@@ -69,8 +74,8 @@ int main(int argc, char** argv) {
     }
     try {
         const std::string database = options->database.empty() ? DefaultDatabasePath() : options->database;
-        SqliteStore store(database);
-        return options->command == "serve" ? Serve(*options, store) : Seed(*options, store);
+        auto store = OpenStore(database);
+        return options->command == "serve" ? Serve(*options, *store) : Seed(*options, *store);
     } catch (const std::exception& failure) {
         std::cerr << "linkyard-scores: " << failure.what() << std::endl;
         return 1;

@@ -7,9 +7,10 @@
 namespace linkyard::scores {
 
 const char* const kUsage =
-    "usage: linkyard-scores serve [--listen ADDRESS:PORT] [--db FILE] [--app NAME]... [--threads N]\n"
-    "                             [--geoip FOLDER]\n"
-    "       linkyard-scores seed --players N [--db FILE] [--app NAME] [--random-seed N]\n";
+    "usage: linkyard-scores serve [--listen ADDRESS:PORT] [--db FILE|postgresql://...] [--app NAME]... "
+    "[--threads N]\n"
+    "                             [--geoip FOLDER] [--rate-per-address N] [--rate-per-player N]\n"
+    "       linkyard-scores seed --players N [--db FILE|postgresql://...] [--app NAME] [--random-seed N]\n";
 
 namespace {
 
@@ -55,6 +56,10 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
             ok = ParseNumber(value, options.threads, 1, 256);
         else if (flag == "--geoip")
             options.geoipFolder = value;
+        else if (flag == "--rate-per-address")
+            ok = ParseNumber(value, options.addressPerSecond, 0.0, 1e9);
+        else if (flag == "--rate-per-player")
+            ok = ParseNumber(value, options.playerPerSecond, 0.0, 1e9);
         else if (flag == "--players")
             ok = ParseNumber<int64_t>(value, options.players, 1, 100'000'000);
         else if (flag == "--random-seed")

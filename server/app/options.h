@@ -16,6 +16,8 @@ struct ServerOptions {
     std::set<std::string> apps;
     int threads = 2;
     std::string geoipFolder = "/usr/share/GeoIP";
+    double addressPerSecond = 20;  // 0: no limit
+    double playerPerSecond = 5;
     int64_t players = 0;  // seed
     uint64_t seed = 1;    // seed's random source
 };

@@ -3,9 +3,12 @@
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
+#include <cstdlib>
 #include <random>
 
 #include "server/security/crypto.h"
+#include "server/store/open_store.h"
+#include "server/store/postgres_store.h"
 
 namespace linkyard::scores::testing {
 
@@ -41,10 +44,18 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-TestServer::TestServer(const std::filesystem::path& database, int64_t now, ApiLimits limits)
+std::string TestDatabase(const std::string& kind, const TempFolder& folder) {
+    if (kind == "SQLite") return folder.Path("scores.db").string();
+    const char* url = std::getenv("LINKYARD_TEST_POSTGRES_URL");
+    if (kind != "PostgreSQL" || !url || !*url) return "";
+    PostgresStore::DropSchema(url);
+    return url;
+}
+
+TestServer::TestServer(const std::string& database, int64_t now, ApiLimits limits)
     : _now(std::make_shared<std::atomic<int64_t>>(now)),
-      _store(database.string()),
-      _service(std::make_unique<ScoreService>(_store, std::set<std::string>{"linkyard"},
+      _store(OpenStore(database)),
+      _service(std::make_unique<ScoreService>(*_store, std::set<std::string>{"linkyard"},
                                               [clock = _now] { return clock->load(); })),
       _countries("/usr/share/GeoIP"),
       _api(std::make_unique<ScoreApi>(*_service, _countries, limits)),

@@ -11,7 +11,7 @@
 #include "server/geo/country_lookup.h"
 #include "server/http/http_server.h"
 #include "server/scores/score_service.h"
-#include "server/store/sqlite_store.h"
+#include "server/store/score_store.h"
 
 namespace linkyard::scores::testing {
 
@@ -38,7 +38,11 @@ private:
     std::filesystem::path _path;
 };
 
-// The whole server on a free loopback port over a SQLite file, with a clock the test moves.
+// Where a test's data goes for the store kind "SQLite" (a file in the folder) or "PostgreSQL" (the
+// cluster named by LINKYARD_TEST_POSTGRES_URL, emptied first). Empty when that store is not at hand.
+std::string TestDatabase(const std::string& kind, const TempFolder& folder);
+
+// The whole server on a free loopback port over a store, with a clock the test moves.
 class TestServer {
 public:
     // The server's limits without the rate limits, which the tests that want them set.
@@ -50,7 +54,7 @@ public:
 
     static constexpr int64_t kThursdayNoon = 1'767'268'800;  // 2026-01-01 12:00 UTC
 
-    explicit TestServer(const std::filesystem::path& database, int64_t now = kThursdayNoon,
+    explicit TestServer(const std::string& database, int64_t now = kThursdayNoon,
                         ApiLimits limits = Unthrottled());
     ~TestServer();
 
@@ -66,7 +70,7 @@ public:
 
 private:
     std::shared_ptr<std::atomic<int64_t>> _now;
-    SqliteStore _store;
+    std::unique_ptr<ScoreStore> _store;
     std::unique_ptr<ScoreService> _service;
     CountryLookup _countries;
     std::unique_ptr<ScoreApi> _api;

@@ -5,7 +5,9 @@
 namespace ly {
 
 void BackUtilities::Update() {
-    if (BackKey::WasPressedThisFrame()) showPopupConfirmQuit.Raise();
+    if (!BackKey::WasPressedThisFrame()) return;
+    if (keyTakenElsewhere && keyTakenElsewhere()) return;
+    showPopupConfirmQuit.Raise();
 }
 
 }  // namespace ly

@@ -1,0 +1,27 @@
+#include "connect/help/number_store.h"
+
+#include <string>
+
+namespace ly {
+
+void NumberStore::SetValue(int value) {
+    if (valueStore) valueStore->SetValue(value);
+    UpdateView();
+}
+
+void NumberStore::OnEnable() {
+    UpdateView();
+    if (valueStore) valueStore->OnDataObjectChanged.Resubscribe(_changedToken, [this] { UpdateView(); });
+}
+
+void NumberStore::OnDisable() {
+    if (valueStore) valueStore->OnDataObjectChanged.Unsubscribe(_changedToken);
+}
+
+void NumberStore::UpdateView() {
+    const int value = Value();
+    if (textView) textView->SetText(std::to_string(value));
+    if (adsIcon) adsIcon->SetActive(value == 0);
+}
+
+}  // namespace ly

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Kills the score server with SIGKILL under a stream of score posts, restarts it, and checks that
+# every post it had answered is still there. Not part of make test: it runs for as many rounds as
+# asked. Usage: server/scripts/crash_test.sh BINARY [ROUNDS] [postgresql://URL]
+set -euo pipefail
+binary=$1
+rounds=${2:-20}
+database_url=${3:-}
+here=$(cd "$(dirname "$0")" && pwd)
+folder=$(mktemp -d)
+database=${database_url:-$folder/scores.db}
+pid=""
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
+
+start_server() {
+  "$binary" serve --listen 127.0.0.1:0 --db "$database" --rate-per-address 0 --rate-per-player 0 >"$folder/out" 2>&1 &
+  pid=$!
+  for _ in $(seq 100); do
+    port=$(sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$folder/out")
+    [ -n "$port" ] && return
+    sleep 0.05
+  done
+  cat "$folder/out"
+  exit 1
+}
+
+total_posts=0
+for round in $(seq "$rounds"); do
+  start_server
+  python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check >/dev/null ||
+    { echo "round $round: answered posts were lost"; python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check; exit 1; }
+  python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" >"$folder/poster" &
+  poster=$!
+  sleep "0.$((RANDOM % 8 + 2))"
+  kill -9 "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=""
+  wait "$poster"
+  posts=$(sed -n 's/posts confirmed this round: //p' "$folder/poster")
+  total_posts=$((total_posts + posts))
+  echo "round $round: killed under load after $posts answered posts"
+done
+start_server
+python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check
+echo "crash test: $rounds kills, $total_posts answered posts, none lost"
