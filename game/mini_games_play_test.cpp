@@ -47,7 +47,7 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     ASSERT_NE(merge, nullptr);
     EXPECT_TRUE(game.Tiles().empty()) << "the board's tiles are hidden";
     EXPECT_EQ(Find("Play2048"), nullptr) << "the main game's buttons are hidden";
-    EXPECT_EQ(Find("HelpCanvas"), nullptr) << "and so are the help buttons";
+    EXPECT_EQ(Find("HelpHint"), nullptr) << "and so are the help buttons";
     game.TapObject("MenuNewGame");  // the menu over the new board
 
     const double gold = Services().gold->Value();
@@ -65,7 +65,7 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     game.host.StepSeconds(1);
     EXPECT_EQ(game.Tiles().size(), tiles);
     EXPECT_NE(Find("Play2048"), nullptr);
-    EXPECT_NE(Find("HelpCanvas"), nullptr);
+    EXPECT_NE(Find("HelpHint"), nullptr);
 }
 
 }  // namespace

@@ -108,7 +108,8 @@ void BuildGameScene(Scene& scene) {
     Popup* settings = BuildSettingsPopup(popupCanvas);
     const WheelContent wheel = LoadWheel();
     const DailyContent daily = LoadDaily();
-    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily};
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel,
+                               BuildDailyPopup(popupCanvas, daily), &daily};
     BuildGiftPopups(popupCanvas);
     GameObject* menu = BuildMenuBar(
         scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
@@ -132,7 +133,9 @@ void BuildGameScene(Scene& scene) {
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
-    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons}, {helpButtons});
+    MiniGameObjects miniGames =
+        BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
+                       {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
 
     AddGameSounds(*generator, *hud.goldView);
 

@@ -46,15 +46,16 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
         const char* picture;
         const char* text;
         const Template* game;
-        float x;
+        int row;
     };
     const Entry entries[] = {
-        {"Play2048", "pictures/ui/button_orange.png", "minigame.merge2048", &Merge2048Template(), -220},
+        {"Play2048", "pictures/ui/button_orange.png", "minigame.merge2048", &Merge2048Template(), 0},
     };
     for (const Entry& entry : entries) {
         const Template* game = entry.game;
-        MakeButton(canvas, entry.name, entry.picture, Text(entry.text),
-                   {{0.5f, 0}, {entry.x, 200}, {200, 76}},
+        // A column at the right edge, under the level number.
+        Place place{{1, 1}, {-112, -180.f - 92.f * static_cast<float>(entry.row)}, {200, 76}};
+        MakeButton(canvas, entry.name, entry.picture, Text(entry.text), place,
                    [controller, game] { controller->ShowMiniGame(game); });
     }
     return canvas;
@@ -63,7 +64,7 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
 }  // namespace
 
 MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
-                               std::vector<GameObject*> hideWhileOpen) {
+                               std::vector<GameObject*> hideWhileOpen, std::vector<GameObject*> helpButtons) {
     GameServices& services = Services();
     MakeSharedAssets(mainCamera);
     AnchorGoldIcon(hud, mainCamera);

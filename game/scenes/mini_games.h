@@ -19,8 +19,9 @@ struct MiniGameObjects {
     GameObject* menu = nullptr;        // the buttons' canvas, built inactive
 };
 
-// `hideWhileOpen` are the main game's controls, hidden while a mini-game is open.
+// `hideWhileOpen` are the main game's controls, hidden while a mini-game is open; `helpButtons`
+// (hint, shuffle) the controller hides and shows itself as it pauses and resumes the board.
 MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
-                               std::vector<GameObject*> hideWhileOpen);
+                               std::vector<GameObject*> hideWhileOpen, std::vector<GameObject*> helpButtons);
 
 }  // namespace ly::game
