@@ -16,6 +16,10 @@ void Run(const std::function<void()>& callback) {
 
 void AdsManager::OnMainLoop(std::function<void()> work) { AdsEventExecutor::ExecuteInUpdate(std::move(work)); }
 
+RoutineId AdsManager::RunOnRunner(Routine routine) {
+    return _routines.Start(AdsEventExecutor::Runner(), std::move(routine));
+}
+
 void AdsManager::Init() {
     if (!enableAds) return;
     if (!sdk) {
@@ -33,10 +37,9 @@ void AdsManager::Init() {
 // ---- load queue and retries ----
 
 void AdsManager::AddToDelayQueue(std::function<void()> action) {
-    if (!_queueDelayAction) {
-        _queueDelayAction.emplace();
-        AdsEventExecutor::Runner().StartRoutine(IeRunDelayQueue());
-    }
+    if (!_queueDelayAction) _queueDelayAction.emplace();
+    // The runner is a scene object: when the engine tore it down, the queue starts again on a new one.
+    if (!RoutineScheduler::IsRunning(_queueRoutine)) _queueRoutine = RunOnRunner(IeRunDelayQueue());
     _queueDelayAction->push_back(std::move(action));
 }
 
@@ -54,7 +57,7 @@ Routine AdsManager::IeRunDelayQueue() {
 void AdsManager::ReloadAdsOnFailed(const std::string& key, std::function<void()> load) {
     float& stored = _dictionaryDelayTime.try_emplace(key, kFirstRetrySeconds).first->second;
     float delay = stored;
-    AdsEventExecutor::Runner().StartRoutine(IeQueueAfter(delay, std::move(load)));
+    RunOnRunner(IeQueueAfter(delay, std::move(load)));
     if (delay < kRetryGrowthLimitSeconds) stored = delay * 2;
 }
 
@@ -134,7 +137,7 @@ void AdsManager::RequestReward() {
     handlers.onUserEarnedReward = [this](const AdReward&) {
         OnMainLoop([this] { OnMainLoop([this] { RewardEarned(); }); });
     };
-    handlers.onClosed = [this] { OnMainLoop([this] { AdsEventExecutor::Runner().StartRoutine(IeRewardClosed()); }); };
+    handlers.onClosed = [this] { OnMainLoop([this] { RunOnRunner(IeRewardClosed()); }); };
     handlers.onFailedToShow = [this](const AdError&) { OnMainLoop([this] { RewardFailedToShow(); }); };
     handlers.onFailedToLoad = [this](const AdError&) {
         OnMainLoop([this] { ReloadAdsOnFailed("Reward", [this] { RequestReward(); }); });

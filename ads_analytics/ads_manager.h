@@ -14,6 +14,7 @@
 #include "platform/ads_sdk.h"
 #include "platform/engine/asset.h"
 #include "platform/engine/routine.h"
+#include "platform/engine/routine_group.h"
 
 namespace ly {
 
@@ -76,11 +77,13 @@ private:
     Routine IeQueueAfter(float delay, std::function<void()> action);
     Routine IeRewardClosed();
     static void OnMainLoop(std::function<void()> work);
+    RoutineId RunOnRunner(Routine routine);
 
     Event<> _onRewardLoaded;
     Event<> _onRewardOpen;
     Event<> _onAdsClicked;
     std::optional<std::deque<std::function<void()>>> _queueDelayAction;
+    RoutineId _queueRoutine = 0;
     std::map<std::string, float> _dictionaryDelayTime;
     std::shared_ptr<IBannerView> _bannerView;
     bool _bannerShowing = false;
@@ -91,6 +94,8 @@ private:
     bool _rewardShowing = false;
     // Cleared when a showing's sequence ends, so a late SDK event cannot add to it.
     RewardCallbacks _rewardCallbacks;
+    // Declared last, so destroyed first: its routines stop before anything they use goes.
+    RoutineGroup _routines;
 };
 
 }  // namespace ly

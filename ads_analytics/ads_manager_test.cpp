@@ -258,5 +258,30 @@ TEST_F(AdsManagerTest, ControllerHidesTheBannerAndNeverShowsInterstitials) {
     EXPECT_EQ(fake.ShowCount(Kind::Interstitial), 0);
 }
 
+// The manager's routines run on the shared runner and reach it through `this`.
+TEST(AdsManagerLifetimeTest, ResettingTheManagerStopsItsRoutinesOnTheSharedRunner) {
+    HeadlessHost host;
+    FakeMobileAds fake;
+    fake.ScriptLoads(Kind::Rewarded, {false});  // leaves a retry waiting as well as the queue
+    auto manager = std::make_unique<AdsManager>();
+    manager->sdk = &fake;
+    manager->Init();
+    host.StepSeconds(3.5);
+    std::size_t before = RoutineScheduler::Count();
+    manager.reset();
+    EXPECT_LT(RoutineScheduler::Count(), before);
+    host.StepSeconds(10);  // a routine left behind would run on the freed manager
+    EXPECT_EQ(fake.LoadTimes(Kind::Rewarded).size(), 1u);
+}
+
+TEST_F(AdsManagerTest, TheLoadQueueStartsAgainWhenItsRunnerWasTornDown) {
+    InitAndLoad();
+    DestroyImmediate(&AdsEventExecutor::Runner().Owner());
+    manager.ShowReward({});
+    host.StepSeconds(1.5);
+    EXPECT_EQ(fake.CreatedCount(Kind::Rewarded), 2) << "the closed advert is replaced through a new queue";
+    EXPECT_TRUE(manager.RewardVideoReady());
+}
+
 }  // namespace
 }  // namespace ly

@@ -4,6 +4,7 @@
 
 #include "connect/skins/skin_content.h"
 #include "shell/text/localized_texts.h"
+#include "shell/text/text_format.h"
 
 namespace ly::game {
 
@@ -65,6 +66,11 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.toastEvent = &AssetRegistry::Create<ToastEvent>("ToastEvent");
     services.toastEvent->rewardNotReady = LocalizedTexts::Find("toast.reward_not_ready");
     services.toastEvent->noticeReset = LocalizedTexts::Find("toast.notice_reset");
+    ToastEvent* toasts = services.toastEvent;
+    store.OnDamagedFileKept.Subscribe(
+        [toasts](const std::string& aside) { toasts->InvokeEventShowToast(FormatText(Text("toast.save_damaged"), {aside})); });
+    store.OnSavingFails.Subscribe(
+        [toasts](const std::string& why) { toasts->InvokeEventShowToast(FormatText(Text("toast.save_fails"), {why})); });
 
     services.buttonZoom = &AssetRegistry::Create<ScaleAnimButtonTemplate>("ButtonZoom");
     services.buttonSound = &AssetRegistry::Create<PlaySoundButtonTemplate>("ButtonSound");

@@ -8,7 +8,7 @@
 #include "ads_analytics/ads_controller.h"
 #include "ads_analytics/ads_manager.h"
 #include "ads_analytics/analytic_controller.h"
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "connect/levels/level_generator_instance.h"
 #include "connect/skins/shop_store.h"
 #include "foundation/popup/popup_event.h"

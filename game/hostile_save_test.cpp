@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <limits>
 
@@ -117,6 +119,36 @@ TEST(HostileSaveTest, ALevelFarPastTheLastTemplateIsPlayedFromTheLoop) {
         EXPECT_FALSE(WarnedAbout(log, "Saved value"));
         EXPECT_EQ(Services().levelIndex->Value(), level);
         EXPECT_TRUE(game.TapOnePair());
+    }
+}
+
+// The player hears of a save that could not be read, and of saving that fails, in a toast.
+TEST(HostileSaveTest, ADamagedSaveAndAFolderThatTakesNoSaveAreToldInAToast) {
+    for (bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "damaged save" : "no save possible");
+        Session game;
+        const std::string path = game.host.DataDir() + "/linkyard.dat";
+        if (damaged) std::ofstream(path) << "\x01 this is no save file";
+        // As a read-only folder does (for any user): the replacement cannot be written.
+        else std::filesystem::create_directories(path + ".tmp/blocked");
+        game.StartAndReachTheBoard();
+        if (testing::Test::HasFatalFailure()) return;
+        std::vector<std::string> toasts;
+        Services().toastEvent->EventShowToast.Subscribe([&](const std::string& text) { toasts.push_back(text); });
+        ASSERT_TRUE(game.TapOnePair());
+        for (int i = 0; i < 3; ++i) {
+            game.host.StepSeconds(4);
+            Services().store->WaitForBackgroundWrite();
+            game.host.Step();
+        }
+        ASSERT_EQ(toasts.size(), 1u) << "told once";
+        if (damaged) {
+            EXPECT_NE(toasts[0].find("could not be read"), std::string::npos) << toasts[0];
+            EXPECT_NE(toasts[0].find(path + ".damaged-"), std::string::npos) << toasts[0];
+        } else {
+            EXPECT_NE(toasts[0].find("cannot save"), std::string::npos) << toasts[0];
+            EXPECT_NE(toasts[0].find(path), std::string::npos) << toasts[0];
+        }
     }
 }
 

@@ -15,7 +15,7 @@
 #include "connect/cells/cell_store_builder.h"
 #include "connect/cells/cell_store_view.h"
 #include "connect/cells/cell_view.h"
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "connect/effects/green_line_view.h"
 #include "connect/effects/wrong_line_view.h"
 #include "connect/skins/shop_store.h"

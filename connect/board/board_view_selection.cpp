@@ -5,7 +5,7 @@
 
 #include "connect/board/board_view.h"
 #include "connect/cells/cell_destroyed_animate_generator.h"
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "shell/sound/pop_sound_player.h"
 
 namespace ly {
@@ -103,7 +103,6 @@ Routine BoardView::IeHideLine(InterfaceObject<ILineView>* line, float delay) {
 }
 
 void BoardView::ShowGolds(const std::vector<Vector2Int>& path) {
-    if (!dollarFlyUpController) return;
     Camera* camera = CellStoreView()->CameraView();
     const auto points = WorldPath(path);
     // Coins may land after the board is gone, so they credit the saved values, never the board.
@@ -111,7 +110,7 @@ void BoardView::ShowGolds(const std::vector<Vector2Int>& path) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         const Vector3 middle = (points[i - 1] + points[i]) / 2;
         const Vector3 viewPort = camera ? camera->WorldToViewportPoint(middle) : Vector3{0.5f, 0.5f, 0};
-        dollarFlyUpController->Generate(viewPort, 1, 0, nullptr, credit);
+        FlyUpCoins(dollarFlyUpController, viewPort, 1, 0, nullptr, credit);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "connect/board/board_test_fixture.h"
-#include "connect/effects/dollar_fly_up_generator.h"
+#include "foundation/money/dollar_fly_up_generator.h"
 #include "platform/engine/canvas.h"
 
 namespace ly {
@@ -154,6 +154,15 @@ TEST_F(BoardViewTest, CoinsFlyFromEachSegmentsMiddleAndPayWhenTheyLand) {
     EXPECT_EQ(generator->Owner().GetComponentsInChildren<DollarFlyUp>().size(), 3u) << "one coin per segment";
     EXPECT_EQ(gold.Value(), 100);
     host.StepSeconds(0.5);
+    EXPECT_EQ(gold.Value(), 130);
+    EXPECT_EQ(goldInGame.Value(), 30);
+}
+
+TEST_F(BoardViewTest, WithNoCoinFlyUpSetThePairIsPaidAtOnce) {
+    PlaceBoard({"abca", "dbcd"});
+    board->dollarFlyUpController = nullptr;
+    TapSquare({0, 1});
+    TapSquare({3, 1});
     EXPECT_EQ(gold.Value(), 130);
     EXPECT_EQ(goldInGame.Value(), 30);
 }

@@ -1,6 +1,6 @@
 #include "connect/effects/text_fly_up.h"
 
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 
 namespace ly {
 

@@ -5,8 +5,7 @@
 
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
-#include "connect/effects/dollar_fly_up_generator.h"
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 #include "platform/engine/screen.h"
 #include "shell/text/text_format.h"
 
@@ -45,10 +44,7 @@ void DoubleGold::Pay(DollarFlyUpController* flyUp, Vector3 viewport) const {
     auto pay = [target, share] {
         if (target) target->SetMoney(target->Money() + share);
     };
-    if (flyUp)
-        flyUp->Generate(viewport, kDoubleRewardCoins, 0, nullptr, pay);
-    else
-        DollarFlyUpGenerator::PayAtOnce(kDoubleRewardCoins, pay);
+    FlyUpCoins(flyUp, viewport, kDoubleRewardCoins, 0, nullptr, pay);
     LogRewardAddGold(AnalyticController::Instance());
 }
 

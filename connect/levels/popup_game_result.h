@@ -8,7 +8,7 @@
 #include <functional>
 #include <optional>
 
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "foundation/popup/popup.h"
 #include "foundation/saved/money_store_object.h"
 #include "foundation/saved/saved_data_objects.h"

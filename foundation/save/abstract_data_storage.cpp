@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/engine/application.h"
 #include "platform/engine/log.h"
@@ -32,9 +33,27 @@ void AbstractDataStorage::SaveData(bool forceSave) {
     if (!forceSave && !_dataChanged) return;
     std::string path = DataPath();
     _writer.Join();
-    WriteAllDataToFile(path, Entries());
+    try {
+        WriteAllDataToFile(path, Entries());
+    } catch (const std::exception& error) {
+        SavingFailed(path, error.what());
+        throw;
+    }
     _dataChanged = false;
+    SavingWorked();
     Log::Info("Saved Data:" + path, this);
+}
+
+void AbstractDataStorage::SavingFailed(const std::string& filePath, const std::string& reason) {
+    _dataChanged = true;
+    if (std::exchange(_savingFails, true)) return;
+    const std::string why = filePath + " (" + reason + ")";
+    Log::Warning("Could not save " + why + "; trying again at every save", this);
+    OnSavingFails.Raise(why);
+}
+
+void AbstractDataStorage::SavingWorked() {
+    if (std::exchange(_savingFails, false)) Log::Info("Saving works again: " + DataPath(), this);
 }
 
 bool AbstractDataStorage::SaveDataInBackground() {
@@ -91,6 +110,7 @@ void AbstractDataStorage::ReplaceWith(const std::string& filePath, const std::st
     if (_damagedFile == filePath && std::filesystem::exists(filePath)) {
         std::string aside = MoveDamagedFileAside(filePath);
         Log::Warning("Kept the damaged save file as " + aside, this);
+        OnDamagedFileKept.Raise(aside);
     }
     _damagedFile.clear();
     if (!_writeInBackground) {
@@ -111,10 +131,10 @@ void AbstractDataStorage::ReplaceWith(const std::string& filePath, const std::st
             if (alive.expired()) return;
             --_writesInFlight;
             if (!error.empty()) {
-                _dataChanged = true;
-                Log::Warning("Could not save " + filePath + " (" + error + "); trying again at the next save", this);
+                SavingFailed(filePath, error);
                 return;
             }
+            SavingWorked();
             Log::Info("Saved Data:" + filePath, this);
         });
     });

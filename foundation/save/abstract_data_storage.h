@@ -9,7 +9,10 @@
 //
 // SaveDataInBackground (autosave) turns the entries into the file's bytes at once and writes them on
 // a worker, one write at a time; a forced SaveData waits for that write before its own. A failed
-// background write is logged and leaves the store changed, so the next save writes again.
+// background write leaves the store changed, so the next save writes again.
+//
+// What the player must hear of is raised as events: the damaged file kept aside, and saving that
+// has started to fail (logged and raised once, again only after a save succeeded in between).
 
 #include <memory>
 #include <string>
@@ -17,6 +20,7 @@
 #include "foundation/save/data_dict.h"
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine/asset.h"
+#include "platform/engine/event.h"
 #include "platform/threads.h"
 
 namespace ly {
@@ -37,6 +41,11 @@ public:
     void SetValue(const std::string& key, SavedValue data) override;
     bool SaveDataInBackground() override;
     std::uint64_t EntryWrites() const override { return _entryWrites; }
+
+    // The name a damaged file was kept under.
+    Event<const std::string&> OnDamagedFileKept;
+    // Why saving fails (the file, the reason).
+    Event<const std::string&> OnSavingFails;
     // Waits for a background write still running.
     void WaitForBackgroundWrite() { _writer.Join(); }
 
@@ -54,6 +63,8 @@ protected:
 
 private:
     DataDict& Entries();
+    void SavingFailed(const std::string& filePath, const std::string& reason);
+    void SavingWorked();
 
     std::unique_ptr<DataDict> _currentData;
     bool _loaded = false;
@@ -62,6 +73,7 @@ private:
     std::uint64_t _entryWrites = 0;
     bool _writeInBackground = false;
     int _writesInFlight = 0;  // background writes that have not reported back
+    bool _savingFails = false;
     // Outlives no write: a finished write reports to the main thread only while this lives.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     WorkerThread _writer;  // last, so that it is joined before the fields above go

@@ -86,22 +86,37 @@ TEST_F(AutoSaveTest, ChangesThroughABridgeAreHeardAndAPauseStillWritesAtOnce) {
     EXPECT_FALSE(manager.AutoSavePending()) << "the pause's save covers the change";
 }
 
-TEST_F(AutoSaveTest, AFailedBackgroundWriteIsLoggedAndTheNextSaveWritesAgain) {
+// A data folder that cannot be written (read-only, full, gone) is told once, not at every save.
+TEST_F(AutoSaveTest, SavingThatFailsIsToldOnceAndTheNextSaveWritesAgain) {
     Manager(store);
+    std::vector<std::string> told;
+    store.OnSavingFails.Subscribe([&](const std::string& why) { told.push_back(why); });
+    auto warnings = [this] {
+        int count = 0;
+        for (const LogLine& line : log.Lines())
+            count += line.level == LogLevel::Warning && line.text.starts_with("Could not save " + Path());
+        return count;
+    };
     host.Step();
-    store.SetData("Level", 4);
     // The write's temporary file cannot be made: a folder is in its place.
     std::filesystem::create_directories(Path() + ".tmp/blocked");
-    host.StepSeconds(3.1);
-    store.WaitForBackgroundWrite();
-    host.Step();
-    bool warned = false;
-    for (const LogLine& line : log.Lines())
-        warned |= line.level == LogLevel::Warning && line.text.starts_with("Could not save " + Path());
-    EXPECT_TRUE(warned);
+    for (int level : {4, 5}) {
+        store.SetData("Level", level);
+        host.StepSeconds(3.1);
+        store.WaitForBackgroundWrite();
+        host.Step();
+    }
+    EXPECT_THROW(store.SaveData(true), std::runtime_error) << "a save asked for outright still fails loudly";
+    EXPECT_EQ(warnings(), 1);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].rfind(Path() + " (", 0), 0u) << told[0];
+
     std::filesystem::remove_all(Path() + ".tmp");
     store.SaveData();  // unforced: only a store with unsaved changes writes
-    EXPECT_EQ(ReadNrbfStore(FileBytes())->GetData<std::int32_t>("Level", -1), 4);
+    EXPECT_EQ(ReadNrbfStore(FileBytes())->GetData<std::int32_t>("Level", -1), 5);
+    std::filesystem::create_directories(Path() + ".tmp/blocked");
+    EXPECT_THROW(store.SaveData(true), std::runtime_error);
+    EXPECT_EQ(told.size(), 2u) << "told again after saving had worked in between";
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "foundation/save/data_manager.h"
 
+#include <exception>
+
 #include "platform/engine/time.h"
 
 namespace ly {
@@ -37,8 +39,15 @@ void DataManager::AutoSave() {
 void DataManager::OnApplicationPause(bool paused) {
     if (!paused) return;
     if (callBackBeforeSaveData.IsBound()) callBackBeforeSaveData.Invoke();
-    for (const auto& source : dataSources)
-        if (IDataStorage* store = source.Value()) store->SaveData(true);
+    // One store that cannot write keeps none of the others from writing; the store has told why.
+    for (const auto& source : dataSources) {
+        if (IDataStorage* store = source.Value()) {
+            try {
+                store->SaveData(true);
+            } catch (const std::exception&) {
+            }
+        }
+    }
     _autoSaveDue = -1;
     _entryWritesSeen = EntryWrites();
 }

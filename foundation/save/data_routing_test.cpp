@@ -32,6 +32,19 @@ TEST_F(DataRoutingTest, PauseRunsTheHookThenForcesEverySaveInOrderAndResumeDoesN
     EXPECT_EQ(journal, (std::vector<std::string>{"before save", "progress: SaveData(true)", "settings: SaveData(true)"}));
 }
 
+TEST_F(DataRoutingTest, AStoreThatCannotWriteKeepsNoOtherFromWritingAtThePause) {
+    struct Failing : RecordingDataStorage {
+        void SaveData(bool) override { throw std::runtime_error("disk full"); }
+    };
+    auto& failing = AssetRegistry::Create<Failing>("failing");
+    failing.journal = &journal;
+    auto* manager = host.ActiveScene().CreateRoot("DataManager")->AddComponent<DataManager>();
+    manager->dataSources = {&failing, &Store("settings")};
+    host.Step();
+    host.Pause();
+    EXPECT_EQ(journal, (std::vector<std::string>{"settings: SaveData(true)"}));
+}
+
 TEST_F(DataRoutingTest, BridgePassesEveryOperationToItsTarget) {
     auto& bridge = AssetRegistry::Create<DataStorageBridge>("bridge");
     bridge.target = &Store("target");

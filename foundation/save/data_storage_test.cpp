@@ -146,6 +146,8 @@ TYPED_TEST(DataStorageTest, DamagedFileIsKeptAsideBeforeTheFirstWriteReplacesIt)
     const std::string damaged = "\x01garbage that is no save file";
     this->WriteFile(damaged);
     auto& store = this->NewStore();
+    std::vector<std::string> told;
+    store.OnDamagedFileKept.Subscribe([&](const std::string& aside) { told.push_back(aside); });
     EXPECT_EQ(store.GetData("Level", 7), 7);
     EXPECT_TRUE(this->log.Contains(LogLevel::Info, DefaultLine<TypeParam>()));
     EXPECT_TRUE(this->DamagedCopies().empty()) << "nothing moves before a write";
@@ -153,11 +155,13 @@ TYPED_TEST(DataStorageTest, DamagedFileIsKeptAsideBeforeTheFirstWriteReplacesIt)
     store.SaveData();
     auto copies = this->DamagedCopies();
     ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(told, copies) << "the player is told where the damaged copy is";
     EXPECT_EQ(this->FileBytes(copies[0]), damaged);
     EXPECT_TRUE(this->log.Contains(LogLevel::Warning, "Kept the damaged save file as " + copies[0]));
     EXPECT_EQ(this->NewStore().GetData("Level", 0), 7);
     store.SaveData(true);
     EXPECT_EQ(this->DamagedCopies().size(), 1u) << "a good file is replaced without a copy";
+    EXPECT_EQ(told.size(), 1u);
 }
 
 }  // namespace

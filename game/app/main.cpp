@@ -19,6 +19,7 @@
 #include "platform/engine.h"
 #include "platform/engine/date_time.h"
 #include "platform/engine/engine_loop.h"
+#include "platform/engine/engine_state.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
 
@@ -76,7 +77,7 @@ int RunWindow(const CommandLine& options) {
     StartGame(options, backends);
     host.Run();
     bool ok = Finish(options);
-    ly::EngineLoop::Shutdown();
+    ly::EngineState::Reset();
     return ok ? 0 : 1;
 }
 

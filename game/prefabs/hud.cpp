@@ -1,7 +1,7 @@
 #include "game/prefabs/hud.h"
 
-#include "connect/effects/dollar_fly_up.h"
-#include "connect/effects/dollar_fly_up_generator.h"
+#include "foundation/money/dollar_fly_up.h"
+#include "foundation/money/dollar_fly_up_generator.h"
 #include "foundation/ui/gold_view.h"
 #include "game/game_services.h"
 #include "game/ui/ui_factory.h"

@@ -31,13 +31,16 @@ void AddPopPlayer(GameObject* shell, const std::string& name, PopSoundPlayerEven
 const Template& ToastMessageTemplate() {
     return AssetRegistry::Create<Template>("ToastMessage", [] {
         auto root = GameObject::Create("ToastMessage");
-        root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {560, 84});
+        root->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {}, {640, 170});
         auto* back = root->AddComponent<Image>();
         back->sprite = Sprite::Load("pictures/ui/toast.png");
         back->raycastTarget = false;
         auto* view = root->AddComponent<ToastMessageView>();
-        view->textView = MakeLabel(root.get(), "Text", "", {{0.5f, 0.5f}, {}, {520, 60}}, 28);
+        // Up to five lines: the longer messages tell where a file is.
+        view->textView = MakeLabel(root.get(), "Text", "", {{0.5f, 0.5f}, {}, {590, 150}}, 22);
+        view->textView->wrap = true;
         view->showTime = 2.2f;
+        view->secondsPerCharacter = 0.06f;
         return root;
     });
 }

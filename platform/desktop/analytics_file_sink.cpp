@@ -21,8 +21,22 @@ std::string UtcTimeText() {
 AnalyticsFileSink::AnalyticsFileSink(std::string dataFolder)
     : _path(std::move(dataFolder) + "/" + kFileName) {}
 
+void AnalyticsFileSink::Open() {
+    // A run killed in the middle of a line leaves it unfinished: end it, so that the next line is whole.
+    bool unfinished = false;
+    {
+        std::ifstream old(_path, std::ios::binary | std::ios::ate);
+        if (old && old.tellg() > 0) {
+            old.seekg(-1, std::ios::end);
+            unfinished = old.get() != '\n';
+        }
+    }
+    _file.open(_path, std::ios::app);
+    if (_file && unfinished) _file << '\n';
+}
+
 void AnalyticsFileSink::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> onDone) {
-    if (!_file.is_open()) _file.open(_path, std::ios::app);
+    if (!_file.is_open()) Open();
     if (onDone) onDone(_file.is_open() ? DependencyStatus::Available : DependencyStatus::UnavailableOther);
 }
 
@@ -37,7 +51,7 @@ void AnalyticsFileSink::SetUserProperty(const std::string& name, const std::stri
 }
 
 void AnalyticsFileSink::Append(const Json& record) {
-    if (!_file.is_open()) _file.open(_path, std::ios::app);
+    if (!_file.is_open()) Open();
     if (!_file) return;  // a sink that cannot write drops the event, as a failed upload would
     // Text that is not UTF-8 is written with replacement characters rather than dropped.
     _file << record.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';

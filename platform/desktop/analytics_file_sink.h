@@ -3,7 +3,8 @@
 // to a file in the data folder as one JSON line, with the UTC time it was logged:
 //     {"time":"2026-12-23T04:10:00Z","event":"spin","params":{}}
 //     {"time":"2026-12-23T04:10:02Z","user_property":"tier","value":"gold"}
-// The dependency check answers Available when the file can be opened for appending.
+// The dependency check answers Available when the file can be opened for appending. A last line
+// left unfinished by a killed run is ended first, so that every new line is whole.
 
 #include <fstream>
 #include <string>
@@ -27,6 +28,7 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override;
 
 private:
+    void Open();
     void Append(const Json& record);
 
     std::string _path;

@@ -53,5 +53,21 @@ TEST(AnalyticsFileSinkTest, AFolderThatCannotBeWrittenReportsTheDependencyUnavai
     sink.LogEvent("spin", {});  // dropped, not thrown
 }
 
+TEST(AnalyticsFileSinkTest, ALastLineCutShortByAKilledRunIsEndedBeforeTheNextLine) {
+    HeadlessHost host;
+    const std::string path = host.DataDir() + "/" + AnalyticsFileSink::kFileName;
+    std::ofstream(path) << "{\"time\":\"2026-12-23T04:05:06Z\",\"event\":\"spin\"}\n{\"time\":\"2026-12-2";
+    AnalyticsFileSink sink(host.DataDir());
+    sink.LogEvent("share", {});
+    sink.LogEvent("spin", {});
+    std::ifstream file(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], "{\"time\":\"2026-12-2") << "the damaged line stays as it was, alone";
+    EXPECT_EQ(Json::parse(lines[2])["event"], "share");
+    EXPECT_EQ(Json::parse(lines[3])["event"], "spin");
+}
+
 }  // namespace
 }  // namespace ly

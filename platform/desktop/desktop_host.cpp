@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
+#include "platform/desktop/draw_list.h"
 #include "platform/desktop/openal_audio.h"
 #include "platform/desktop/scene_renderer.h"
 #include "platform/desktop/window_input.h"
@@ -26,6 +28,8 @@ struct DesktopHost::Impl {
     WindowInput input;
     OpenAlAudio audio;
     ScreenMapping mapping;
+    DrawList shown;  // what is on screen
+    bool stale = true;
 
     ~Impl() {
         if (Audio::Backend() == &audio) Audio::SetBackend(nullptr);
@@ -115,8 +119,14 @@ bool DesktopHost::RunOneFrame(double& last) {
 }
 
 void DesktopHost::Present() {
-    _impl->scene->Draw(_impl->mapping.viewport);
+    DrawList& frame = _impl->scene->Record(_impl->mapping.viewport);
+    if (_impl->input.TakeRedrawRequest()) _impl->stale = true;
+    if (!_impl->stale && frame == _impl->shown) return;
+    frame.Replay(_impl->renderer);
     SDL_RenderPresent(_impl->renderer);
+    std::swap(frame, _impl->shown);
+    _impl->stale = false;
+    ++_presented;
 }
 
 }  // namespace ly

@@ -3,7 +3,8 @@
 // frame rate, draws the scene at the window's full pixel density, turns window events into
 // fingers, the back key and app pause, and plays sound through OpenAL. Run returns when the player
 // closes the window, the game quits or the frame limit is reached; the caller then pauses the app
-// so stores are written.
+// so stores are written. A frame is drawn and presented only when it differs from the one on
+// screen, so a still board costs the game logic and nothing more.
 
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ public:
     // False when the window could not be opened; the reason went to stderr.
     bool Open();
     void Run();
+    // Frames that reached the screen: a frame that would look like the one shown is not drawn.
+    long PresentedFrames() const { return _presented; }
 
 private:
     struct Impl;
@@ -35,6 +38,7 @@ private:
 
     Options _options;
     std::unique_ptr<Impl> _impl;
+    long _presented = 0;
 };
 
 }  // namespace ly

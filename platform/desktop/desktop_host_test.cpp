@@ -11,6 +11,18 @@
 namespace ly {
 namespace {
 
+class Mover : public Component {
+public:
+    int movingFrames = 0;
+
+protected:
+    void Update() override {
+        if (movingFrames <= 0) return;
+        --movingFrames;
+        GetTransform().SetPosition(GetTransform().Position() + Vector3{0.05f, 0, 0});
+    }
+};
+
 class FrameCounter : public Component {
 public:
     int frames = 0;
@@ -60,6 +72,30 @@ TEST_F(DesktopHostTest, ClosingTheWindowEndsTheRunBeforeAnotherFrame) {
     SDL_PushEvent(&quit);
     host.Run();
     EXPECT_EQ(counter->frames, 0);
+}
+
+// A frame that would look like the one on screen is neither drawn nor presented.
+TEST_F(DesktopHostTest, PresentsAFrameOnlyWhenSomethingOnScreenChanged) {
+    GameObject* cameraObject = engine.ActiveScene().CreateRoot("Main Camera");
+    cameraObject->GetTransform().SetPosition({0, 0, -10});
+    cameraObject->AddComponent<Camera>()->orthographicSize = 6.4f;
+    GameObject* tile = engine.ActiveScene().CreateRoot("tile");
+    auto* sprite = tile->AddComponent<SpriteRenderer>();
+    sprite->sprite = Sprite::Plain();
+    sprite->size = {1, 1};
+    auto* mover = tile->AddComponent<Mover>();
+
+    DesktopHost still({.maxFrames = 30});
+    ASSERT_TRUE(still.Open());
+    still.Run();
+    EXPECT_EQ(still.PresentedFrames(), 1) << "a still scene is drawn once";
+
+    mover->movingFrames = 10;
+    counter->frames = 0;
+    DesktopHost moving({.maxFrames = 30});
+    ASSERT_TRUE(moving.Open());
+    moving.Run();
+    EXPECT_EQ(moving.PresentedFrames(), 10) << "every frame in which the tile moved";
 }
 
 }  // namespace

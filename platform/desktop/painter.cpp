@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace ly {
 namespace {
@@ -23,25 +24,23 @@ Affine2 Painter::ScreenToOutput(const SDL_Rect& viewport, int screenWidth, int s
     return {sx, 0, 0, -sy, float(viewport.x), float(viewport.y) + screenHeight * sy};
 }
 
-void Painter::Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                       const std::vector<int>& indices) {
-    if (vertices.empty()) return;
-    SDL_RenderGeometry(_renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
-}
-
-void Painter::Quad(SDL_Texture* texture, const Affine2& toOutput, const Rect& local, const UvRect& uv,
-                   Color color) {
-    if (color.a <= 0 || local.width == 0 || local.height == 0) return;
+namespace {
+std::vector<SDL_Vertex> QuadVertices(const Affine2& toOutput, const Rect& local, const UvRect& uv, Color color) {
     SDL_Color c = ToSdl(color);
     float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
     Vector2 bl{local.x, local.y}, br{local.x + local.width, local.y};
     Vector2 tr{local.x + local.width, local.y + local.height}, tl{local.x, local.y + local.height};
-    std::vector<SDL_Vertex> v = {{ToPoint(toOutput.Apply(bl)), c, {u0, v1}},
-                                 {ToPoint(toOutput.Apply(br)), c, {u1, v1}},
-                                 {ToPoint(toOutput.Apply(tr)), c, {u1, v0}},
-                                 {ToPoint(toOutput.Apply(tl)), c, {u0, v0}}};
-    Geometry(texture, v, {0, 1, 2, 0, 2, 3});
+    return {{ToPoint(toOutput.Apply(bl)), c, {u0, v1}},
+            {ToPoint(toOutput.Apply(br)), c, {u1, v1}},
+            {ToPoint(toOutput.Apply(tr)), c, {u1, v0}},
+            {ToPoint(toOutput.Apply(tl)), c, {u0, v0}}};
+}
+}  // namespace
+
+void Painter::Quad(SDL_Texture* texture, const Affine2& toOutput, const Rect& local, const UvRect& uv,
+                   Color color) {
+    if (color.a <= 0 || local.width == 0 || local.height == 0) return;
+    _list.Geometry(texture, SDL_BLENDMODE_BLEND, QuadVertices(toOutput, local, uv, color), {0, 1, 2, 0, 2, 3});
 }
 
 void Painter::Picture(const std::string& path, const Affine2& toOutput, const Rect& local, const UvRect& uv,
@@ -65,9 +64,9 @@ void Painter::Picture(const std::string& path, const Affine2& toOutput, const Re
     if (shading.brightness > 1) {
         // Lighter than the picture itself: add a scaled copy of it on top.
         float extra = std::min(1.f, shading.brightness - 1);
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_ADD);
-        Quad(texture, toOutput, local, uv, {color.r * extra, color.g * extra, color.b * extra, color.a});
-        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        Color added{color.r * extra, color.g * extra, color.b * extra, color.a};
+        if (local.width != 0 && local.height != 0 && added.a > 0)
+            _list.Geometry(texture, SDL_BLENDMODE_ADD, QuadVertices(toOutput, local, uv, added), {0, 1, 2, 0, 2, 3});
     }
 }
 
@@ -81,7 +80,7 @@ void Painter::Fan(SDL_Texture* texture, const Affine2& toOutput, const std::vect
         v.push_back({ToPoint(toOutput.Apply(local[i])), c,
                      i < uv.size() ? SDL_FPoint{uv[i].x, uv[i].y} : SDL_FPoint{0, 0}});
     for (int i = 1; i + 1 < static_cast<int>(local.size()); ++i) indices.insert(indices.end(), {0, i, i + 1});
-    Geometry(texture, v, indices);
+    _list.Geometry(texture, SDL_BLENDMODE_BLEND, std::move(v), std::move(indices));
 }
 
 void Painter::Polyline(const std::vector<Vector2>& points, float width, Color color, bool loop) {
@@ -117,21 +116,13 @@ void Painter::Polyline(const std::vector<Vector2>& points, float width, Color co
         joint(points.front());
         joint(points.back());
     }
-    Geometry(nullptr, v, indices);
+    _list.Geometry(nullptr, SDL_BLENDMODE_BLEND, std::move(v), std::move(indices));
 }
 
-void Painter::FillOutputRect(const SDL_Rect& rect, Color color) {
-    SDL_Color c = ToSdl(color);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(_renderer, &rect);
-}
+void Painter::FillOutputRect(const SDL_Rect& rect, Color color) { _list.Fill(rect, ToSdl(color)); }
 
-void Painter::SetClip(const std::optional<SDL_Rect>& rect) {
-    if (rect)
-        SDL_RenderSetClipRect(_renderer, &*rect);
-    else
-        SDL_RenderSetClipRect(_renderer, nullptr);
-}
+void Painter::ClearOutput(Color color) { _list.Clear(ToSdl(color)); }
+
+void Painter::SetClip(const std::optional<SDL_Rect>& rect) { _list.Clip(rect); }
 
 }  // namespace ly

@@ -1,5 +1,6 @@
 #pragma once
-// The drawing primitives the scene renderer is built from, over one SDL renderer: textured or
+// The drawing primitives the scene renderer is built from, recorded into a draw list for one SDL
+// renderer (its textures): textured or
 // plain quads and triangle fans placed by an affine map from a local space to output pixels,
 // thick polylines as quads, clipping, and the shader-value approximations (brightness as colour
 // scaling plus an additive pass, gray amount as a grayscale copy drawn over the picture).
@@ -10,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/draw_list.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/engine/math.h"
 #include "platform/engine/rect_transform.h"
@@ -31,6 +33,8 @@ public:
 
     SDL_Renderer* Renderer() const { return _renderer; }
     TextureCache& Textures() { return _textures; }
+    // What was painted since the last Reset of the list.
+    DrawList& List() { return _list; }
 
     // Engine screen points (bottom-left origin) to output pixels of `viewport` (top-left origin).
     static Affine2 ScreenToOutput(const SDL_Rect& viewport, int screenWidth, int screenHeight);
@@ -47,15 +51,15 @@ public:
     // A polyline of output pixels, `width` pixels thick, with filled joints.
     void Polyline(const std::vector<Vector2>& points, float width, Color color, bool loop);
     void FillOutputRect(const SDL_Rect& rect, Color color);
+    void ClearOutput(Color color);
 
     // Clip to an output rectangle, or stop clipping.
     void SetClip(const std::optional<SDL_Rect>& rect);
 
 private:
-    void Geometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices,
-                  const std::vector<int>& indices);
     SDL_Renderer* _renderer;
     TextureCache _textures;
+    DrawList _list;
 };
 
 SDL_Color ToSdl(Color c);

@@ -76,11 +76,12 @@ Shading ShadingOf(const SpriteRenderer& r) {
 
 }  // namespace
 
-void SceneRenderer::Draw(const SDL_Rect& viewport) {
+void SceneRenderer::Draw(const SDL_Rect& viewport) { Record(viewport).Replay(_painter.Renderer()); }
+
+DrawList& SceneRenderer::Record(const SDL_Rect& viewport) {
     _viewport = viewport;
-    SDL_Renderer* renderer = _painter.Renderer();
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);  // the letterbox bars
+    _painter.List().Reset();
+    _painter.ClearOutput(Color::Black());  // the letterbox bars
     Affine2 screenToOutput = Painter::ScreenToOutput(viewport, Screen::Width(), Screen::Height());
     auto cameras = Camera::AllByDepth();
     if (cameras.empty()) _painter.FillOutputRect(viewport, Color::FromHex(0xf4e9d8));
@@ -89,6 +90,7 @@ void SceneRenderer::Draw(const SDL_Rect& viewport) {
     DrawKeyboard(screenToOutput);
     _painter.SetClip(std::nullopt);
     _text.EndFrame();
+    return _painter.List();
 }
 
 void SceneRenderer::DrawWorld(Camera& camera, const Affine2& screenToOutput, bool clear) {

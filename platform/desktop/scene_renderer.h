@@ -17,6 +17,9 @@ class SceneRenderer {
 public:
     explicit SceneRenderer(SDL_Renderer* renderer) : _painter(renderer), _text(renderer) {}
 
+    // Records the frame without drawing it; the list stays valid until the next Record.
+    DrawList& Record(const SDL_Rect& viewport);
+    // Records and draws.
     void Draw(const SDL_Rect& viewport);
 
 private:

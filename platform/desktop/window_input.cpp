@@ -96,7 +96,12 @@ void WindowInput::Window(const SDL_WindowEvent& window) {
             break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_FOCUS_GAINED:
+            _redraw = true;
             EngineLoop::SetPaused(false);
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            _redraw = true;
             break;
         default:
             break;

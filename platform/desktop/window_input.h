@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include <map>
+#include <utility>
 
 #include "platform/desktop/screen_mapping.h"
 
@@ -18,6 +19,8 @@ public:
     void Handle(const SDL_Event& event);
     // The player closed the window.
     bool CloseRequested() const { return _closeRequested; }
+    // The window system lost or resized what is on screen since the last call.
+    bool TakeRedrawRequest() { return std::exchange(_redraw, false); }
     // Keeps SDL's text input on exactly while the on-screen keyboard is open.
     void SyncTextInput();
 
@@ -38,6 +41,7 @@ private:
     std::map<int, Vector2> _down;          // engine finger -> last screen point
     std::map<SDL_FingerID, int> _touches;  // SDL finger -> engine finger
     bool _closeRequested = false;
+    bool _redraw = false;
 };
 
 }  // namespace ly

@@ -1,14 +1,11 @@
 #include "platform/engine/engine_loop.h"
 
-#include "platform/device.h"
 #include "platform/engine/application.h"
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/main_thread.h"
 #include "platform/engine/routine.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/time.h"
-#include "platform/engine/ui_router.h"
-#include "platform/keyboard.h"
 #include "platform/touch_input.h"
 #include "platform/web_request.h"
 
@@ -32,21 +29,6 @@ void EngineLoop::SetPaused(bool paused) {
     if (Application::IsPaused() == paused) return;
     Application::SetPaused(paused);
     Lifecycle::DeliverPause(paused);
-}
-
-void EngineLoop::Shutdown() {
-    SceneManager::Reset();
-    Lifecycle::ClearDestroyQueue();
-    RoutineScheduler::Clear();
-    MainThread::Clear();
-    WebClient::SetShared(nullptr);
-    TouchInput::Reset();
-    UiRouter::Instance().Reset();
-    Keyboard::Reset();
-    BackKey::Reset();
-    Device::ResetFacts();
-    Time::Reset();
-    Application::Reset();
 }
 
 }  // namespace ly

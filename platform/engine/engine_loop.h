@@ -10,8 +10,6 @@ public:
     static void RunFrame(float unscaledDeltaSeconds);
     // App to the background (true) or back (false): delivered to every active component.
     static void SetPaused(bool paused);
-    // Tears everything down: scenes, routines, queues, input, time.
-    static void Shutdown();
 };
 
 }  // namespace ly

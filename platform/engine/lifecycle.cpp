@@ -69,6 +69,7 @@ void Lifecycle::Activate(GameObject& root) {
     std::vector<Handle<GameObject>> objects;
     CollectSubtree(root, objects, true);
     for (auto& o : objects) {
+        if (!o) continue;  // destroyed at once by an earlier callback
         for (auto& c : ComponentsOf(*o)) {
             // Earlier callbacks may have changed anything: check before every call.
             if (!c || !o || !o->ActiveInHierarchy()) continue;
@@ -82,6 +83,7 @@ void Lifecycle::Deactivate(GameObject& root) {
     std::vector<Handle<GameObject>> objects;
     CollectSubtree(root, objects, false);
     for (auto& o : objects) {
+        if (!o) continue;
         for (auto& c : ComponentsOf(*o)) {
             if (!c || !o || o->ActiveInHierarchy()) continue;
             RoutineScheduler::StopAll(c.Get());
@@ -92,6 +94,7 @@ void Lifecycle::Deactivate(GameObject& root) {
 
 void Lifecycle::DestroyNow(GameObject& object) {
     if (object._destroyed) return;
+    Handle<GameObject> self(&object);
     bool wasActive = object.ActiveInHierarchy();
     std::vector<Handle<GameObject>> objects;
     CollectSubtree(object, objects, false);
@@ -107,6 +110,8 @@ void Lifecycle::DestroyNow(GameObject& object) {
             if (c->_awoken) Guarded(*c, "OnDestroy", [&] { c->OnDestroy(); });
         }
     }
+    // A callback may have destroyed an ancestor at once, and this object with it.
+    if (!self) return;
     // Release the memory from the owner's list; handles read empty from here on.
     GameObject* parent = object._parent;
     Scene* scene = object._scene;
@@ -120,10 +125,12 @@ void Lifecycle::DestroyNow(GameObject& object) {
 
 void Lifecycle::DestroyNow(Component& c) {
     if (c._destroyed) return;
+    Handle<Component> self(&c);
     RoutineScheduler::StopAll(&c);
     Disable(c);
     c._destroyed = true;
     if (c._awoken) Guarded(c, "OnDestroy", [&] { c.OnDestroy(); });
+    if (!self) return;  // its object went at once inside the callback
     auto& list = c._owner->_components;
     auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
     if (it == list.end()) return;

@@ -1,18 +1,21 @@
 #include "platform/engine/log.h"
 
+#include <atomic>
 #include <cstdio>
 #include <map>
 
+#include "platform/engine/main_thread.h"
 #include "platform/engine/object.h"
 
 namespace ly {
 namespace {
 
 #ifdef LINKYARD_DEBUG_BUILD
-bool g_enabled = true;
+constexpr bool kEnabledByDefault = true;
 #else
-bool g_enabled = false;
+constexpr bool kEnabledByDefault = false;
 #endif
+std::atomic<bool> g_enabled{kEnabledByDefault};
 int g_nextSink = 1;
 
 std::map<int, Log::Sink>& Sinks() {
@@ -29,6 +32,21 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
+// Sinks live on the main thread; lines from other threads reach them through the main loop.
+void Deliver(const LogLine& line) {
+    MainThread::AssertCurrent("Log delivery");
+    if (Sinks().empty()) {
+        if (line.context.empty())
+            std::fprintf(stderr, "[%s] %s\n", LevelName(line.level), line.text.c_str());
+        else
+            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(line.level), line.text.c_str(), line.context.c_str());
+        return;
+    }
+    // Copy first: a sink may remove itself while we call it.
+    auto sinks = Sinks();
+    for (auto& [id, sink] : sinks) sink(line);
+}
+
 }  // namespace
 
 void Log::Info(const std::string& text, const Object* context) { Write(LogLevel::Info, text, context); }
@@ -38,34 +56,42 @@ void Log::Error(const std::string& text, const Object* context) { Write(LogLevel
 void Log::Write(LogLevel level, const std::string& text, const Object* context) {
     if (!g_enabled) return;
     LogLine line{level, text, context ? context->ContextName() : std::string()};
-    if (Sinks().empty()) {
-        if (line.context.empty())
-            std::fprintf(stderr, "[%s] %s\n", LevelName(level), text.c_str());
-        else
-            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(level), text.c_str(), line.context.c_str());
-        return;
-    }
-    // Copy first: a sink may remove itself while we call it.
-    auto sinks = Sinks();
-    for (auto& [id, sink] : sinks) sink(line);
+    if (MainThread::IsMainThread())
+        Deliver(line);
+    else
+        MainThread::Post([line] { Deliver(line); });
 }
 
 bool Log::Enabled() { return g_enabled; }
 void Log::SetEnabled(bool enabled) { g_enabled = enabled; }
 
 int Log::AddSink(Sink sink) {
+    MainThread::AssertCurrent("Log::AddSink");
     int id = g_nextSink++;
     Sinks().emplace(id, std::move(sink));
     return id;
 }
 
-void Log::RemoveSink(int id) { Sinks().erase(id); }
+void Log::RemoveSink(int id) {
+    MainThread::AssertCurrent("Log::RemoveSink");
+    Sinks().erase(id);
+}
 
-LogCapture::LogCapture() {
+void Log::Reset() {
+    Sinks().clear();
+    g_enabled = kEnabledByDefault;
+}
+
+// A test that reads lines needs them in every build type, so capturing switches the log on.
+LogCapture::LogCapture() : _wasEnabled(Log::Enabled()) {
+    Log::SetEnabled(true);
     _sink = Log::AddSink([this](const LogLine& line) { _lines.push_back(line); });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(_sink); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(_sink);
+    Log::SetEnabled(_wasEnabled);
+}
 
 bool LogCapture::Contains(LogLevel level, const std::string& text) const {
     for (auto& l : _lines)

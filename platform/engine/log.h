@@ -1,7 +1,8 @@
 #pragma once
 // The engine log: information, warning and error lines, each with an optional context object.
 // The game's quoted messages are behaviour, so tests capture lines with LogCapture and assert on them.
-// Logging is on in debug builds and off in release builds (Log::SetEnabled overrides).
+// Logging is on in debug builds and off in release builds (Log::SetEnabled overrides). Any thread
+// may write; sinks run on the main thread, so a worker's lines arrive with the next frame.
 
 #include <functional>
 #include <string>
@@ -33,9 +34,12 @@ public:
     // Adds a sink and returns its id; lines go to every sink and, when none is installed, to stderr.
     static int AddSink(Sink sink);
     static void RemoveSink(int id);
+    // Back to the build's default: no sinks, enabled in debug builds only.
+    static void Reset();
 };
 
-// Records every line written while it lives (and keeps them off stderr). For tests.
+// Records every line written while it lives (and keeps them off stderr), with the log switched on
+// in every build type. For tests.
 class LogCapture {
 public:
     LogCapture();
@@ -51,6 +55,7 @@ public:
 
 private:
     std::vector<LogLine> _lines;
+    bool _wasEnabled;
     int _sink;
 };
 

@@ -1,5 +1,8 @@
 #include "platform/engine/main_thread.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -12,7 +15,7 @@ namespace {
 
 std::mutex g_mutex;
 std::vector<std::function<void()>> g_queue;
-std::thread::id g_mainThread = std::this_thread::get_id();
+std::atomic<std::thread::id> g_mainThread{std::this_thread::get_id()};
 
 }  // namespace
 
@@ -46,5 +49,14 @@ void MainThread::Clear() {
 bool MainThread::IsMainThread() { return std::this_thread::get_id() == g_mainThread; }
 
 void MainThread::AdoptCurrentThread() { g_mainThread = std::this_thread::get_id(); }
+
+void MainThread::AssertCurrent([[maybe_unused]] const char* what) {
+#ifdef LINKYARD_DEBUG_BUILD
+    if (IsMainThread()) return;
+    // Not through the log: the log itself asserts here.
+    std::fprintf(stderr, "%s called off the main thread\n", what);
+    std::abort();
+#endif
+}
 
 }  // namespace ly

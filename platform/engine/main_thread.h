@@ -16,6 +16,8 @@ public:
     static bool IsMainThread();
     // The thread that calls this becomes the main thread (the host does, at start).
     static void AdoptCurrentThread();
+    // Debug builds stop the process with `what` in the message when called off the main thread.
+    static void AssertCurrent(const char* what);
 };
 
 }  // namespace ly

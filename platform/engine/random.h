@@ -9,6 +9,8 @@ namespace ly {
 class Random {
 public:
     static void Seed(std::uint32_t seed) { Engine().seed(seed); }
+    // Unseeded again, as at process start.
+    static void Reseed() { Engine().seed(std::random_device{}()); }
     // Uniform int in [minInclusive, maxExclusive); minInclusive when the range is empty.
     static int Range(int minInclusive, int maxExclusive);
     // Uniform float in [minInclusive, maxInclusive].

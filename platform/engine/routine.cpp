@@ -6,6 +6,7 @@
 
 #include "platform/engine/component.h"
 #include "platform/engine/log.h"
+#include "platform/engine/main_thread.h"
 #include "platform/engine/time.h"
 
 namespace ly {
@@ -143,6 +144,7 @@ detail::WaitAwaiter While(std::function<bool()> predicate) {
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {
+    MainThread::AssertCurrent("StartRoutine");
     if (!routine.Valid()) return 0;
     auto task = std::make_unique<detail::RoutineTask>();
     task->id = g_nextId++;

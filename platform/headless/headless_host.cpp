@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "platform/engine/engine_loop.h"
+#include "platform/engine/engine_state.h"
 #include "platform/touch_input.h"
 
 namespace ly {
@@ -11,7 +12,6 @@ namespace ly {
 HeadlessHost::HeadlessHost() : HeadlessHost(Options{}) {}
 
 HeadlessHost::HeadlessHost(Options options) {
-    EngineLoop::Shutdown();  // whatever an earlier test left behind
     MainThread::AdoptCurrentThread();
     Screen::SetSize(options.screenWidth, options.screenHeight);
     if (options.dataDir.empty()) {
@@ -30,8 +30,7 @@ HeadlessHost::HeadlessHost(Options options) {
 }
 
 HeadlessHost::~HeadlessHost() {
-    EngineLoop::Shutdown();
-    if (ly::Audio::Backend() == &_audio) ly::Audio::SetBackend(nullptr);
+    EngineState::Reset();
     if (_ownsDataDir) {
         std::error_code ignored;
         std::filesystem::remove_all(_dataDir, ignored);

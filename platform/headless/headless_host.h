@@ -1,7 +1,9 @@
 #pragma once
 // The fixed-step host with no window. Tests build a scene on it, press fingers at screen points,
-// step frames and read what a player would see. One host at a time; its destructor tears the
-// engine down so the next test starts clean.
+// step frames and read what a player would see. One host at a time; its destructor resets all of
+// the engine's process-wide state (EngineState::Reset) so the next test starts clean. Its
+// constructor resets nothing: what a fixture set up before it (a pinned clock, a log capture)
+// stays in force.
 
 #include <functional>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "ads_analytics/button_reward.h"
-#include "connect/effects/dollar_fly_up_generator.h"
+#include "foundation/money/dollar_fly_up_generator.h"
 #include "foundation/popup/gift_popups.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/saved/fake_data_storage.h"

@@ -14,11 +14,7 @@ void PopupGetGold::AddBonusGoldAndClose() {
     auto pay = [gold = moneyStoreObject, perCoin] {
         if (gold) gold->SetMoney(gold->Money() + perCoin);
     };
-    if (dollarFlyUpController) {
-        dollarFlyUpController->Generate({0.5f, 0.5f, 0}, kCoinCount, kCoinIntervalSeconds, nullptr, pay);
-    } else {
-        for (int i = 0; i < kCoinCount; ++i) pay();
-    }
+    FlyUpCoins(dollarFlyUpController, {0.5f, 0.5f, 0}, kCoinCount, kCoinIntervalSeconds, nullptr, pay);
     Close();
 }
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "foundation/popup/popup.h"
 #include "foundation/saved/money_store_object.h"
 

@@ -5,11 +5,12 @@ namespace ly {
 void ToastMessageView::Setup(const std::string& message) {
     if (textView) textView->SetText(message);
     Active();
-    StartRoutine(IeAutoHide());
+    const float reading = secondsPerCharacter * static_cast<float>(message.size());
+    StartRoutine(IeAutoHide(reading > showTime ? reading : showTime));
 }
 
-Routine ToastMessageView::IeAutoHide() {
-    co_await Seconds(showTime);
+Routine ToastMessageView::IeAutoHide(float seconds) {
+    co_await Seconds(seconds);
     Inactive();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// One pooled toast: shows its message for `showTime` seconds, then goes back to the pool.
+// One pooled toast: shows its message for `showTime` seconds (a long message for as long as it takes
+// to read at `secondsPerCharacter`), then goes back to the pool.
 
 #include <string>
 
@@ -13,11 +14,12 @@ public:
     // Editor-set.
     Label* textView = nullptr;
     float showTime = 2;
+    float secondsPerCharacter = 0;
 
     void Setup(const std::string& message);
 
 private:
-    Routine IeAutoHide();
+    Routine IeAutoHide(float seconds);
 };
 
 }  // namespace ly

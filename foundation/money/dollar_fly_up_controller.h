@@ -25,4 +25,9 @@ private:
     Handle<DollarFlyUpGenerator> _generator;
 };
 
+// The one way callers send coins: through `controller`, or, when no fly-up is set, every landing
+// action at once, so a reward is paid in full either way.
+void FlyUpCoins(const DollarFlyUpController* controller, Vector3 viewPort, int count, float deltaTime,
+                std::function<void()> actionWhenGenerate, std::function<void()> callback);
+
 }  // namespace ly

@@ -1,6 +1,6 @@
-#include "connect/effects/dollar_fly_up_generator.h"
+#include "foundation/money/dollar_fly_up_generator.h"
 
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 
 namespace ly {
 

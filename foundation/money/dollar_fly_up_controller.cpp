@@ -1,6 +1,6 @@
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 
-#include "connect/effects/dollar_fly_up_generator.h"
+#include "foundation/money/dollar_fly_up_generator.h"
 
 namespace ly {
 
@@ -16,6 +16,14 @@ void DollarFlyUpController::Generate(Vector3 viewPort, int count, float deltaTim
         return;
     }
     DollarFlyUpGenerator::PayAtOnce(count, callback);
+}
+
+void FlyUpCoins(const DollarFlyUpController* controller, Vector3 viewPort, int count, float deltaTime,
+                std::function<void()> actionWhenGenerate, std::function<void()> callback) {
+    if (controller)
+        controller->Generate(viewPort, count, deltaTime, std::move(actionWhenGenerate), std::move(callback));
+    else
+        DollarFlyUpGenerator::PayAtOnce(count, callback);
 }
 
 }  // namespace ly

@@ -1,4 +1,4 @@
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 
 #include "platform/engine/canvas.h"
 #include "platform/engine/rect_transform.h"

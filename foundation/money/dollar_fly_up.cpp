@@ -1,6 +1,6 @@
-#include "connect/effects/dollar_fly_up.h"
+#include "foundation/money/dollar_fly_up.h"
 
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 
 namespace ly {
 

@@ -1,8 +1,8 @@
-#include "connect/effects/dollar_fly_up_generator.h"
+#include "foundation/money/dollar_fly_up_generator.h"
 
 #include <gtest/gtest.h>
 
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/headless/headless_host.h"

@@ -13,8 +13,8 @@
 
 #include <functional>
 
-#include "connect/effects/dollar_fly_up.h"
-#include "connect/effects/dollar_fly_up_controller.h"
+#include "foundation/money/dollar_fly_up.h"
+#include "foundation/money/dollar_fly_up_controller.h"
 #include "foundation/pool/pooler.h"
 #include "platform/engine.h"
 
