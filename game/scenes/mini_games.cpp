@@ -2,6 +2,7 @@
 
 #include "connect/controller/game_controller.h"
 #include "connect/controller/game_controller_event_helper.h"
+#include "game/content_json.h"
 #include "game/game_services.h"
 #include "game/prefabs/hud.h"
 #include "game/prefabs/minigames/mini_game_parts.h"
@@ -30,6 +31,23 @@ void MakeSharedAssets(Camera* mainCamera) {
     gifts.popupEvent = services.popupEvent;
     gifts.moneyStoreObject = services.gold;
     shared.popupGiftHelper = &gifts;
+
+    const Json slide = ReadContent("minigames.json").value("slide", Json::object());
+    auto saved = [&services](const std::string& name, const std::string& key, int value) {
+        auto& object = AssetRegistry::Create<SavedDataIntObject>(name);
+        object.sourceData.objTarget = services.store;
+        object.dataKey = key;
+        object.defaultValue = value;
+        return &object;
+    };
+    shared.slideGridSize = saved("SlideGridSize", slide.value("gridSizeKey", std::string("SlidePuzzleGridSize")),
+                                 slide.value("defaultSize", 3));
+    shared.slidePicture = saved("SlidePicture", slide.value("pictureKey", std::string("SlidePuzzlePicture")), 0);
+    auto& reward = AssetRegistry::Create<RewardConfig>("SlideRewardConfig");
+    const Json curve = slide.value("reward", Json::object());
+    reward.e = curve.value("e", 2.f);
+    reward.f = curve.value("f", 10.f);
+    shared.slideReward = &reward;
 }
 
 void AnchorGoldIcon(Hud& hud, Camera* mainCamera) {
@@ -50,6 +68,8 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
     };
     const Entry entries[] = {
         {"Play2048", "pictures/ui/button_orange.png", "minigame.merge2048", &Merge2048Template(), 0},
+        {"PlaySlide", "pictures/ui/button_green.png", "minigame.slide", &SlideTemplate(), 1},
+        {"PlayFiveInARow", "pictures/ui/button_blue.png", "minigame.five_in_a_row", &CaroTemplate(), 2},
     };
     for (const Entry& entry : entries) {
         const Template* game = entry.game;

@@ -1,6 +1,6 @@
 #include "minigames/host/gold_icon_viewport_anchor.h"
 
-#include "connect/effects/effect_position.h"
+#include "platform/engine/effect_position.h"
 
 namespace ly {
 

@@ -1,8 +1,8 @@
 #include "minigames/host/icon_fly_up.h"
 
-#include "connect/effects/dollar_fly_up.h"
-#include "connect/effects/dollar_fly_up_generator.h"
-#include "connect/effects/effect_position.h"
+#include "foundation/money/dollar_fly_up.h"
+#include "foundation/money/dollar_fly_up_generator.h"
+#include "platform/engine/effect_position.h"
 
 namespace ly {
 

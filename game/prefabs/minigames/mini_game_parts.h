@@ -29,6 +29,7 @@ struct MiniGameServices {
     PopupGiftHelper* popupGiftHelper = nullptr;
     RewardConfig* slideReward = nullptr;
     SavedDataIntObject* slideGridSize = nullptr;
+    SavedDataIntObject* slidePicture = nullptr;
     Camera* uiCamera = nullptr;  // the main camera: viewport points to the screen
 };
 

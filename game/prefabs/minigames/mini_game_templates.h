@@ -6,5 +6,7 @@
 namespace ly::game {
 
 const Template& Merge2048Template();
+const Template& SlideTemplate();
+const Template& CaroTemplate();
 
 }  // namespace ly::game

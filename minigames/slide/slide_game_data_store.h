@@ -1,0 +1,27 @@
+#pragma once
+// The saved sliding boards, one per grid size: each cell's tile number, under
+// "BackupSlidePuzzleSize:{n}".
+
+#include <memory>
+#include <string>
+
+#include "foundation/save/i_data_storage.h"
+#include "minigames/host/int2.h"
+#include "platform/engine.h"
+
+namespace ly {
+
+class SlideGameDataStore : public Asset {
+public:
+    using Board = SavedMap<std::shared_ptr<Int2>, int>;
+
+    IDataStorage* dataStore = nullptr;
+
+    static std::string GetBackupKey(int n) { return "BackupSlidePuzzleSize:" + std::to_string(n); }
+    // A value of another kind under the key is replaced by an empty board.
+    Board GetSavedData(int n) { return dataStore->GetCheckedData(GetBackupKey(n), Board::New()); }
+    void SaveData(int n, const Board& board) { dataStore->SetData(GetBackupKey(n), board); }
+    void RemoveSavedData(int n) { dataStore->DeleteData(GetBackupKey(n)); }
+};
+
+}  // namespace ly

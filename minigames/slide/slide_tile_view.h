@@ -1,0 +1,44 @@
+#pragma once
+// One piece of the sliding puzzle, pooled: its number, its crop of the picture, a highlight colour
+// for the lowest piece still out of place, and what a tap on it does.
+
+#include <functional>
+#include <string>
+
+#include "foundation/pool/obj_pooler.h"
+#include "platform/engine.h"
+
+namespace ly::Slide::BoardView {
+
+class TileView : public ObjPooler {
+public:
+    // The picture, its overlay (may be none) and the piece's crop, normalized with y from the top.
+    Hook<Sprite*, Sprite*, Rect> actionSetView;
+    Hook<std::string> actionSetText;
+    GameObject* numberView = nullptr;
+    Animator* anim = nullptr;
+    SpriteRenderer* meshRenderer = nullptr;
+    Color normalColor = Color::White();
+    Color specialColor = Color::FromHex(0xffe082);
+
+    // `rectTex` in texture pixels.
+    void Setup(Sprite* tex, Sprite* frontTex, Rect rectTex, int number, Vector3 localPosition);
+    void SetActionClick(std::function<void()> onClick) { _onClick = std::move(onClick); }
+    void SetActiveNumber(bool active);
+    void TriggerClick();
+    void PlayAnimFadeIn();
+    void SetColor(Color c);
+    void SetHighLight(bool isOn) { SetColor(isOn ? specialColor : normalColor); }
+
+    int Number() const { return _number; }
+    void SetNumber(int value);
+    Vector2Int GridPosition() const;
+    Vector3 LocalPosition() const { return GetTransform().LocalPosition(); }
+    void SetLocalPosition(Vector3 p) { GetTransform().SetLocalPosition(p); }
+
+private:
+    int _number = 0;
+    std::function<void()> _onClick;
+};
+
+}  // namespace ly::Slide::BoardView

@@ -1,0 +1,26 @@
+#pragma once
+// The tap input of a sliding piece: a finger that goes down on the piece's square (and not on a
+// control) runs the piece's click.
+
+#include "minigames/slide/slide_tile_view.h"
+#include "platform/engine.h"
+#include "platform/touch_input.h"
+
+namespace ly::Slide::BoardView {
+
+class TileTapInput : public Component {
+public:
+    TileView* tile = nullptr;
+    Camera* targetCamera = nullptr;  // none: the puzzle's own camera
+    float halfSize = 0.5f;  // world units from the piece's centre
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void OnFingerDown(const Finger& finger);
+    EventToken _token = 0;
+};
+
+}  // namespace ly::Slide::BoardView
