@@ -40,9 +40,11 @@ void MakeSharedAssets(Camera* mainCamera) {
         object.defaultValue = value;
         return &object;
     };
-    shared.slideGridSize = saved("SlideGridSize", slide.value("gridSizeKey", std::string("SlidePuzzleGridSize")),
-                                 slide.value("defaultSize", 3));
-    shared.slidePicture = saved("SlidePicture", slide.value("pictureKey", std::string("SlidePuzzlePicture")), 0);
+    shared.slideGridSize =
+        saved("SlideGridSize", slide.value("gridSizeKey", std::string("SlidePuzzleGridSize")),
+              slide.value("defaultSize", 3));
+    shared.slidePicture =
+        saved("SlidePicture", slide.value("pictureKey", std::string("SlidePuzzlePicture")), 0);
     auto& reward = AssetRegistry::Create<RewardConfig>("SlideRewardConfig");
     const Json curve = slide.value("reward", Json::object());
     reward.e = curve.value("e", 2.f);

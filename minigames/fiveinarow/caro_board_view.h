@@ -47,7 +47,9 @@ public:
     std::function<void(caro::CellType, std::vector<CellView::CellView*>)> OnWin;
 
     void Setup(int gridSize);
-    bool IsValidGridPos(Vector2Int p) const { return p.x >= 0 && p.y >= 0 && p.x < _gridSize && p.y < _gridSize; }
+    bool IsValidGridPos(Vector2Int p) const {
+        return p.x >= 0 && p.y >= 0 && p.x < _gridSize && p.y < _gridSize;
+    }
     CellView::CellView* GetCell(Vector2Int p);
     bool Place(Vector2Int p, caro::CellType cellType);
     void ShowHighLight(caro::CellType cellType, const std::vector<Vector2Int>& cells);

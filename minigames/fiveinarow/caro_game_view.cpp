@@ -11,7 +11,9 @@ void GameView::SetDifficult(caro::Difficult value) {
     onUpdateDifficult.Invoke(value);
 }
 
-void GameView::OnDisable() { TryStopAiThread(); }
+void GameView::OnDisable() {
+    TryStopAiThread();
+}
 
 void GameView::TryStopAiThread() {
     if (_caroCalculator) _caroCalculator->Stop();
@@ -37,7 +39,9 @@ void GameView::Setup() {
     iconTrayView->Owner().SetActive(true);
     boardView->Setup(gridSize);
     boardView->OnCellPlaced = [this](caro::CellType c) { OnCellPlaced(c); };
-    boardView->OnWin = [this](caro::CellType w, std::vector<CellView::CellView*> line) { OnWin(w, std::move(line)); };
+    boardView->OnWin = [this](caro::CellType w, std::vector<CellView::CellView*> line) {
+        OnWin(w, std::move(line));
+    };
     statusView->Show(StatusView::Status::Playing);
     onGameNew.Invoke();
 }

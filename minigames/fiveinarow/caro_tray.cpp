@@ -54,14 +54,16 @@ void DragIconView::OnFingerDown(const Finger& finger) {
     _pressing = true;
     onPickup.Invoke();
     _pressMouseWorldPos = ToParentSpace(hit);
-    Vector2 raised = finger.screenPosition + Vector2{0, spaceWithFinger * static_cast<float>(Screen::Height())};
+    Vector2 raised =
+        finger.screenPosition + Vector2{0, spaceWithFinger * static_cast<float>(Screen::Height())};
     _pressLocalPos = ToParentSpace(targetCamera->ScreenToWorldPoint({raised.x, raised.y, 0}));
     _targetLocalScale = Vector3::One();
 }
 
 void DragIconView::OnFingerUpdate(const Finger& finger) {
     if (!_pressing) return;
-    Vector3 hit = ToParentSpace(targetCamera->ScreenToWorldPoint({finger.screenPosition.x, finger.screenPosition.y, 0}));
+    Vector3 hit = ToParentSpace(
+        targetCamera->ScreenToWorldPoint({finger.screenPosition.x, finger.screenPosition.y, 0}));
     _targetLocalPosition = hit - _pressMouseWorldPos + _pressLocalPos;
     _targetLocalPosition.z = _defaultLocalPosition.z;
     if (_onHighLight) _onHighLight(GetTransform().Position(), cellType);
@@ -79,7 +81,8 @@ void DragIconView::Update() {
     Transform& transform = GetTransform();
     transform.SetLocalPosition(
         EaseTowards(transform.LocalPosition(), _targetLocalPosition, normalLerpMoveSpeed, minMoveSpeed));
-    transform.SetLocalScale(EaseTowards(transform.LocalScale(), _targetLocalScale, normalLerpScaleSpeed, minScaleSpeed));
+    transform.SetLocalScale(
+        EaseTowards(transform.LocalScale(), _targetLocalScale, normalLerpScaleSpeed, minScaleSpeed));
 }
 
 void IconTrayView::Setup(Vector2 position, int gridSize) {
@@ -88,9 +91,14 @@ void IconTrayView::Setup(Vector2 position, int gridSize) {
     float m = static_cast<float>(dragIconViews.size());
     for (std::size_t i = 0; i < dragIconViews.size(); ++i) {
         float x = n * 0.5f * (static_cast<float>(i) - (m - 1) * 0.5f);
-        dragIconViews[i]->Setup({x, 0, 0}, Vector3::One() * (n / 10),
-                                [this](Vector3 p, caro::CellType c) { if (OnIconDrop) OnIconDrop(p, c); },
-                                [this](Vector3 p, caro::CellType c) { if (OnIconHighLight) OnIconHighLight(p, c); });
+        dragIconViews[i]->Setup(
+            {x, 0, 0}, Vector3::One() * (n / 10),
+            [this](Vector3 p, caro::CellType c) {
+                if (OnIconDrop) OnIconDrop(p, c);
+            },
+            [this](Vector3 p, caro::CellType c) {
+                if (OnIconHighLight) OnIconHighLight(p, c);
+            });
         if (bgStoreIcon) bgStoreIcon->Setup({x, 0, 0});
     }
 }

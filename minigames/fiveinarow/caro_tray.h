@@ -26,7 +26,8 @@ public:
     float minScaleSpeed = 3;
     Hook<> onPickup;
 
-    void Setup(Vector3 defaultLocalPosition, Vector3 defaultScale, StoneAction onDrop, StoneAction onHighLight);
+    void Setup(Vector3 defaultLocalPosition, Vector3 defaultScale, StoneAction onDrop,
+               StoneAction onHighLight);
     Vector3 TargetLocalPosition() const { return _targetLocalPosition; }
     Vector3 TargetLocalScale() const { return _targetLocalScale; }
 

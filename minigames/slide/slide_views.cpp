@@ -23,14 +23,16 @@ void TileTextureView::Setup(Sprite* tex, Sprite* frontTex, Rect normalizedRect) 
     frontRenderer->uvRect = Rect{-offset.x / scale.x, -offset.y / scale.y, 1 / scale.x, 1 / scale.y};
 }
 
-void FullImageView::Setup(Vector2 topRightOfBoard, float boxSize, float space, Sprite* texture, Sprite* frontTexture) {
+void FullImageView::Setup(Vector2 topRightOfBoard, float boxSize, float space, Sprite* texture,
+                          Sprite* frontTexture) {
     Vector2 size = texture ? texture->pixelSize : Vector2{};
     float d = std::min(size.x, size.y);
     Rect crop{0, 0, 1, 1};
     if (d > 0) crop = {(size.x - d) * 0.5f / size.x, (size.y - d) * 0.5f / size.y, d / size.x, d / size.y};
     tileTextureView->Setup(texture, frontTexture, crop);
     // In the puzzle's own space, beside its board, wherever the puzzle stands in the world.
-    GetTransform().SetLocalPosition({topRightOfBoard.x + boxSize * 0.5f + space, topRightOfBoard.y - boxSize * 0.5f, 0});
+    GetTransform().SetLocalPosition(
+        {topRightOfBoard.x + boxSize * 0.5f + space, topRightOfBoard.y - boxSize * 0.5f, 0});
     GetTransform().SetLocalScale({boxSize, boxSize, 1});
 }
 
@@ -52,7 +54,9 @@ void SavedBoardStatusView::CheckExistData(int n) {
         onHaveNotExistData.Invoke();
 }
 
-void ChangeGridSizeHelper::Change(int delta) { target->SetValue(std::clamp(target->Value() + delta, minSize, maxSize)); }
+void ChangeGridSizeHelper::Change(int delta) {
+    target->SetValue(std::clamp(target->Value() + delta, minSize, maxSize));
+}
 
 void TutorialView::ShowTutorial() {
     Slide::BoardView::TileView* tile = boardView->GetAMovableTile();

@@ -12,7 +12,7 @@ class TileTapInput : public Component {
 public:
     TileView* tile = nullptr;
     Camera* targetCamera = nullptr;  // none: the puzzle's own camera
-    float halfSize = 0.5f;  // world units from the piece's centre
+    float halfSize = 0.5f;           // world units from the piece's centre
 
 protected:
     void OnEnable() override;

@@ -39,7 +39,8 @@ const Template& StoneTemplate() {
         auto root = GameObject::Create("Stone");
         auto* view = root->AddComponent<Caro::CellView::CellView>();
         view->spriteData = StoneSprites();
-        SpriteRenderer* sprite = MakeSprite(root.get(), "Face", "pictures/ui/stone.png", {0.84f, 0.84f}, kPlayerColor, kStoneOrder);
+        SpriteRenderer* sprite = MakeSprite(root.get(), "Face", "pictures/ui/stone.png", {0.84f, 0.84f},
+                                            kPlayerColor, kStoneOrder);
         auto* animator = sprite->Owner().AddComponent<Animator>();
         animator->AddClip(PopClip());
         animator->MapTrigger("Pop", "Pop");
@@ -60,11 +61,13 @@ const Template& MarkTemplate() {
         auto* view = root->AddComponent<Caro::CellView::CellView>();
         view->spriteData = {{caro::CellType::O, Sprite::Load("pictures/ui/ring.png")},
                             {caro::CellType::X, Sprite::Load("pictures/ui/ring.png")}};
-        SpriteRenderer* ring = MakeSprite(root.get(), "Ring", "pictures/ui/ring.png", {1.05f, 1.05f}, Color::White(), kMarkOrder);
+        SpriteRenderer* ring = MakeSprite(root.get(), "Ring", "pictures/ui/ring.png", {1.05f, 1.05f},
+                                          Color::White(), kMarkOrder);
         Caro::CellView::CellView* self = view;
         view->actionSetSprite.Bind([ring, self](Sprite* picture) {
             ring->sprite = picture;
-            ring->color = self->GetCellType() == caro::CellType::O ? Color::FromHex(0xff9f1c) : Color::FromHex(0x3d2b1f);
+            ring->color = self->GetCellType() == caro::CellType::O ? Color::FromHex(0xff9f1c)
+                                                                   : Color::FromHex(0x3d2b1f);
         });
         auto* animator = ring->Owner().AddComponent<Animator>();
         animator->AddClip(PopClip());
@@ -78,8 +81,8 @@ const Template& SquareTemplate() {
     return AssetRegistry::Create<Template>("CaroSquare", [] {
         auto root = GameObject::Create("Square");
         root->AddComponent<Caro::BackgroundView::CellView>();
-        MakeSprite(root.get(), "Face", "pictures/ui/rounded_square.png", {0.94f, 0.94f}, Color::FromHex(0xf3dfb8),
-                   kSquareOrder);
+        MakeSprite(root.get(), "Face", "pictures/ui/rounded_square.png", {0.94f, 0.94f},
+                   Color::FromHex(0xf3dfb8), kSquareOrder);
         return root;
     });
 }
@@ -88,12 +91,14 @@ Caro::Popups::PopupTutorial* BuildTutorial(GameObject* canvas) {
     PopupFrame frame = MakePopupFrame(canvas, "PopupTutorial", Text("minigame.five_in_a_row"), {580, 520});
     auto* popup = frame.root->AddComponent<Caro::Popups::PopupTutorial>();
     popup->dataStore = Services().store;
-    MakeLabel(frame.panel, "Text", Text("minigame.tutorial_five"), {{0.5f, 1}, {0, -170}, {500, 150}}, 30, kBrown, false)
+    MakeLabel(frame.panel, "Text", Text("minigame.tutorial_five"), {{0.5f, 1}, {0, -170}, {500, 150}}, 30,
+              kBrown, false)
         ->wrap = true;
     MakeButton(frame.panel, "TutorialPlay", "pictures/ui/button_green.png", Text("button.play"),
                {{0.5f, 0}, {0, 170}, {320, 84}}, [popup] { popup->Close(); });
-    MakeButton(frame.panel, "TutorialDontShow", "pictures/ui/button_gray.png", Text("minigame.dont_show_again"),
-               {{0.5f, 0}, {0, 70}, {400, 76}}, [popup] { popup->TriggerDontShow(); });
+    MakeButton(frame.panel, "TutorialDontShow", "pictures/ui/button_gray.png",
+               Text("minigame.dont_show_again"), {{0.5f, 0}, {0, 70}, {400, 76}},
+               [popup] { popup->TriggerDontShow(); });
     frame.root->SetActive(false);
     return popup;
 }
@@ -108,7 +113,8 @@ Popup* BuildGameEnd(GameObject* canvas, Caro::GameView::GameView* view, Label** 
                    view->ResetGame();
                });
     GameControllerInstance* controller = MiniGames().gameControllerInstance;
-    MakeButton(frame.panel, "EndBack", "pictures/ui/button_gray.png", Text("minigame.back"), {{0.5f, 0}, {0, 70}, {340, 84}},
+    MakeButton(frame.panel, "EndBack", "pictures/ui/button_gray.png", Text("minigame.back"),
+               {{0.5f, 0}, {0, 70}, {340, 84}},
                [controller] { MainThread::Post([controller] { controller->HideCurrentMiniGame(); }); });
     frame.root->SetActive(false);
     return popup;
@@ -119,7 +125,8 @@ Caro::IconTrayView* BuildTray(GameObject* parent, Camera* camera) {
     auto* tray = trayNode->AddComponent<Caro::IconTrayView>();
     GameObject* bg = trayNode->CreateChild("TrayBackground");
     tray->bgStoreIcon = bg->AddComponent<Caro::BgStoreIcon>();
-    MakeSprite(bg, "Face", "pictures/ui/rounded_square.png", {1.25f, 1.25f}, Color::FromHex(0xc89b6d), kTrayOrder);
+    MakeSprite(bg, "Face", "pictures/ui/rounded_square.png", {1.25f, 1.25f}, Color::FromHex(0xc89b6d),
+               kTrayOrder);
     GameObject* icon = trayNode->CreateChild("DragStone");
     auto* drag = icon->AddComponent<Caro::DragIconView>();
     drag->targetCamera = camera;
@@ -143,11 +150,12 @@ void BuildDifficulty(GameObject* canvas, Caro::GameView::GameView* view) {
                                         {"Hard", "caro.hard", caro::Difficult::Hard, 220}};
     for (const DifficultyButton& b : buttons) {
         caro::Difficult level = b.difficult;
-        Button* button = MakeButton(canvas, b.name, "pictures/ui/button_blue.png", Text(b.text),
-                                    {{0.5f, 1}, {b.x, -260}, {200, 70}}, [view, level] { view->SetDifficult(level); });
-        GameObject* chosen = &MakeImage(&button->Owner(), "Chosen", "pictures/ui/red_dot.png",
-                                        {{0.5f, 0}, {0, -16}, {26, 26}})
-                                  ->Owner();
+        Button* button =
+            MakeButton(canvas, b.name, "pictures/ui/button_blue.png", Text(b.text),
+                       {{0.5f, 1}, {b.x, -260}, {200, 70}}, [view, level] { view->SetDifficult(level); });
+        GameObject* chosen =
+            &MakeImage(&button->Owner(), "Chosen", "pictures/ui/red_dot.png", {{0.5f, 0}, {0, -16}, {26, 26}})
+                 ->Owner();
         display->items.push_back({level, chosen});
     }
     view->onUpdateDifficult.Bind([display](caro::Difficult d) { display->Setup(d); });
@@ -189,7 +197,8 @@ std::unique_ptr<GameObject> BuildCaro() {
     view->difficult = DifficultFrom(content.value("difficulty", std::string("Normal")));
     view->popupEvent = services.popupEvent;
     view->cameraView = camera;
-    view->backgroundView = viewNode->CreateChild("Squares")->AddComponent<Caro::BackgroundView::BackgroundView>();
+    view->backgroundView =
+        viewNode->CreateChild("Squares")->AddComponent<Caro::BackgroundView::BackgroundView>();
     view->backgroundView->cellTemplate = &SquareTemplate();
     GameObject* borderNode = viewNode->CreateChild("Border");
     view->backgroundBorderView = borderNode->AddComponent<Caro::BackgroundBorderView>();
@@ -207,15 +216,15 @@ std::unique_ptr<GameObject> BuildCaro() {
     MakeBackButton(canvas);
     BuildDifficulty(canvas, view);
     auto* status = canvas->AddComponent<Caro::StatusView>();
-    status->groupPlaying = {&MakeLabel(canvas, "YourTurn", Text("minigame.your_turn"), {{0.5f, 0}, {0, 110}, {500, 50}},
-                                       32, kBrown)
+    status->groupPlaying = {&MakeLabel(canvas, "YourTurn", Text("minigame.your_turn"),
+                                       {{0.5f, 0}, {0, 110}, {500, 50}}, 32, kBrown)
                                  ->Owner()};
-    status->groupXWin = {&MakeLabel(canvas, "ComputerWins", Text("minigame.you_lose"), {{0.5f, 0}, {0, 110}, {600, 50}},
-                                    32, kBrown)
+    status->groupXWin = {&MakeLabel(canvas, "ComputerWins", Text("minigame.you_lose"),
+                                    {{0.5f, 0}, {0, 110}, {600, 50}}, 32, kBrown)
                               ->Owner()};
-    status->groupYWin = {
-        &MakeLabel(canvas, "PlayerWins", Text("minigame.you_win"), {{0.5f, 0}, {0, 110}, {500, 50}}, 36, kPlayerColor)
-             ->Owner()};
+    status->groupYWin = {&MakeLabel(canvas, "PlayerWins", Text("minigame.you_win"),
+                                    {{0.5f, 0}, {0, 110}, {500, 50}}, 36, kPlayerColor)
+                              ->Owner()};
     view->statusView = status;
     status->Show(Caro::StatusView::Status::Playing);
     Button* restart = MakeButton(canvas, "Restart", "pictures/ui/button_green.png", Text("minigame.new_game"),
@@ -250,6 +259,8 @@ std::unique_ptr<GameObject> BuildCaro() {
 
 }  // namespace
 
-const Template& CaroTemplate() { return AssetRegistry::Create<Template>("FiveInARow", [] { return BuildCaro(); }); }
+const Template& CaroTemplate() {
+    return AssetRegistry::Create<Template>("FiveInARow", [] { return BuildCaro(); });
+}
 
 }  // namespace ly::game

@@ -27,7 +27,8 @@ const Color kBrown = Color::FromHex(0x6b4a2b);
 
 std::vector<std::string> PictureNames() {
     std::vector<std::string> names;
-    for (const auto& name : ReadContent("minigames.json").value("slide", Json::object()).value("pictures", Json::array()))
+    for (const auto& name :
+         ReadContent("minigames.json").value("slide", Json::object()).value("pictures", Json::array()))
         names.push_back(name.get<std::string>());
     if (names.empty()) names.push_back("sunset");
     return names;
@@ -44,8 +45,8 @@ const Template& PieceTemplate() {
         auto root = GameObject::Create("Piece");
         auto* tile = root->AddComponent<Slide::BoardView::TileView>();
         GameObject* body = root->CreateChild("Body");
-        tile->meshRenderer = MakeSprite(body, "Frame", "pictures/ui/rounded_square.png", {0.98f, 0.98f}, Color::White(),
-                                        kFrameOrder);
+        tile->meshRenderer = MakeSprite(body, "Frame", "pictures/ui/rounded_square.png", {0.98f, 0.98f},
+                                        Color::White(), kFrameOrder);
         SpriteRenderer* picture = MakeSprite(body, "Picture", "", {0.9f, 0.9f}, Color::White(), kPieceOrder);
         tile->normalColor = Color::FromHex(0xfffaf0);
         tile->specialColor = Color::FromHex(0xffc107);
@@ -62,7 +63,8 @@ const Template& PieceTemplate() {
         tile->actionSetText.Bind([number](const std::string& text) { number->SetText(text); });
         auto* animator = body->AddComponent<Animator>();
         TweenClip fade{.name = "FadeIn", .duration = 0.18f};
-        fade.tracks.push_back({.property = TweenProperty::Scale, .from = Vector3::One() * 0.2f, .to = Vector3::One()});
+        fade.tracks.push_back(
+            {.property = TweenProperty::Scale, .from = Vector3::One() * 0.2f, .to = Vector3::One()});
         animator->AddClip(fade);
         animator->MapTrigger("FadeIn", "FadeIn");
         tile->anim = animator;
@@ -75,7 +77,8 @@ const Template& SquareTemplate() {
     return AssetRegistry::Create<Template>("SlideSquare", [] {
         auto root = GameObject::Create("Square");
         root->AddComponent<BgCellView>();
-        MakeSprite(root.get(), "Face", "pictures/ui/rounded_square.png", {0.94f, 0.94f}, Color{1, 1, 1, 0.35f}, 0);
+        MakeSprite(root.get(), "Face", "pictures/ui/rounded_square.png", {0.94f, 0.94f},
+                   Color{1, 1, 1, 0.35f}, 0);
         return root;
     });
 }
@@ -111,7 +114,8 @@ protected:
         onChanged.Invoke();
     }
     void OnDisable() override {
-        for (std::size_t i = 0; i < values.size(); ++i) values[i]->OnDataObjectChanged.Unsubscribe(_tokens[i]);
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i]->OnDataObjectChanged.Unsubscribe(_tokens[i]);
     }
 
 private:
@@ -128,7 +132,8 @@ Controls BuildControls(GameObject* canvas, Slide::GameView::GameView* view, Chan
                        SavedDataIntObject* picture, TutorialView* tutorial) {
     Controls controls;
     Slide::BoardView::BoardView* board = view->boardView;
-    controls.reward = MakeLabel(canvas, "Reward", "", {{0.5f, 1}, {0, -250}, {400, 50}}, 32, Color::FromHex(0xe8a317));
+    controls.reward =
+        MakeLabel(canvas, "Reward", "", {{0.5f, 1}, {0, -250}, {400, 50}}, 32, Color::FromHex(0xe8a317));
     controls.reward->outline = true;
     controls.reward->outlineColor = Color{0, 0, 0, 0.35f};
 
@@ -146,15 +151,15 @@ Controls BuildControls(GameObject* canvas, Slide::GameView::GameView* view, Chan
         board->StartPlay();
         tutorial->ShowTutorial();
     });
-    controls.continueButton = MakeButton(canvas, "Continue", "pictures/ui/button_orange.png", Text("minigame.continue"),
-                                         {{0.5f, 0}, {130, 230}, {240, 80}});
+    controls.continueButton = MakeButton(canvas, "Continue", "pictures/ui/button_orange.png",
+                                         Text("minigame.continue"), {{0.5f, 0}, {130, 230}, {240, 80}});
     controls.continueButton->onClick.Bind([board] { board->StartPlayAtBackupData(); });
 
-    MakeButton(canvas, "Picture", "pictures/ui/button_blue.png", Text("slide.picture"), {{0.5f, 0}, {-130, 130}, {240, 76}},
-               [picture] { picture->SetValue(picture->Value() + 1); });
+    MakeButton(canvas, "Picture", "pictures/ui/button_blue.png", Text("slide.picture"),
+               {{0.5f, 0}, {-130, 130}, {240, 76}}, [picture] { picture->SetValue(picture->Value() + 1); });
     auto numbersShown = std::make_shared<bool>(false);
-    MakeButton(canvas, "Numbers", "pictures/ui/button_blue.png", Text("slide.numbers"), {{0.5f, 0}, {130, 130}, {240, 76}},
-               [board, numbersShown] {
+    MakeButton(canvas, "Numbers", "pictures/ui/button_blue.png", Text("slide.numbers"),
+               {{0.5f, 0}, {130, 130}, {240, 76}}, [board, numbersShown] {
                    *numbersShown = !*numbersShown;
                    for (auto* tile : board->Tiles()) tile->SetActiveNumber(*numbersShown);
                });
@@ -173,9 +178,11 @@ std::unique_ptr<GameObject> BuildSlide() {
     auto* camera = MakeMiniGameCamera<MiniGameCamera::CameraView>(root.get(), Color::FromHex(0x5fbfb5));
     camera->padding = 0.6f;
     camera->offset = {0, -0.2f};
-    auto* background = camera->Owner().CreateChild("Background")->AddComponent<Slide::BackgroundView::BackgroundView>();
-    background->spriteRenderer = MakeSprite(&background->Owner(), "Picture", "pictures/backgrounds/lagoon.png",
-                                            {5.4f, 9.6f}, Color::White(), -50);
+    auto* background =
+        camera->Owner().CreateChild("Background")->AddComponent<Slide::BackgroundView::BackgroundView>();
+    background->spriteRenderer =
+        MakeSprite(&background->Owner(), "Picture", "pictures/backgrounds/lagoon.png", {5.4f, 9.6f},
+                   Color::White(), -50);
     background->Owner().GetTransform().SetLocalPosition({0, 0, 9});
 
     GameObject* boardNode = root->CreateChild("Board");
@@ -187,7 +194,8 @@ std::unique_ptr<GameObject> BuildSlide() {
 
     GameObject* backdropNode = root->CreateChild("BoardBackground");
     auto* backdrop = backdropNode->AddComponent<Merge2048::BoardBgView::BoardBackgroundView>();
-    MakeSprite(backdropNode, "Frame", "pictures/ui/rounded_square.png", {1.03f, 1.03f}, Color::FromHex(0x2f6f6a), 0)
+    MakeSprite(backdropNode, "Frame", "pictures/ui/rounded_square.png", {1.03f, 1.03f},
+               Color::FromHex(0x2f6f6a), 0)
         ->Owner()
         .GetTransform()
         .SetLocalPosition({0.5f, 0.5f, 0});
@@ -197,8 +205,10 @@ std::unique_ptr<GameObject> BuildSlide() {
     GameObject* previewNode = root->CreateChild("FullImage");
     auto* preview = previewNode->AddComponent<FullImageView>();
     preview->tileTextureView = previewNode->AddComponent<TileTextureView>();
-    preview->tileTextureView->targetRenderer = MakeSprite(previewNode, "Picture", "", {1, 1}, Color::White(), kPieceOrder);
-    MakeSprite(previewNode, "Frame", "pictures/ui/rounded_square.png", {1.08f, 1.08f}, Color::White(), kFrameOrder - 1);
+    preview->tileTextureView->targetRenderer =
+        MakeSprite(previewNode, "Picture", "", {1, 1}, Color::White(), kPieceOrder);
+    MakeSprite(previewNode, "Frame", "pictures/ui/rounded_square.png", {1.08f, 1.08f}, Color::White(),
+               kFrameOrder - 1);
 
     auto* view = root->AddComponent<Slide::GameView::GameView>();
     view->boardView = board;
@@ -216,8 +226,9 @@ std::unique_ptr<GameObject> BuildSlide() {
 
     auto* tutorial = root->AddComponent<TutorialView>();
     tutorial->boardView = board;
-    tutorial->hint = &MakeSprite(root.get(), "Hint", "pictures/ui/ring.png", {1, 1}, Color::FromHex(0xffc107), kHintOrder)
-                          ->Owner();
+    tutorial->hint =
+        &MakeSprite(root.get(), "Hint", "pictures/ui/ring.png", {1, 1}, Color::FromHex(0xffc107), kHintOrder)
+             ->Owner();
     tutorial->hint->SetActive(false);
     board->onTileStartMove.Bind([tutorial] { tutorial->HideTutorial(); });
 
@@ -235,9 +246,8 @@ std::unique_ptr<GameObject> BuildSlide() {
     rewardView->rewardConfig = shared.slideReward;
     Label* rewardLabel = controls.reward;
     std::string prize = Text("slide.prize");
-    rewardView->onRewardChanged.Bind([rewardLabel, prize](const std::string& text) {
-        rewardLabel->SetText(FormatText(prize, {text}));
-    });
+    rewardView->onRewardChanged.Bind(
+        [rewardLabel, prize](const std::string& text) { rewardLabel->SetText(FormatText(prize, {text})); });
 
     auto* status = canvas->AddComponent<SavedBoardStatusView>();
     status->data = &data;
@@ -254,8 +264,10 @@ std::unique_ptr<GameObject> BuildSlide() {
     board->onWin.Bind([view] { view->TriggerWin(); });
     board->onTileMoved.Bind([status, board] { status->CheckExistData(board->GridSize()); });
     AnalyticController* analytics = services.analytics;
-    board->onStartPlayWithGridSize.Bind([analytics](int n) { analytics->LogEvent("start_slide_game_" + std::to_string(n)); });
-    board->onWinWithGridSize.Bind([analytics](int n) { analytics->LogEvent("complete_slide_game_" + std::to_string(n)); });
+    board->onStartPlayWithGridSize.Bind(
+        [analytics](int n) { analytics->LogEvent("start_slide_game_" + std::to_string(n)); });
+    board->onWinWithGridSize.Bind(
+        [analytics](int n) { analytics->LogEvent("complete_slide_game_" + std::to_string(n)); });
 
     // The saved size sets the board up, with its saved board when there is one.
     SavedDataIntObject* gridSize = shared.slideGridSize;
@@ -279,6 +291,8 @@ std::unique_ptr<GameObject> BuildSlide() {
 
 }  // namespace
 
-const Template& SlideTemplate() { return AssetRegistry::Create<Template>("SlidePuzzle", [] { return BuildSlide(); }); }
+const Template& SlideTemplate() {
+    return AssetRegistry::Create<Template>("SlidePuzzle", [] { return BuildSlide(); });
+}
 
 }  // namespace ly::game
