@@ -16,6 +16,7 @@
 #include "foundation/saved/money_store_object.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine.h"
+#include "platform/share_sheet.h"
 #include "shell/sound/pop_sound_player.h"
 #include "shell/sound/sound_manager_event.h"
 #include "shell/toast/toast_event.h"
@@ -51,6 +52,7 @@ struct GameServices {
     AdsController* adsController = nullptr;
     AnalyticController* analytics = nullptr;
     IAnalyticsSdk* analyticsSdk = nullptr;
+    IShareSheet* shareSheet = nullptr;
 
     std::vector<const Template*> boardsLevelUp;
     std::vector<const Template*> boardsLoop;

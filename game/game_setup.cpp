@@ -17,6 +17,7 @@ std::string DefaultContentDir() {
 void StartGame(const GameSetup& setup) {
     GameServices& services = MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir,
                                               setup.adsSdk, setup.analyticsSdk);
+    services.shareSheet = setup.shareSheet;
     if (services.boardsLevelUp.empty() && services.boardsLoop.empty()) {
         BoardTemplates boards = MakeBoardTemplates(services.ContentPath("levels"));
         services.boardsLevelUp = boards.levelUp;

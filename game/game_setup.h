@@ -7,6 +7,7 @@
 namespace ly {
 class IMobileAds;
 class IAnalyticsSdk;
+class IShareSheet;
 }  // namespace ly
 
 namespace ly::game {
@@ -17,6 +18,7 @@ struct GameSetup {
     // sends no analytics.
     IMobileAds* adsSdk = nullptr;
     IAnalyticsSdk* analyticsSdk = nullptr;
+    IShareSheet* shareSheet = nullptr;  // none: sharing only logs that it could not
 };
 
 // The repository's content/ folder, or LINKYARD_CONTENT when it is set.

@@ -79,4 +79,26 @@ DailyContent LoadDaily() {
     return daily;
 }
 
+RateShareContent LoadRateShare() {
+    GameServices& services = Services();
+    const Json document = ReadContent("rate_share.json");
+    RateShareContent links;
+    const std::string storePage = document.value("storePage", std::string());
+    links.startLevelIndex = document.value("startLevelIndex", links.startLevelIndex);
+    links.stepLevel = document.value("stepLevel", links.stepLevel);
+    ToastEvent* toasts = services.toastEvent;
+    links.rate = &AssetRegistry::Create<RateConfig>("RateConfig");
+    links.rate->storePage = storePage;
+    links.rate->onOpenRateLinkFailed.Clear();
+    links.rate->onOpenRateLinkFailed.Bind(
+        [toasts] { toasts->InvokeEventShowToast(Text("rate.open_failed")); });
+    links.share = &AssetRegistry::Create<ShareConfig>("ShareConfig");
+    links.share->storePage = storePage;
+    links.share->subject = Text("share.subject");
+    links.share->shareSheet = services.shareSheet;
+    links.share->onShared.Clear();
+    links.share->onShared.Bind([toasts] { toasts->InvokeEventShowToast(Text("share.copied")); });
+    return links;
+}
+
 }  // namespace ly::game

@@ -1,6 +1,7 @@
 #pragma once
 // The rewards' content: the wheel's allowances, curve and prizes (content/spin.json) and the daily
-// streak's prizes (content/daily.json), read into the shared assets their popups and buttons use.
+// streak's prizes (content/daily.json), the rate prompt's moments and the store page
+// (content/rate_share.json), read into the shared assets their popups and buttons use.
 
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine.h"
 #include "rewards/daily/daily_reward_manager.h"
+#include "rewards/rate_share/share_config.h"
+#include "rewards/rate_share/store_link.h"
 #include "rewards/spin/spin_time_data_store.h"
 
 namespace ly::game {
@@ -40,5 +43,15 @@ struct DailyContent {
 
 // The daily manager with its prizes, each paying its count in gold.
 DailyContent LoadDaily();
+
+struct RateShareContent {
+    RateConfig* rate = nullptr;
+    ShareConfig* share = nullptr;
+    int startLevelIndex = 5;
+    int stepLevel = 10;
+};
+
+// The rate and share links; a share that is done and a rate link that fails say so in a toast.
+RateShareContent LoadRateShare();
 
 }  // namespace ly::game

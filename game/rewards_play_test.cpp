@@ -5,8 +5,10 @@
 
 #include "game/game_session_fixture.h"
 #include "platform/headless/fake_mobile_ads.h"
+#include "platform/headless/fake_share_sheet.h"
 #include "rewards/daily/popup_daily_reward.h"
 #include "rewards/gifts/popup_gift_double.h"
+#include "rewards/rate_share/popup_rate.h"
 #include "rewards/spin/popup_spin.h"
 
 namespace ly::game {
@@ -17,7 +19,7 @@ protected:
     void Start() {
         // A pinned clock: a claim and the look after it fall on the same day whenever the test runs.
         DeviceClock::SetUtcNow(DateTime(2026, 6, 1, 10, 0, 0, DateTimeKind::Utc));
-        game.StartAndReachTheBoard({.adsSdk = &adverts});
+        game.StartAndReachTheBoard({.adsSdk = &adverts, .shareSheet = &shareSheet});
     }
     ~RewardsPlayTest() override { DeviceClock::UseSystemClock(); }
     GameObject* Find(const std::string& name) { return SceneManager::ActiveScene().Find(name); }
@@ -35,6 +37,7 @@ protected:
     }
 
     FakeMobileAds adverts;
+    FakeShareSheet shareSheet;
     Session game;
     HeadlessHost& host = game.host;
 };
@@ -75,6 +78,45 @@ TEST_F(RewardsPlayTest, TheDailyPrizeIsTakenFromItsPopupOnceADay) {
     EXPECT_TRUE(Find("CloseDaily")->ActiveSelf());
     Press("CloseDaily");
     EXPECT_FALSE(Popup<PopupDailyReward>()->Showing());
+}
+
+TEST_F(RewardsPlayTest, SettingsShareTheStoreLinkAndOpenItForARatingAndAFailedOpeningIsAToast) {
+    Start();
+    const std::string link =
+        "https://play.google.com/store/apps/details?id=com.linkyard.game&referrer=utm_source=in_app_share";
+    Press("Settings");
+    Press("Share");
+    ASSERT_EQ(shareSheet.Requests().size(), 1u);
+    EXPECT_EQ(shareSheet.Requests()[0].subject, "Come play with me!");
+    EXPECT_EQ(shareSheet.Requests()[0].text, link);
+    EXPECT_EQ(Find("ToastMessage(Clone)")->GetComponentInChildren<Label>()->Text(),
+              "Link copied to the clipboard. Paste it to a friend!");
+
+    host.StepSeconds(3);  // the toast goes
+    Press("RateUs");
+    EXPECT_EQ(host.OpenedUrls(), std::vector<std::string>{link});
+    host.SetUrlOpens(false);
+    host.StepSeconds(3);
+    Press("RateUs");
+    EXPECT_EQ(Find("ToastMessage(Clone)")->GetComponentInChildren<Label>()->Text(),
+              "Could not open the store page.");
+}
+
+TEST_F(RewardsPlayTest, TheRatePromptAppearsWhenTheSixthLevelBeginsAndRatingEndsIt) {
+    Start();
+    Services().levelIndex->SetValue(4);
+    Services().levelGeneratorInstance->Instance()->GenerateBoard(4);
+    host.StepSeconds(1.5);
+    Press("CloseDailyCorner");  // the daily prize opens by itself from the second level
+    game.ClearTheBoard();
+    ASSERT_TRUE(host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 600));
+    host.StepSeconds(2);
+    Press("Next");
+    EXPECT_TRUE(Popup<PopupRate>()->Showing());
+    Press("RateNow");
+    EXPECT_FALSE(Popup<PopupRate>()->Showing());
+    EXPECT_TRUE(Services().store->GetData<bool>("Rated", false));
+    EXPECT_EQ(host.OpenedUrls().size(), 1u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "platform/desktop/advert_simulator.h"
 #include "platform/desktop/advert_simulator_settings.h"
 #include "platform/desktop/analytics_file_sink.h"
+#include "platform/desktop/clipboard_share_sheet.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/software_frame.h"
@@ -34,6 +35,7 @@ struct Backends {
           analytics(dataDir) {}
     ly::AdvertSimulator adverts;
     ly::AnalyticsFileSink analytics;
+    ly::ClipboardShareSheet share;
 };
 
 // What both hosts do once the engine is theirs: device facts, the seed, then the game.
@@ -45,6 +47,7 @@ void StartGame(const CommandLine& options, Backends& backends) {
     ly::game::GameSetup setup;
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;
+    setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
 }
 

@@ -11,6 +11,7 @@ class PopupGameResult;
 class LevelGenerator;
 class PopupSpin;
 class PopupDailyReward;
+class PopupRate;
 }  // namespace ly
 
 namespace ly::game {
@@ -23,8 +24,9 @@ PopupConfirmQuit* BuildQuitPopup(GameObject* canvas, LevelGenerator* levelGenera
 // The tile skin chooser: each skin in use, owned (to use) or on sale for gold.
 Popup* BuildSkinsPopup(GameObject* canvas);
 
-// Sound, music and the red line of refused links, each a switch over its saved bool.
-Popup* BuildSettingsPopup(GameObject* canvas);
+// Sound, music and the red line of refused links, each a switch over its saved bool; below them the
+// rate and share buttons.
+Popup* BuildSettingsPopup(GameObject* canvas, const RateShareContent& links);
 
 // The two gift popups every prize is announced and paid through; the double one's advert button.
 void BuildGiftPopups(GameObject* canvas);
@@ -35,15 +37,19 @@ PopupSpin* BuildSpinPopup(GameObject* canvas, const WheelContent& wheel);
 // The daily streak's seven days around today.
 PopupDailyReward* BuildDailyPopup(GameObject* canvas, const DailyContent& daily);
 
+// "Enjoying the game?": rating opens the store page.
+PopupRate* BuildRatePopup(GameObject* canvas, RateConfig* rate);
+
 struct RewardPopups {
     PopupSpin* spin = nullptr;
     const WheelContent* wheel = nullptr;
     PopupDailyReward* daily = nullptr;
     const DailyContent* dailyContent = nullptr;
+    const RateShareContent* rateShare = nullptr;
 };
 // The round buttons down the left edge that open the rewards; the wheel's allowances keep moving
 // on this canvas while the wheel is closed, the daily streak is checked at start and opens by
-// itself after a board is generated. Built inactive.
+// itself after a board is generated, and the rate prompt waits for its moments. Built inactive.
 GameObject* BuildRewardButtons(Scene& scene, const RewardPopups& popups, LevelGenerator& generator);
 
 }  // namespace ly::game

@@ -4,6 +4,7 @@
 #include "game/ui/ui_factory.h"
 #include "rewards/daily/auto_show_daily_reward.h"
 #include "rewards/daily/popup_daily_reward.h"
+#include "rewards/rate_share/show_rate_popup_if_need.h"
 #include "rewards/spin/popup_spin.h"
 #include "rewards/spin/spin_open_button.h"
 #include "shell/startup/auto_init.h"
@@ -11,6 +12,16 @@
 namespace ly::game {
 
 namespace {
+
+// The rate prompt's view of the level generator, through its registration asset.
+class NextLevelOfGenerator : public Asset, public INextLevelSource {
+public:
+    LevelGeneratorInstance* generators = nullptr;
+    Event<>* NextLevelEvent() override {
+        LevelGenerator* generator = generators ? generators->Instance() : nullptr;
+        return generator ? &generator->OnNextLevel : nullptr;
+    }
+};
 
 // A round side button with a picture, a caption and, when asked for, a notice dot.
 Button* MakeSideButton(GameObject* canvas, const std::string& name, const std::string& icon,
@@ -71,6 +82,17 @@ GameObject* BuildRewardButtons(Scene& scene, const RewardPopups& popups, LevelGe
     GameObject* canvas = MakeCanvas(scene, "RewardsCanvas", 10);
     AddSpinButton(canvas, popups.spin, *popups.wheel);
     AddDailyButton(canvas, popups.daily, *popups.dailyContent, generator);
+    GameServices& services = Services();
+    auto* rate = canvas->AddComponent<ShowRatePopupIfNeed>();
+    rate->startLevelIndex = popups.rateShare->startLevelIndex;
+    rate->stepLevel = popups.rateShare->stepLevel;
+    rate->levelIndex = services.levelIndex;
+    rate->popupEvent = services.popupEvent;
+    // The rate popup is placed in the scene; the manager finds it by this name.
+    rate->popupRate = &AssetRegistry::Create<Template>("PopupRate");
+    auto& nextLevel = AssetRegistry::Create<NextLevelOfGenerator>("NextLevelOfGenerator");
+    nextLevel.generators = services.levelGeneratorInstance;
+    rate->levelGeneratorInstance = &nextLevel;
     return canvas;
 }
 

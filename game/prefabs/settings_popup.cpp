@@ -42,24 +42,38 @@ void AddSwitchRow(GameObject* panel, const SwitchRow& row, int index) {
 
     auto* view = button->Owner().AddComponent<SwitchView>();
     view->boolObject = row.value;
-    view->onView = AddSwitchFace(&button->Owner(), "On", "pictures/ui/button_green.png", row.onIcon, Text("settings.on"));
-    view->offView =
-        AddSwitchFace(&button->Owner(), "Off", "pictures/ui/button_gray.png", row.offIcon, Text("settings.off"));
+    view->onView = AddSwitchFace(&button->Owner(), "On", "pictures/ui/button_green.png", row.onIcon,
+                                 Text("settings.on"));
+    view->offView = AddSwitchFace(&button->Owner(), "Off", "pictures/ui/button_gray.png", row.offIcon,
+                                  Text("settings.off"));
 }
 
 }  // namespace
 
-Popup* BuildSettingsPopup(GameObject* canvas) {
+Popup* BuildSettingsPopup(GameObject* canvas, const RateShareContent& links) {
     GameServices& services = Services();
     const SwitchRow rows[] = {
-        {"Sound", "settings.sound", services.soundOn, "pictures/icons/sound_on.png", "pictures/icons/sound_off.png"},
-        {"Music", "settings.music", services.musicOn, "pictures/icons/music.png", "pictures/icons/sound_off.png"},
-        {"RedLine", "settings.red_line", services.turnOnRedLine, "pictures/icons/check.png", "pictures/icons/mark_x.png"},
+        {"Sound", "settings.sound", services.soundOn, "pictures/icons/sound_on.png",
+         "pictures/icons/sound_off.png"},
+        {"Music", "settings.music", services.musicOn, "pictures/icons/music.png",
+         "pictures/icons/sound_off.png"},
+        {"RedLine", "settings.red_line", services.turnOnRedLine, "pictures/icons/check.png",
+         "pictures/icons/mark_x.png"},
     };
     const int count = static_cast<int>(std::size(rows));
-    PopupFrame frame = MakePopupFrame(canvas, "PopupSettings", Text("settings.title"), {600, 190 + kRowHeight * count});
+    PopupFrame frame =
+        MakePopupFrame(canvas, "PopupSettings", Text("settings.title"), {600, 300 + kRowHeight * count});
     auto* popup = frame.root->AddComponent<PopupSetting>();
     for (int i = 0; i < count; ++i) AddSwitchRow(frame.panel, rows[i], i);
+    RateConfig* rate = links.rate;
+    ShareConfig* share = links.share;
+    Button* rateButton = MakeButton(frame.panel, "RateUs", "pictures/ui/button_orange.png", Text("rate.now"),
+                                    {{0.5f, 0}, {-135, 80}, {250, 88}}, [rate] { rate->OpenRateLink(); });
+    MakeImage(&rateButton->Owner(), "Icon", "pictures/icons/star.png", {{0, 1}, {6, -4}, {52, 52}});
+    Button* shareButton =
+        MakeButton(frame.panel, "Share", "pictures/ui/button_blue.png", Text("share.button"),
+                   {{0.5f, 0}, {135, 80}, {250, 88}}, [share] { share->Share(); });
+    MakeImage(&shareButton->Owner(), "Icon", "pictures/icons/globe.png", {{0, 1}, {6, -4}, {52, 52}});
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},
                [popup] { popup->Close(); });
     return popup;

@@ -92,8 +92,7 @@ void BuildGameScene(Scene& scene) {
     Camera* mainCamera = BuildMainCamera(scene);
     BackgroundView* background = BuildBackground(scene);
     LevelGenerator* generator = BuildLevelGenerator(scene);
-    generator->eventBoardGenerated.Bind(
-        [background](IBoardView* board) { background->OnBoardGenerated(board); });
+    generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
 
     Hud hud = BuildHud(scene, mainCamera);
 
@@ -105,14 +104,14 @@ void BuildGameScene(Scene& scene) {
     WireDoubleGoldAdvert(*result, *doubleGold);
     PopupConfirmQuit* quit = BuildQuitPopup(popupCanvas, generator);
     Popup* skins = BuildSkinsPopup(popupCanvas);
-    Popup* settings = BuildSettingsPopup(popupCanvas);
+    const RateShareContent links = LoadRateShare();
+    Popup* settings = BuildSettingsPopup(popupCanvas, links);
+    BuildRatePopup(popupCanvas, links.rate);
     const WheelContent wheel = LoadWheel();
     const DailyContent daily = LoadDaily();
-    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel,
-                               BuildDailyPopup(popupCanvas, daily), &daily};
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
     BuildGiftPopups(popupCanvas);
-    GameObject* menu = BuildMenuBar(
-        scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
+    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
@@ -133,9 +132,8 @@ void BuildGameScene(Scene& scene) {
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
-    MiniGameObjects miniGames =
-        BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
-                       {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
+    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
+                                               {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
 
     AddGameSounds(*generator, *hud.goldView);
 

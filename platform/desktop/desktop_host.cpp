@@ -9,6 +9,7 @@
 #include "platform/desktop/draw_list.h"
 #include "platform/desktop/openal_audio.h"
 #include "platform/desktop/scene_renderer.h"
+#include "platform/desktop/system_url_opener.h"
 #include "platform/desktop/window_input.h"
 #include "platform/engine/application.h"
 #include "platform/engine/engine_loop.h"
@@ -73,7 +74,7 @@ bool DesktopHost::Open() {
     _impl->scene = std::make_unique<SceneRenderer>(_impl->renderer);
     Screen::SetSize(_options.logicalWidth, _options.logicalHeight);
     if (_impl->audio.Open()) Audio::SetBackend(&_impl->audio);
-    Application::SetUrlOpener([](const std::string& url) { SDL_OpenURL(url.c_str()); });
+    Application::SetUrlOpener(OpenUrlInSystemBrowser);
     SDL_StopTextInput();  // on only while the on-screen keyboard is open
     return true;
 }

@@ -20,11 +20,14 @@ std::string Application::DefaultDataPath() {
     return ".linkyard";
 }
 
-void Application::OpenURL(const std::string& url) {
-    if (_urlOpener)
-        _urlOpener(url);
-    else
+bool Application::OpenURL(const std::string& url) {
+    if (!_urlOpener) {
         Log::Warning("No URL opener installed; not opening " + url);
+        return false;
+    }
+    if (_urlOpener(url)) return true;
+    Log::Warning("Could not open " + url);
+    return false;
 }
 
 void Application::Reset() {

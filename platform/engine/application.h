@@ -22,8 +22,9 @@ public:
     // $XDG_DATA_HOME/linkyard, or ~/.local/share/linkyard.
     static std::string DefaultDataPath();
 
-    static void OpenURL(const std::string& url);
-    static void SetUrlOpener(std::function<void(const std::string&)> opener) { _urlOpener = std::move(opener); }
+    // Hands the link to the system's opener; false (and a warning) when it could not be opened.
+    static bool OpenURL(const std::string& url);
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener) { _urlOpener = std::move(opener); }
 
     // Asks the host to end the app after this frame.
     static void Quit() { _quitRequested = true; }
@@ -41,7 +42,7 @@ private:
     static inline bool _quitRequested = false;
     static inline bool _paused = false;
     static inline std::string _dataPath;
-    static inline std::function<void(const std::string&)> _urlOpener;
+    static inline std::function<bool(const std::string&)> _urlOpener;
 };
 
 }  // namespace ly

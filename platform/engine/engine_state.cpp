@@ -14,7 +14,6 @@
 #include "platform/engine/time.h"
 #include "platform/engine/ui_router.h"
 #include "platform/keyboard.h"
-#include "platform/share_sheet.h"
 #include "platform/touch_input.h"
 #include "platform/web_request.h"
 
@@ -31,7 +30,6 @@ void EngineState::Reset() {
     BackKey::Reset();
     AssetRegistry::Clear();
     WebClient::SetShared(nullptr);
-    ShareSheet::SetShared(nullptr);
     Audio::SetBackend(nullptr);
     Device::ResetFacts();
     Time::Reset();

@@ -25,7 +25,10 @@ HeadlessHost::HeadlessHost(Options options) {
         std::filesystem::create_directories(_dataDir);
     }
     Application::SetPersistentDataPath(_dataDir);
-    Application::SetUrlOpener([this](const std::string& url) { _openedUrls.push_back(url); });
+    Application::SetUrlOpener([this](const std::string& url) {
+        _openedUrls.push_back(url);
+        return _urlOpens;
+    });
     ly::Audio::SetBackend(&_audio);
 }
 

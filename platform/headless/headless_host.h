@@ -52,7 +52,9 @@ public:
     // Down, one frame, up, one frame.
     void Tap(Vector2 screen, int finger = 0, std::optional<bool> overGui = std::nullopt);
 
+    // Every link the game asked to open, and whether the opener reports success.
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
+    void SetUrlOpens(bool opens) { _urlOpens = opens; }
     // The sound device of this host: what played, at what volume and pitch.
     AudioRecorder& Audio() { return _audio; }
 
@@ -60,6 +62,7 @@ private:
     std::string _dataDir;
     bool _ownsDataDir = false;
     std::vector<std::string> _openedUrls;
+    bool _urlOpens = true;
     AudioRecorder _audio;
 };
 
