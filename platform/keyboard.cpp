@@ -53,9 +53,7 @@ void Keyboard::InputText(const std::string& utf8) {
         std::string cp = utf8.substr(i, len);
         i += len;
         if (!_options.multiline && (cp == "\n" || cp == "\r")) continue;
-        if (_options.characterLimit > 0 &&
-            CodePoints(next) >= static_cast<std::size_t>(_options.characterLimit))
-            break;
+        if (_options.characterLimit > 0 && CodePoints(next) >= static_cast<std::size_t>(_options.characterLimit)) break;
         next += cp;
     }
     SetText(std::move(next));
@@ -87,13 +85,9 @@ void Keyboard::Reset() {
     _callbacks = {};
 }
 
-bool BackKey::WasPressedThisFrame() {
-    return _pressedFrame >= 0 && _pressedFrame == Time::FrameCount();
-}
+bool BackKey::WasPressedThisFrame() { return _pressedFrame >= 0 && _pressedFrame == Time::FrameCount(); }
 
-void BackKey::Press() {
-    _pressedFrame = Time::FrameCount() + 1;
-}
+void BackKey::Press() { _pressedFrame = Time::FrameCount() + 1; }
 
 Event<Vector2Int>& ArrowKeys::OnPressed() {
     static Event<Vector2Int> event;

@@ -37,7 +37,9 @@ protected:
     void OnDisable() override { levelIndex->OnDataObjectChanged.Unsubscribe(_token); }
 
 private:
-    void Show() { label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()})); }
+    void Show() {
+        label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()}));
+    }
     EventToken _token = 0;
 };
 
