@@ -45,6 +45,7 @@ struct MiniGameSession : Session {
     }
     template <typename T>
     T* Open(const std::string& button) {
+        TapObject("MiniGames");
         TapObject(button);
         GameObject* root = &Controller()->CurrentMiniGame()->SceneObject();
         return root->GetComponentInChildren<T>();
@@ -116,11 +117,12 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     const std::size_t tiles = game.Tiles().size();
     ASSERT_GT(tiles, 0u);
 
+    game.TapObject("MiniGames");
     game.TapObject("Play2048");
     auto* merge = dynamic_cast<Merge2048MiniGame*>(game.Controller()->CurrentMiniGame());
     ASSERT_NE(merge, nullptr);
     EXPECT_TRUE(game.Tiles().empty()) << "the board's tiles are hidden";
-    EXPECT_EQ(Find("Play2048"), nullptr) << "the main game's buttons are hidden";
+    EXPECT_EQ(Find("MiniGames"), nullptr) << "the main game's buttons are hidden";
     EXPECT_EQ(Find("HelpHint"), nullptr) << "and so are the help buttons";
     game.TapObject("MenuNewGame");  // the menu over the new board
 
@@ -138,7 +140,7 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     EXPECT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
     game.host.StepSeconds(1);
     EXPECT_EQ(game.Tiles().size(), tiles);
-    EXPECT_NE(Find("Play2048"), nullptr);
+    EXPECT_NE(Find("MiniGames"), nullptr);
     EXPECT_NE(Find("HelpHint"), nullptr);
 }
 

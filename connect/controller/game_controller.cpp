@@ -28,6 +28,11 @@ void GameController::Awake() {
 void GameController::ShowMiniGame(const Template& miniGame) {
     PauseMainGame();
     miniGameView->Show(miniGame);
+    if (!CurrentMiniGame()) {
+        // Not a mini-game: the view placed nothing, so the main game goes on as it was.
+        ResumeMainGame();
+        return;
+    }
     OnShowMiniGame.Raise(CurrentMiniGame());
 }
 

@@ -1,5 +1,6 @@
 #include "game/scenes/mini_games.h"
 
+#include "ads_analytics/analytic_controller.h"
 #include "connect/controller/game_controller.h"
 #include "connect/controller/game_controller_event_helper.h"
 #include "game/content_json.h"
@@ -12,6 +13,7 @@
 #include "minigames/host/mini_game_view.h"
 #include "minigames/host/reward_config.h"
 #include "rewards/gifts/popup_gift_helper.h"
+#include "shell/ui/plain_popups.h"
 
 namespace ly::game {
 
@@ -59,27 +61,50 @@ void AnchorGoldIcon(Hud& hud, Camera* mainCamera) {
     anchor->instance = MiniGames().goldAnchor;
 }
 
+// One button beside the help buttons opens the list of the three mini-games; each entry opens its
+// game over the board. The list is a popup of its own canvas, under the prize popups.
 GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
-    GameObject* canvas = MakeCanvas(scene, "MiniGameMenu", 10);
+    GameObject* canvas = MakeCanvas(scene, "MiniGameMenu", 19);
+    PopupFrame frame = MakePopupFrame(canvas, "PopupMiniGames", Text("minigames.title"), {520, 560});
+    auto* list = frame.root->AddComponent<PopupMoreGame>();
     struct Entry {
         const char* name;
         const char* picture;
         const char* text;
         const Template* game;
-        int row;
+        const char* analyticsName;
     };
     const Entry entries[] = {
-        {"Play2048", "pictures/ui/button_orange.png", "minigame.merge2048", &Merge2048Template(), 0},
-        {"PlaySlide", "pictures/ui/button_green.png", "minigame.slide", &SlideTemplate(), 1},
-        {"PlayFiveInARow", "pictures/ui/button_blue.png", "minigame.five_in_a_row", &CaroTemplate(), 2},
+        {"Play2048", "pictures/ui/button_orange.png", "minigame.merge2048", &Merge2048Template(),
+         "merge2048"},
+        {"PlaySlide", "pictures/ui/button_green.png", "minigame.slide", &SlideTemplate(), "slide_puzzle"},
+        {"PlayFiveInARow", "pictures/ui/button_blue.png", "minigame.five_in_a_row", &CaroTemplate(),
+         "five_in_a_row"},
     };
+    AnalyticController* analytics = Services().analytics;
+    float y = -170;
     for (const Entry& entry : entries) {
         const Template* game = entry.game;
-        // A column at the right edge, under the level number.
-        Place place{{1, 1}, {-112, -180.f - 92.f * static_cast<float>(entry.row)}, {200, 76}};
-        MakeButton(canvas, entry.name, entry.picture, Text(entry.text), place,
-                   [controller, game] { controller->ShowMiniGame(game); });
+        std::string event = std::string("user_play_mini_game_") + entry.analyticsName;
+        MakeButton(frame.panel, entry.name, entry.picture, Text(entry.text), {{0.5f, 1}, {0, y}, {380, 84}},
+                   [controller, game, list, analytics, event] {
+                       list->Close();
+                       if (analytics) analytics->LogEvent(event);
+                       controller->ShowMiniGame(game);
+                   });
+        y -= 110;
     }
+    MakeButton(frame.panel, "CloseMiniGames", "pictures/ui/button_gray.png", Text("button.close"),
+               {{0.5f, 0}, {0, 60}, {260, 70}}, [list] { list->Close(); });
+    frame.root->SetActive(false);
+    // Left of the help buttons, over the menu bar.
+    Button* open = MakeButton(canvas, "MiniGames", "pictures/ui/wheel_hub.png", "",
+                              {{0.5f, 0}, {-290, 250}, {116, 116}}, [list] { list->Open(); });
+    MakeImage(&open->Owner(), "Icon", "pictures/icons/sparkles.png", {{0.5f, 0.5f}, {0, 6}, {70, 70}});
+    Label* caption =
+        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {200, 34}}, 24);
+    caption->outline = true;
+    caption->outlineColor = Color{0, 0, 0, 0.5f};
     return canvas;
 }
 

@@ -82,7 +82,10 @@ Routine GameView::IeComputerMove() {
         turn->result = calculator->GetNextMove(caro::CellType::X);
         turn->calculated.store(true, std::memory_order_release);
     });
-    co_await Until([turn] { return turn->calculated.load(std::memory_order_acquire); });
+    // The frame keeps the turn alive while it waits; the condition holds a plain pointer, since
+    // a capture that owns something in a co_await temporary is a known compiler fault.
+    Turn* waiting = turn.get();
+    co_await Until([waiting] { return waiting->calculated.load(std::memory_order_acquire); });
     _worker.Join();
     _caroCalculator.reset();
     caro::BestMoveStatus* result = turn->result.get();

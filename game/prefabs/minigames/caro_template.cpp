@@ -1,7 +1,6 @@
 // The five-in-a-row template: a 13 x 13 board on its own camera, the tray with the player's stone
 // under it, difficulty buttons, the computer's last stone and the winning line marked, the tutorial
 // popup at start and the game-end popup; a win pays its prize through the double-gift popup.
-#include "ads_analytics/analytic_controller.h"
 #include "connect/controller/game_controller.h"
 #include "game/content_json.h"
 #include "game/game_services.h"
@@ -248,10 +247,6 @@ std::unique_ptr<GameObject> BuildCaro() {
     view->actionPlaySoundPlace.Bind(SoundEffect("sounds/pop.wav"));
     view->actionPlaySoundGameWin.Bind(SoundEffect("sounds/level_clear.wav"));
     view->actionPlaySoundGameOver.Bind(SoundEffect("sounds/wrong.wav"));
-    AnalyticController* analytics = services.analytics;
-    game->actionOnActivate.Bind([analytics] {
-        if (analytics) analytics->LogEvent("user_play_mini_game_five_in_a_row");
-    });
     game->actionStartGame.Bind([view] { view->Setup(); });
     canvas->SetActive(true);
     return root;
