@@ -1,5 +1,6 @@
 #include "connect/controller/game_controller.h"
 
+#include "connect/challenge/time_challenge_area.h"
 #include "connect/levels/level_generator.h"
 #include "connect/levels/level_generator_instance.h"
 
@@ -17,6 +18,14 @@ void PauseBoard(LevelGeneratorInstance* instance) {
 
 void ResumeBoard(LevelGeneratorInstance* instance) {
     if (LevelGenerator* generator = Generator(instance)) generator->ResumeBoard();
+}
+
+void PauseChallenge(TimeChallengeAreaInstance* instance) {
+    if (TimeChallengeArea* area = instance ? instance->Instance() : nullptr) area->Pause();
+}
+
+void ResumeChallenge(TimeChallengeAreaInstance* instance) {
+    if (TimeChallengeArea* area = instance ? instance->Instance() : nullptr) area->Resume();
 }
 
 }  // namespace
@@ -43,13 +52,13 @@ void GameController::HideCurrentMiniGame() {
 }
 
 void GameController::PauseMainGame() {
-    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Pause();
+    PauseChallenge(timeChallengeAreaInstance);
     PauseBoard(levelGeneratorInstance);
     for (GameObject* button : buttonsHelp) button->SetActive(false);
 }
 
 void GameController::ResumeMainGame() {
-    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Resume();
+    ResumeChallenge(timeChallengeAreaInstance);
     ResumeBoard(levelGeneratorInstance);
     for (GameObject* button : buttonsHelp) button->SetActive(true);
 }
@@ -72,12 +81,12 @@ void GameControllerInstance::ResumeMainGame() {
 
 void ConnectGameController::PauseGame() {
     PauseBoard(levelGeneratorInstance);
-    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Pause();
+    PauseChallenge(timeChallengeAreaInstance);
 }
 
 void ConnectGameController::ResumeGame() {
     ResumeBoard(levelGeneratorInstance);
-    if (timeChallengeAreaInstance) timeChallengeAreaInstance->Resume();
+    ResumeChallenge(timeChallengeAreaInstance);
 }
 
 }  // namespace ly

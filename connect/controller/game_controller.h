@@ -15,11 +15,12 @@ namespace ly {
 
 class GameControllerInstance;
 class LevelGeneratorInstance;
+class TimeChallengeAreaInstance;
 
 class GameController : public Component {
 public:
     // Editor-set. The time challenge is optional: a scene without one pauses the board alone.
-    ITimeChallengePause* timeChallengeAreaInstance = nullptr;
+    TimeChallengeAreaInstance* timeChallengeAreaInstance = nullptr;
     LevelGeneratorInstance* levelGeneratorInstance = nullptr;
     IMiniGameView* miniGameView = nullptr;
     GameControllerInstance* gameControllerInstance = nullptr;
@@ -57,7 +58,7 @@ private:
 // Pauses and resumes the board and the time challenge, leaving the help buttons alone.
 class ConnectGameController : public Asset {
 public:
-    ITimeChallengePause* timeChallengeAreaInstance = nullptr;
+    TimeChallengeAreaInstance* timeChallengeAreaInstance = nullptr;
     LevelGeneratorInstance* levelGeneratorInstance = nullptr;
 
     void PauseGame();

@@ -25,12 +25,4 @@ public:
     virtual IMiniGame* CurrentMiniGame() const = 0;
 };
 
-// The time challenge as the controller pauses it.
-class ITimeChallengePause {
-public:
-    virtual ~ITimeChallengePause() = default;
-    virtual void Pause() = 0;
-    virtual void Resume() = 0;
-};
-
 }  // namespace ly

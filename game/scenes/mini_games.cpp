@@ -1,6 +1,7 @@
 #include "game/scenes/mini_games.h"
 
 #include "ads_analytics/analytic_controller.h"
+#include "connect/challenge/time_challenge_area.h"
 #include "connect/controller/game_controller.h"
 #include "connect/controller/game_controller_event_helper.h"
 #include "game/content_json.h"
@@ -125,6 +126,7 @@ MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
     viewNode->GetTransform().SetPosition(kMiniGamePlace);
     controller->miniGameView = viewNode->AddComponent<MiniGameView>();
     controller->levelGeneratorInstance = services.levelGeneratorInstance;
+    controller->timeChallengeAreaInstance = AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance");
     controller->gameControllerInstance = shared.gameControllerInstance;
     controller->buttonsHelp = std::move(helpButtons);
 
