@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "platform/engine/prefab.h"
+
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"

@@ -25,6 +25,7 @@ public:
 
     bool DontShowAgain() { return dataStore->GetCheckedData("DontShowTutorialCaro", false); }
     void SetDontShowAgain(bool value) { dataStore->SetData("DontShowTutorialCaro", value); }
+    using Popup::Open;
     void Open(std::function<void()> callBack);
     void TriggerDontShow();
     void Close() override;
