@@ -3,7 +3,19 @@
 // IMiniGame; the view that holds the open one is an IMiniGameView. Both are declared here, beside the
 // controller, so that the connect puzzle never depends on the mini-games that implement them.
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/label.h"
 
 namespace ly {
 

@@ -6,7 +6,19 @@
 #include <string>
 
 #include "foundation/pool/obj_pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/label.h"
 
 namespace ly::Slide::BoardView {
 
