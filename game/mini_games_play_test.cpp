@@ -6,6 +6,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "platform/engine.h"
 #include "connect/controller/game_controller.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "game/game_session_fixture.h"

@@ -1,4 +1,5 @@
 #include "connect/controller/game_controller.h"
+#include "platform/engine.h"
 
 #include "connect/challenge/time_challenge_area.h"
 #include "connect/levels/level_generator.h"

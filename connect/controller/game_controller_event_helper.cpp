@@ -1,4 +1,5 @@
 #include "connect/controller/game_controller_event_helper.h"
+#include "platform/engine.h"
 
 #include "connect/controller/game_controller.h"
 

@@ -1,4 +1,5 @@
 #include "game/scenes/mini_games.h"
+#include "platform/engine.h"
 
 #include "ads_analytics/analytic_controller.h"
 #include "connect/challenge/time_challenge_area.h"

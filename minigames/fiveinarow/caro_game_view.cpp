@@ -1,4 +1,5 @@
 #include "minigames/fiveinarow/caro_game_view.h"
+#include "platform/engine.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "minigames/fiveinarow/caro_tray.h"
+#include "platform/engine.h"
 
 #include <algorithm>
 

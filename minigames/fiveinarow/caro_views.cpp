@@ -1,4 +1,5 @@
 #include "minigames/fiveinarow/caro_views.h"
+#include "platform/engine.h"
 
 #include "foundation/popup/popup_manager.h"
 #include "rewards/gifts/popup_gift_double.h"

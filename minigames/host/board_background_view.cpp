@@ -1,4 +1,5 @@
 #include "minigames/host/board_background_view.h"
+#include "platform/engine.h"
 
 namespace ly {
 

@@ -17,6 +17,11 @@
 #include "platform/engine/animator.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/label.h"
+#include "platform/engine/log.h"
+#include "platform/engine/main_thread.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 
 namespace ly {
 

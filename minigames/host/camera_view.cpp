@@ -1,4 +1,5 @@
 #include "minigames/host/camera_view.h"
+#include "platform/engine.h"
 
 #include <algorithm>
 

@@ -1,4 +1,5 @@
 #include "minigames/host/gold_icon_viewport_anchor.h"
+#include "platform/engine.h"
 
 #include "platform/engine/effect_position.h"
 

@@ -1,4 +1,5 @@
 #include "minigames/host/icon_fly_up.h"
+#include "platform/engine.h"
 
 #include "foundation/money/dollar_fly_up.h"
 #include "foundation/money/dollar_fly_up_generator.h"

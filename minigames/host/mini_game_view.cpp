@@ -1,4 +1,5 @@
 #include "minigames/host/mini_game_view.h"
+#include "platform/engine.h"
 
 namespace ly {
 

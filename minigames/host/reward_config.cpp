@@ -1,4 +1,5 @@
 #include "minigames/host/reward_config.h"
+#include "platform/engine.h"
 
 #include <cmath>
 

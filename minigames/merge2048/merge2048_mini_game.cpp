@@ -1,4 +1,5 @@
 #include "minigames/merge2048/merge2048_mini_game.h"
+#include "platform/engine.h"
 
 #include <algorithm>
 #include <cmath>

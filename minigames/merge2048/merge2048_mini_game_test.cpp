@@ -1,3 +1,4 @@
+#include "platform/engine.h"
 #include "minigames/merge2048/merge2048_mini_game.h"
 
 #include <gtest/gtest.h>

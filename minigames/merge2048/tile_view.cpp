@@ -1,4 +1,5 @@
 #include "minigames/merge2048/tile_view.h"
+#include "platform/engine.h"
 
 #include <algorithm>
 #include <cmath>

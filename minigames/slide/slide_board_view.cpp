@@ -1,4 +1,5 @@
 #include "minigames/slide/slide_board_view.h"
+#include "platform/engine.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "minigames/slide/slide_tile_view.h"
+#include "platform/engine.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "minigames/slide/slide_views.h"
+#include "platform/engine.h"
 
 #include <algorithm>
 

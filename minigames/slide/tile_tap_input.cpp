@@ -1,4 +1,5 @@
 #include "minigames/slide/tile_tap_input.h"
+#include "platform/engine.h"
 
 #include <cmath>
 

@@ -2,6 +2,7 @@
 // under it, difficulty buttons, the computer's last stone and the winning line marked, the tutorial
 // popup at start and the game-end popup; a win pays its prize through the double-gift popup.
 #include "connect/controller/game_controller.h"
+#include "platform/engine.h"
 #include "game/content_json.h"
 #include "game/game_services.h"
 #include "game/prefabs/minigames/mini_game_parts.h"

@@ -1,6 +1,7 @@
 // The 2048 mini-game's template: a 4 x 4 board on its own camera, tiles that pop in and bounce on
 // a merge, a menu at start (continue the saved board or a new one) and a game-over popup.
 #include "connect/controller/game_controller.h"
+#include "platform/engine.h"
 #include "game/game_services.h"
 #include "game/prefabs/minigames/mini_game_parts.h"
 #include "game/prefabs/minigames/mini_game_templates.h"

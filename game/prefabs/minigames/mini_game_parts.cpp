@@ -1,4 +1,5 @@
 #include "game/prefabs/minigames/mini_game_parts.h"
+#include "platform/engine.h"
 
 #include "connect/controller/game_controller.h"
 #include "game/game_services.h"

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads_analytics/ads_controller.h"
+#include "platform/engine.h"
 #include "connect/controller/game_controller.h"
 #include "game/content_json.h"
 #include "game/game_services.h"
