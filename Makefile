@@ -34,10 +34,12 @@ serve: build-play
 # The tests that run worker threads (the five-in-a-row opponent and game), under the thread sanitizer.
 TSAN_DIR := build/tsan
 TSAN_TESTS := minigames/linkyard_minigames_tests minigames/fiveinarow/tools/linkyard_caro_tools_tests
+TSAN_OPTIONS_RUN := TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 tsan: deps
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_TSAN=ON -DLINKYARD_DESKTOP=OFF -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=$(WERROR)
-	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
-	set -e; for t in $(TSAN_TESTS); do TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_DIR)/$$t; done
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(notdir $(TSAN_TESTS)) linkyard_game_tests
+	set -e; for t in $(TSAN_TESTS); do $(TSAN_OPTIONS_RUN) $(TSAN_DIR)/$$t; done
+	$(TSAN_OPTIONS_RUN) $(TSAN_DIR)/game/linkyard_game_tests --gtest_filter='MiniGamesPlayTest.*'
 
 clean:
 	rm -rf build

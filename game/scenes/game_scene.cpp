@@ -18,6 +18,7 @@
 #include "game/prefabs/time_challenge.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
+#include "game/scenes/mini_games.h"
 #include "game/scenes/shell_objects.h"
 #include "game/yard/pet_yard.h"
 #include "game/ui/ui_factory.h"
@@ -146,6 +147,8 @@ void BuildGameScene(Scene& scene) {
     GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
     GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
     GameObject* tutorial = BuildBoardTutorial(scene, *generator);
+    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
+                                               {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -162,8 +165,10 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
-    yard.screen->boardCanvases = {menu, rewardButtons, helpButtons, infoBar, challenge, tutorial};
+    yard.screen->boardCanvases = {menu, rewardButtons, helpButtons, infoBar, challenge, tutorial, miniGames.menu};
     for (GameObject* root : yard.roots) root->SetActive(true);
+    miniGames.controller->SetActive(true);
+    miniGames.menu->SetActive(true);
 }
 
 }  // namespace ly::game

@@ -137,3 +137,8 @@ draw -size 120x120 xc:none -fill none -stroke 'rgba(0,0,0,0.18)' -strokewidth 8 
 draw -size 120x120 xc:none -fill none -stroke '#b7791f' -strokewidth 12 -draw 'circle 60,62 60,9' \
     -stroke '#f6c244' -strokewidth 9 -draw 'circle 60,60 60,9' \
     -stroke '#fff1b0' -strokewidth 2 -draw 'circle 60,60 60,7' "$pictures/ui/avatar_frame_vip.png"
+# A plain white rounded square that the mini-games tint: 2048 tiles and board squares, stones' cells.
+draw -size 128x128 xc:none -fill white -draw 'roundrectangle 2,2 125,125 18,18' "$pictures/ui/rounded_square.png"
+# A round stone of five-in-a-row, white to be tinted, with a soft highlight.
+draw -size 128x128 xc:none -fill white -draw 'circle 64,64 64,6' \
+    -fill 'rgba(255,255,255,0.55)' -draw 'circle 48,46 48,30' "$pictures/ui/stone.png"
