@@ -15,6 +15,7 @@
 #include "platform/desktop/analytics_file_sink.h"
 #include "platform/desktop/clipboard_share_sheet.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/software_frame.h"
 #include "platform/engine.h"
@@ -32,9 +33,11 @@ using ly::app::CommandLine;
 struct Backends {
     explicit Backends(const std::string& dataDir)
         : adverts(ly::LoadAdvertSimulatorSettings(ly::game::DefaultContentDir() + "/ads.json")),
-          analytics(dataDir) {}
+          analytics(dataDir),
+          notifications({.file = dataDir + "/notifications.json"}) {}
     ly::AdvertSimulator adverts;
     ly::AnalyticsFileSink analytics;
+    ly::DesktopNotifications notifications;
     ly::ClipboardShareSheet share;
 };
 
@@ -44,9 +47,12 @@ void StartGame(const CommandLine& options, Backends& backends) {
     if (options.seed) ly::Random::Seed(*options.seed);
     if (options.clockOffsetSeconds != 0)
         ly::DeviceClock::Advance(ly::TimeSpan::FromTicks(options.clockOffsetSeconds * ly::TimeSpan::TicksPerSecond));
+    // What fell due while the game was closed shows now, as a phone would have shown it.
+    backends.notifications.DeliverDue(ly::DateTime::Now());
     ly::game::GameSetup setup;
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;
+    setup.notifications = &backends.notifications;
     setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
 }

@@ -18,6 +18,7 @@
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
 #include "game/scenes/shell_objects.h"
+#include "game/yard/pet_yard.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
 
@@ -113,6 +114,9 @@ void BuildGameScene(Scene& scene) {
     const DailyContent daily = LoadDaily();
     const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
     BuildGiftPopups(popupCanvas);
+    // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
+    // the data manager writes the store.
+    PetYard yard = BuildPetYard(scene, popupCanvas);
     const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
@@ -153,6 +157,8 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
+    yard.screen->boardCanvases = {menu, rewardButtons, helpButtons, infoBar, challenge, tutorial};
+    for (GameObject* root : yard.roots) root->SetActive(true);
 }
 
 }  // namespace ly::game

@@ -69,6 +69,9 @@ draw -size 480x72 xc:none -fill 'rgba(40,40,60,0.82)' -draw 'roundrectangle 0,0 
     "$pictures/ui/toast.png"
 draw -size 28x28 xc:none -fill '#ffffff' -draw 'circle 14,14 14,1' -fill '#f0443a' -draw 'circle 14,14 14,4' \
     "$pictures/ui/red_dot.png"
+# The soft shadow a yard egg sits on.
+draw -size 120x36 xc:none -fill 'rgba(40,60,20,0.28)' -draw 'ellipse 60,18 54,12 0,360' -blur 0x3 \
+    "$pictures/ui/shadow.png"
 
 # Tile face behind each picture, and the two markers drawn over a tile.
 draw -size 80x80 xc:none -fill '#d8cbb0' -draw 'roundrectangle 2,5 77,77 14,14' \
