@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "connect/skins/skin_content.h"
 #include "foundation/saved/fake_data_storage.h"
@@ -132,6 +134,29 @@ TEST_F(ShopStoreTest, LoadsTheShippedSkinsInOrderWithTheirPictures) {
     }
     EXPECT_GE(unlocked, 1) << "a fresh player owns a skin";
     EXPECT_EQ(shop.CurrentItem(), shop.DefaultShopItem());
+}
+
+TEST_F(ShopStoreTest, TheFruitSkinShowsOnlyFruit) {
+    // Botanical fruits that also read as fruit on a tile; a vegetable, a mushroom or a dish fails.
+    const std::set<std::string> fruits = {
+        "apple",   "green_apple", "pear",   "tangerine", "lemon",     "lime",       "banana",
+        "grapes",  "green_grapes", "melon", "watermelon", "strawberry", "cherries", "peach",
+        "plum",    "pineapple",   "mango",  "kiwi",      "coconut",   "blueberries", "avocado",
+        "tomato",  "olive",       "chestnut"};
+    auto& shop = AssetRegistry::Create<ShopStore>("ShopStore");
+    LoadSkinsFile("content/skins.json", shop, storage);
+    ShopItem* fruitSkin = nullptr;
+    for (auto* item : shop.Items())
+        if (item->Id() == "fruits") fruitSkin = item;
+    ASSERT_NE(fruitSkin, nullptr);
+    std::set<std::string> shown;
+    for (int i = 0; i < fruitSkin->TexturesCount(); ++i) {
+        std::string path = fruitSkin->GetTextureByIndex(i)->path;
+        std::string name = path.substr(path.rfind('/') + 1);
+        name = name.substr(0, name.rfind('.'));
+        EXPECT_TRUE(fruits.count(name)) << name << " is not a fruit";
+        EXPECT_TRUE(shown.insert(name).second) << name << " shown twice";
+    }
 }
 
 TEST_F(ShopStoreTest, LoaderSkipsBrokenItemsAndKeepsTheStoreOnAnUnreadableFile) {

@@ -91,6 +91,12 @@ draw -size 420x32 xc:none -fill '#ffb53b' -draw 'roundrectangle 0,0 419,31 16,16
     -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 8,4 411,12 4,4' \
     "$pictures/ui/progress_fill.png"
 
+# The emoji set has fewer plain fruits than a skin has pictures: a plum and green grapes are recoloured
+# copies of the peach and the grapes.
+fruits="$pictures/skins/fruits"
+draw "$fruits/peach.png" -modulate 85,110,40 "$fruits/plum.png"
+draw "$fruits/grapes.png" -modulate 105,100,0 "$fruits/green_grapes.png"
+
 # Eggs of the four rarities: the plain egg, then grey copies tinted in the rarity's colour.
 egg="$pictures/eggs/egg.png"
 cp "$egg" "$pictures/eggs/egg_common.png"
