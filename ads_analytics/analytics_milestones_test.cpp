@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "ads_analytics/analytics_heart.h"
 #include "ads_analytics/analytics_user_played_time.h"
+#include "foundation/save/data_manager.h"
+#include "foundation/save/nrbf_reader.h"
+#include "foundation/save/store_test_fixture.h"
 #include "foundation/saved/fake_data_storage.h"
 #include "platform/engine.h"
 #include "platform/headless/headless_host.h"
@@ -61,6 +65,45 @@ TEST_F(PlayedTimeTest, IdlePlayerStopsAccruingUntilTheNextTap) {
     EXPECT_EQ(PlayedSeconds(), idleTotal + 5) << "the waiting clock counts a step as soon as play resumes";
     host.StepSeconds(5);
     EXPECT_EQ(PlayedSeconds(), idleTotal + 10);
+}
+
+// Played time against a real store and autosave: counting must not keep the file busy.
+class PlayedTimeSavingTest : public StoreFixture<BinaryDataStorage> {
+protected:
+    void SetUp() override {
+        auto* node = host.ActiveScene().CreateRoot("saving");
+        auto* manager = node->AddComponent<DataManager>();
+        manager->dataSources = {&store};
+        manager->autoSaveDelay = 3;
+        played = node->AddComponent<AnalyticsUserPlayedTime>();
+        played->dataStore.objTarget = &store;
+        played->secondWaitUseTap = 1e9f;
+    }
+    float SavedPlayedSeconds() {
+        store.WaitForBackgroundWrite();
+        if (!FileExists() || FileBytes().empty()) return -1;
+        return ReadNrbfStore(FileBytes())->GetData<float>("PlayedSeconds", -1);
+    }
+    int Writes() const { return log.Count("Saved Data:" + Path()); }
+
+    BinaryDataStorage& store = NewStore();
+    AnalyticsUserPlayedTime* played = nullptr;
+};
+
+TEST_F(PlayedTimeSavingTest, CountingWritesOncePerMinuteAndRidesAlongWithOtherSaves) {
+    float lagMost = 0;
+    for (int second = 1; second <= 5 * 60; ++second) {
+        host.StepSeconds(1, 0.25f);
+        const float counted = store.GetData<float>("PlayedSeconds", 0.f);
+        lagMost = std::max(lagMost, counted - std::max(0.f, SavedPlayedSeconds()));
+    }
+    host.Step();  // the last writer reports back
+    EXPECT_LE(Writes(), 5) << "five minutes of play";
+    EXPECT_LE(lagMost, 60) << "a kill loses at most a minute of played time";
+
+    store.SetData("Level", 2);
+    host.StepSeconds(3.5);
+    EXPECT_EQ(SavedPlayedSeconds(), store.GetData<float>("PlayedSeconds", 0.f)) << "steps ride along";
 }
 
 struct HeartCase {

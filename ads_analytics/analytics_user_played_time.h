@@ -1,6 +1,7 @@
 #pragma once
 // Counts minutes of active play in 5-second steps and reports each milestone once per install.
-// The player counts as playing until no tap has come for secondWaitUseTap seconds.
+// The player counts as playing until no tap has come for secondWaitUseTap seconds. The count asks
+// for a save once per played minute; the steps between ride along with other saves.
 
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine/interface_object.h"

@@ -96,6 +96,11 @@ void AbstractDataStorage::SetValue(const std::string& key, SavedValue data) {
     ++_entryWrites;
 }
 
+void AbstractDataStorage::SetValueWithNextSave(const std::string& key, SavedValue data) {
+    Entries().SetData(key, std::move(data));
+    _dataChanged = true;
+}
+
 void AbstractDataStorage::OpenFolderStoreData() const {
     Application::OpenURL("file://" + std::filesystem::path(DataPath()).parent_path().string());
 }

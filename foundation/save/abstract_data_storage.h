@@ -39,6 +39,7 @@ public:
     void DeleteData(const std::string& key) override;
     SavedValue GetValue(const std::string& dataKey, SavedValue defaultValue) override;
     void SetValue(const std::string& key, SavedValue data) override;
+    void SetValueWithNextSave(const std::string& key, SavedValue data) override;
     bool SaveDataInBackground() override;
     std::uint64_t EntryWrites() const override { return _entryWrites; }
 

@@ -22,6 +22,9 @@ public:
         return Target().GetValue(dataKey, std::move(defaultValue));
     }
     void SetValue(const std::string& key, SavedValue data) override { Target().SetValue(key, std::move(data)); }
+    void SetValueWithNextSave(const std::string& key, SavedValue data) override {
+        Target().SetValueWithNextSave(key, std::move(data));
+    }
     bool SaveDataInBackground() override { return Target().SaveDataInBackground(); }
     std::uint64_t EntryWrites() const override { return Target().EntryWrites(); }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "foundation/save/saved_record.h"
 
@@ -37,6 +38,9 @@ public:
         return true;
     }
     virtual std::uint64_t EntryWrites() const { return 0; }
+    // A write that rides along with the next save instead of asking autosave for one, for a value
+    // that changes every few seconds (the next forced save still writes it).
+    virtual void SetValueWithNextSave(const std::string& key, SavedValue data) { SetValue(key, std::move(data)); }
 
     template <typename T>
     T GetData(const std::string& dataKey, T defaultValue) {
@@ -45,6 +49,10 @@ public:
     template <typename T>
     void SetData(const std::string& key, const T& data) {
         SetValue(key, SavedCodec<T>::ToValue(data));
+    }
+    template <typename T>
+    void SetDataWithNextSave(const std::string& key, const T& data) {
+        SetValueWithNextSave(key, SavedCodec<T>::ToValue(data));
     }
     template <typename T, typename Check>
     T GetCheckedData(const std::string& dataKey, T defaultValue, const Check& acceptable) {
