@@ -3,7 +3,9 @@
 # starts it again on the same data folder and checks that the save loads without a warning, that a
 # saved board comes back whole, and that the restart resumes with at most the last few seconds of
 # play missing: its gold and level are at least what the player had AUTOSAVE_SLACK seconds before
-# the kill and never more than it had at the kill. Prints the counts at the end.
+# the kill and never more than it had at the kill. Seconds are the game's own clock, which a loaded
+# machine slows, as it slows autosave; a kill before anything was saved restarts fresh, which passes
+# only while the player had gained nothing AUTOSAVE_SLACK seconds before it. Prints the counts.
 #     scripts/crash_test.sh [ROUNDS] [BUILD_DIR]        (defaults: 20, build/test)
 # Exit status: 0 when every round passed, 1 otherwise.
 set -u

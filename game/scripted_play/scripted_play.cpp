@@ -2,14 +2,16 @@
 // test (scripts/crash_test.sh), which kills it at random moments and starts it again.
 //     linkyard-scripted-play --data-dir DIR          plays pair after pair, level after level, until
 //                                                    killed; prints "<seconds> <gold> <level>" ten
-//                                                    times a second and at every change
-//     linkyard-scripted-play --data-dir DIR --check  starts the game on DIR's save, prints
-//                                                    "resumed <gold> <level>" and exits 0, or exits 1
-//                                                    saying what did not survive
+//                                                    times a second and at every change, in seconds
+//                                                    of the game's own clock, which autosave keeps
+//     linkyard-scripted-play --data-dir DIR --check  starts the game on DIR's save (none: a fresh
+//                                                    start), prints "resumed <gold> <level>" and
+//                                                    exits 0, or exits 1 saying what did not survive
 // Exit status 2: wrong arguments.
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -27,6 +29,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/time.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
 
@@ -63,6 +66,9 @@ bool TapOnePair(HeadlessHost& host) {
 int Play(HeadlessHost& host) {
     if (!ReachTheBoard(host)) return 1;
     const Clock::time_point start = Clock::now();
+    // A loaded machine runs fewer frames than the wall clock asks for; the game's clock, which
+    // autosave counts its delay in, is the one the crash test must compare with.
+    const double playStart = Time::RealtimeSinceStartup();
     double lastGold = -1, nextLine = 0, nextTap = 0;
     int lastLevel = -1;
     for (long frame = 0;; ++frame) {
@@ -77,7 +83,7 @@ int Play(HeadlessHost& host) {
         const double gold = Services().gold->Value();
         const int level = Services().levelIndex->Value();
         if (gold != lastGold || level != lastLevel || now >= nextLine) {
-            std::printf("%.3f %.0f %d\n", now, gold, level);
+            std::printf("%.3f %.0f %d\n", Time::RealtimeSinceStartup() - playStart, gold, level);
             std::fflush(stdout);
             lastGold = gold;
             lastLevel = level;
@@ -93,7 +99,8 @@ int Check(HeadlessHost& host) {
     const std::string path = host.DataDir() + "/linkyard.dat";
     std::shared_ptr<BoardData> savedBoard;
     try {
-        std::string bytes = ReadWholeFile(path, 16 << 20);
+        // Killed before anything was saved, the restart is a fresh start.
+        std::string bytes = std::filesystem::exists(path) ? ReadWholeFile(path, 16 << 20) : std::string();
         if (!bytes.empty()) savedBoard = ReadNrbfStore(bytes)->GetData<std::shared_ptr<BoardData>>("CurrentData", nullptr);
     } catch (const std::exception& error) {
         std::printf("the save does not load: %s\n", error.what());
