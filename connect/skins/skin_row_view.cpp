@@ -17,7 +17,13 @@ void SkinRowView::Refresh() {
     if (avatarView) avatarView->sprite = item->Avatar();
     const bool inUse = store->IsUsing(*item);
     const bool owned = item->Unlocked();
-    if (buttonText) buttonText->SetText(inUse ? inUseText : owned ? useText : item->Cost().ToString());
+    const std::string price = item->Cost().ToString();
+    if (priceView && priceText) {
+        priceView->SetActive(!owned);
+        priceText->SetText(price);
+        if (buttonText) buttonText->Owner().SetActive(owned);
+    }
+    if (buttonText) buttonText->SetText(inUse ? inUseText : owned ? useText : price);
     // A skin in use needs no tap; a locked one can be tapped even when too dear, to say so.
     if (button) button->SetInteractable(!inUse);
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One skin in the chooser: its preview, and a button that reads "In use", "Use" or the price, kept
-// up to date as the skin in use and the player's gold change.
+// One skin in the chooser: its preview, and a button that reads "In use", "Use" or the price beside
+// a coin, kept up to date as the skin in use and the player's gold change.
 
 #include <string>
 
@@ -23,6 +23,9 @@ public:
     MoneyStoreObject* gold = nullptr;
     Image* avatarView = nullptr;
     Label* buttonText = nullptr;
+    // Shown instead of buttonText while the skin is for sale: a coin and priceText.
+    GameObject* priceView = nullptr;
+    Label* priceText = nullptr;
     Button* button = nullptr;
     std::string inUseText = "In use";
     std::string useText = "Use";

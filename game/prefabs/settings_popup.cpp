@@ -1,3 +1,5 @@
+#include <string>
+
 #include "foundation/popup/popup.h"
 #include "game/game_services.h"
 #include "game/prefabs/popups.h"
@@ -10,6 +12,9 @@ namespace ly::game {
 namespace {
 
 constexpr float kRowHeight = 110;
+constexpr float kRowGap = 12;
+constexpr float kCardMargin = 10;  // between the card's edge and what it holds
+constexpr float kLinkButtonHeight = 88;
 
 struct SwitchRow {
     const char* name;
@@ -19,21 +24,29 @@ struct SwitchRow {
     const char* offIcon;
 };
 
-// One face of the switch: its picture, its colour and its word.
-GameObject* AddSwitchFace(GameObject* parent, const char* name, const char* button, const char* icon,
-                          const std::string& word) {
-    GameObject* face = MakeNode(parent, name);
-    MakeImage(face, "Back", button, {{0.5f, 0.5f}, {}, {170, 72}});
-    MakeImage(face, "Icon", icon, {{0, 0.5f}, {34, 0}, {48, 48}});
-    Label* label = MakeLabel(face, "Text", word, {{0.5f, 0.5f}, {22, 2}, {110, 50}}, 30);
-    label->outline = true;
+struct SwitchFace {
+    const char* name;
+    const char* button;
+    const char* icon;
+    std::string word;
+    bool lit;  // the "on" face: a white word; the "off" face's word is grey on grey
+};
+
+GameObject* AddSwitchFace(GameObject* parent, const SwitchFace& look) {
+    GameObject* face = MakeNode(parent, look.name);
+    MakeImage(face, "Back", look.button, {{0.5f, 0.5f}, {}, {170, 72}});
+    MakeImage(face, "Icon", look.icon, {{0, 0.5f}, {34, 0}, {48, 48}});
+    Label* label = MakeLabel(face, "Text", look.word, {{0.5f, 0.5f}, {22, 2}, {110, 50}}, 30,
+                             look.lit ? Color::White() : Color::FromHex(0x4f4f4f));
+    label->outline = look.lit;
     label->outlineColor = Color{0, 0, 0, 0.35f};
     return face;
 }
 
-void AddSwitchRow(GameObject* panel, const SwitchRow& row, int index) {
-    Place rowPlace{{0.5f, 1}, {0, -150 - index * kRowHeight}, {520, kRowHeight - 12}};
-    GameObject* node = MakeNode(panel, row.name, &rowPlace);
+void AddSwitchRow(GameObject* card, const SwitchRow& row, int index) {
+    const float rowY = -kCardMargin - (kRowHeight - kRowGap) / 2 - index * kRowHeight;
+    Place rowPlace{{0.5f, 1}, {0, rowY}, {520, kRowHeight - kRowGap}};
+    GameObject* node = MakeNode(card, row.name, &rowPlace);
     MakeImage(node, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
     MakeImage(node, "Icon", row.onIcon, {{0, 0.5f}, {55, 0}, {72, 72}});
     MakeLabel(node, "Name", Text(row.textId), {{0, 0.5f}, {215, 0}, {220, 50}}, 30, Color::FromHex(0x6b4a2b));
@@ -42,10 +55,10 @@ void AddSwitchRow(GameObject* panel, const SwitchRow& row, int index) {
 
     auto* view = button->Owner().AddComponent<SwitchView>();
     view->boolObject = row.value;
-    view->onView = AddSwitchFace(&button->Owner(), "On", "pictures/ui/button_green.png", row.onIcon,
-                                 Text("settings.on"));
-    view->offView = AddSwitchFace(&button->Owner(), "Off", "pictures/ui/button_gray.png", row.offIcon,
-                                  Text("settings.off"));
+    view->onView =
+        AddSwitchFace(&button->Owner(), {"On", "pictures/ui/button_green.png", row.onIcon, Text("settings.on"), true});
+    view->offView =
+        AddSwitchFace(&button->Owner(), {"Off", "pictures/ui/button_gray.png", row.offIcon, Text("settings.off"), false});
 }
 
 }  // namespace
@@ -61,19 +74,21 @@ Popup* BuildSettingsPopup(GameObject* canvas, const RateShareContent& links) {
          "pictures/icons/mark_x.png"},
     };
     const int count = static_cast<int>(std::size(rows));
+    const float content = kRowHeight * count + kLinkButtonHeight + 3 * kCardMargin;
     PopupFrame frame =
-        MakePopupFrame(canvas, "PopupSettings", Text("settings.title"), {600, 300 + kRowHeight * count});
+        MakePopupFrame(canvas, "PopupSettings", Text("settings.title"), {600, content / kPanelCard.height});
     auto* popup = frame.root->AddComponent<PopupSetting>();
-    for (int i = 0; i < count; ++i) AddSwitchRow(frame.panel, rows[i], i);
+    for (int i = 0; i < count; ++i) AddSwitchRow(frame.card, rows[i], i);
     RateConfig* rate = links.rate;
     ShareConfig* share = links.share;
-    Button* rateButton = MakeButton(frame.panel, "RateUs", "pictures/ui/button_orange.png", Text("rate.now"),
-                                    {{0.5f, 0}, {-135, 80}, {250, 88}}, [rate] { rate->OpenRateLink(); });
-    MakeImage(&rateButton->Owner(), "Icon", "pictures/icons/star.png", {{0, 1}, {6, -4}, {52, 52}});
+    const float linkY = kCardMargin + kLinkButtonHeight / 2;
+    Button* rateButton = MakeButton(frame.card, "RateUs", "pictures/ui/button_orange.png", Text("rate.now"),
+                                    {{0.5f, 0}, {-130, linkY}, {240, kLinkButtonHeight}}, [rate] { rate->OpenRateLink(); });
+    AddButtonIcon(rateButton, "pictures/icons/star.png");
     Button* shareButton =
-        MakeButton(frame.panel, "Share", "pictures/ui/button_blue.png", Text("share.button"),
-                   {{0.5f, 0}, {135, 80}, {250, 88}}, [share] { share->Share(); });
-    MakeImage(&shareButton->Owner(), "Icon", "pictures/icons/globe.png", {{0, 1}, {6, -4}, {52, 52}});
+        MakeButton(frame.card, "Share", "pictures/ui/button_blue.png", Text("share.button"),
+                   {{0.5f, 0}, {130, linkY}, {240, kLinkButtonHeight}}, [share] { share->Share(); });
+    AddButtonIcon(shareButton, "pictures/icons/globe.png");
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},
                [popup] { popup->Close(); });
     return popup;

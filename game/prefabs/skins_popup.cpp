@@ -12,12 +12,14 @@ namespace {
 class PopupSkins : public Popup {};
 
 constexpr float kRowHeight = 120;
-constexpr float kFirstRowY = -150;
+constexpr float kRowGap = 12;
+constexpr float kCardMargin = 10;  // between the card's edge and the rows
 
-void AddSkinRow(GameObject* panel, ShopItem& item, int index) {
+void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     GameServices& services = Services();
-    Place rowPlace{{0.5f, 1}, {0, kFirstRowY - index * kRowHeight}, {520, kRowHeight - 12}};
-    GameObject* row = MakeNode(panel, "Skin " + item.Id(), &rowPlace);
+    const float rowY = -kCardMargin - (kRowHeight - kRowGap) / 2 - index * kRowHeight;
+    Place rowPlace{{0.5f, 1}, {0, rowY}, {520, kRowHeight - kRowGap}};
+    GameObject* row = MakeNode(card, "Skin " + item.Id(), &rowPlace);
     Image* back = MakeImage(row, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
     back->raycastTarget = false;
     Image* avatar = MakeImage(row, "Avatar", "", {{0, 0.5f}, {60, 0}, {88, 88}});
@@ -30,6 +32,12 @@ void AddSkinRow(GameObject* panel, ShopItem& item, int index) {
     view->gold = services.gold;
     view->avatarView = avatar;
     view->buttonText = button->Owner().GetComponentInChildren<Label>(true);
+    GameObject* price = MakeNode(&button->Owner(), "Price");
+    MakeImage(price, "Coin", "pictures/icons/coin.png", {{0, 0.5f}, {38, 2}, {42, 42}});
+    view->priceText = MakeLabel(price, "Cost", "", {{0.5f, 0.5f}, {20, 2}, {96, 50}}, 30);
+    view->priceText->outline = true;
+    view->priceText->outlineColor = Color{0, 0, 0, 0.35f};
+    view->priceView = price;
     view->button = button;
     view->inUseText = Text("button.in_use");
     view->useText = Text("button.use");
@@ -47,10 +55,10 @@ void AddSkinRow(GameObject* panel, ShopItem& item, int index) {
 
 Popup* BuildSkinsPopup(GameObject* canvas) {
     const auto& items = Services().shopStore->Items();
-    const float height = 190 + kRowHeight * static_cast<float>(items.size());
-    PopupFrame frame = MakePopupFrame(canvas, "PopupSkins", Text("skins.title"), {600, height});
+    const float rows = kRowHeight * static_cast<float>(items.size()) - kRowGap + 2 * kCardMargin;
+    PopupFrame frame = MakePopupFrame(canvas, "PopupSkins", Text("skins.title"), {600, rows / kPanelCard.height});
     auto* popup = frame.root->AddComponent<PopupSkins>();
-    for (size_t i = 0; i < items.size(); ++i) AddSkinRow(frame.panel, *items[i], static_cast<int>(i));
+    for (size_t i = 0; i < items.size(); ++i) AddSkinRow(frame.card, *items[i], static_cast<int>(i));
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},
                [popup] { popup->Close(); });
     return popup;

@@ -82,6 +82,20 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     return button;
 }
 
+Image* AddButtonIcon(Button* button, const std::string& picture) {
+    GameObject& owner = button->Owner();
+    const Vector2 size = owner.GetComponent<RectTransform>()->sizeDelta;
+    const float side = size.y * 0.5f;
+    Image* icon = MakeImage(&owner, "Icon", picture, {{0, 0.5f}, {size.y * 0.2f + side / 2, 2}, {side, side}});
+    if (auto* text = owner.GetComponentInChildren<Label>(true)) {
+        const float left = size.y * 0.3f + side;  // the icon, and a gap
+        const float right = size.x * 0.08f;
+        text->Owner().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {(left - right) / 2, 2},
+                                                          {size.x - left - right, size.y * 0.9f});
+    }
+    return icon;
+}
+
 PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize) {
     PopupFrame frame;
     frame.root = MakeNode(parent, name);
@@ -92,6 +106,11 @@ PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std
     Image* panel = MakeImage(frame.root, "Panel", "pictures/ui/panel.png", {{0.5f, 0.5f}, {}, panelSize});
     panel->raycastTarget = true;
     frame.panel = &panel->Owner();
+    frame.card = MakeNode(frame.panel, "Card");
+    auto* card = frame.card->GetComponent<RectTransform>();
+    card->anchorMin = {kPanelCard.x, kPanelCard.y};
+    card->anchorMax = {kPanelCard.x + kPanelCard.width, kPanelCard.y + kPanelCard.height};
+    card->sizeDelta = {};
     MakeImage(frame.panel, "Header", "pictures/ui/panel_header.png", {{0.5f, 1}, {0, -10}, {panelSize.x * 0.84f, 90}});
     Label* heading = MakeLabel(frame.panel, "Title", title, {{0.5f, 1}, {0, -10}, {panelSize.x * 0.78f, 70}}, 42);
     heading->outline = true;

@@ -32,10 +32,16 @@ Label* MakeLabel(GameObject* parent, const std::string& name, const std::string&
 // A picture button with a label on it; `onClick` may be empty and bound later.
 Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
                    const Place& place, std::function<void()> onClick = {});
+// An icon (an advert badge, a star) inside a button, left of its text, which moves right to make room.
+Image* AddButtonIcon(Button* button, const std::string& picture);
 struct PopupFrame {
     GameObject* root = nullptr;   // fills the canvas; the popup component goes here
     GameObject* panel = nullptr;  // the framed panel the contents go on
+    GameObject* card = nullptr;   // the panel's cream card below the title, where lists go
 };
+// Where the panel picture draws its cream card, as fractions of the panel from its bottom-left
+// corner (the picture is stretched to the panel).
+inline constexpr Rect kPanelCard{26.f / 500, 37.f / 580, 447.f / 500, 433.f / 580};
 // A popup's dark backdrop (it swallows taps behind the popup), its panel and its title.
 PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize);
 

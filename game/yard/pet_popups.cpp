@@ -172,7 +172,7 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
 
     Button* full = MakeButton(frame.panel, "FullFood", "pictures/ui/button_orange.png",
                               Text("yard.full_food"), {{1, 0}, {-190, 70}, {330, 76}});
-    MakeImage(&full->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {46, 46}});
+    AddButtonIcon(full, "pictures/icons/advert.png");
     auto* reward = full->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     full->onClick.Bind([reward] { reward->ShowReward(); });
@@ -282,7 +282,7 @@ PopupTimeTravel* BuildTimeTravelPopup(GameObject* canvas, const YardPopupWiring&
     popup->secondView->outline = true;
     Button* watch = MakeButton(frame.panel, "Watch", "pictures/ui/button_orange.png", Text("button.watch_ad"),
                                {{0.5f, 0}, {0, 85}, {340, 84}});
-    MakeImage(&watch->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {46, 46}});
+    AddButtonIcon(watch, "pictures/icons/advert.png");
     auto* reward = watch->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     watch->onClick.Bind([reward] { reward->ShowReward(); });
@@ -307,7 +307,7 @@ PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
     popup->countView->outline = true;
     Button* twice = MakeButton(frame.panel, "Double", "pictures/ui/button_orange.png", Text("gift.double"),
                                {{0.5f, 0}, {0, 175}, {380, 88}});
-    MakeImage(&twice->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {52, 52}});
+    AddButtonIcon(twice, "pictures/icons/advert.png");
     auto* reward = twice->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     twice->onClick.Bind([reward] { reward->ShowReward(); });

@@ -69,6 +69,9 @@ bool DesktopHost::Open() {
     if (SDL_Surface* icon = IMG_Load(AssetFiles::Resolve(_options.icon).c_str())) {
         SDL_SetWindowIcon(_impl->window, icon);
         SDL_FreeSurface(icon);
+        _hasIcon = true;
+    } else {
+        std::fprintf(stderr, "linkyard: cannot load the window icon %s: %s\n", _options.icon.c_str(), IMG_GetError());
     }
     _impl->renderer =
         SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -15,7 +15,7 @@ class DesktopHost {
 public:
     struct Options {
         std::string title = "Linkyard";
-        std::string icon = "pictures/skins/fruits/watermelon.png";  // under the assets folder
+        std::string icon = "pictures/ui/app_icon.png";  // under the assets folder
         int logicalWidth = 720;
         int logicalHeight = 1280;
         int maxFrames = -1;  // stop after this many frames (smoke runs); -1 runs until quit
@@ -31,6 +31,8 @@ public:
     void Run();
     // Frames that reached the screen: a frame that would look like the one shown is not drawn.
     long PresentedFrames() const { return _presented; }
+    // Whether the window got its icon (a missing or unreadable picture is told on stderr).
+    bool HasIcon() const { return _hasIcon; }
 
 private:
     struct Impl;
@@ -38,6 +40,7 @@ private:
     void Present();
 
     Options _options;
+    bool _hasIcon = false;
     std::unique_ptr<Impl> _impl;
     long _presented = 0;
 };

@@ -1,11 +1,14 @@
 #include "platform/desktop/desktop_host.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/engine.h"
+#include "platform/engine/asset_files.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {
@@ -62,6 +65,26 @@ TEST_F(DesktopHostTest, RunsUpToTheFrameLimitOrUntilTheGameQuits) {
     ASSERT_TRUE(host.Open());
     host.Run();
     EXPECT_EQ(counter->frames, 2);
+}
+
+TEST_F(DesktopHostTest, TheWindowGetsTheGamesIconAndAMissingOneIsTold) {
+    DesktopHost::Options defaults;
+    SDL_Surface* icon = IMG_Load(AssetFiles::Resolve(defaults.icon).c_str());
+    ASSERT_NE(icon, nullptr) << defaults.icon << ": " << IMG_GetError();
+    EXPECT_EQ(icon->w, 128);
+    EXPECT_EQ(icon->h, 128);
+    SDL_FreeSurface(icon);
+    {
+        DesktopHost host(defaults);
+        ASSERT_TRUE(host.Open());
+        EXPECT_TRUE(host.HasIcon());
+    }
+    DesktopHost host({.icon = "pictures/ui/no_such_icon.png"});
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(host.Open()) << "a window without its icon still plays";
+    EXPECT_FALSE(host.HasIcon());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot load the window icon pictures/ui/no_such_icon.png"),
+              std::string::npos);
 }
 
 TEST_F(DesktopHostTest, ClosingTheWindowEndsTheRunBeforeAnotherFrame) {

@@ -148,3 +148,12 @@ draw -size 128x128 xc:none -fill white -draw 'roundrectangle 2,2 125,125 18,18' 
 # A round stone of five-in-a-row, white to be tinted, with a soft highlight.
 draw -size 128x128 xc:none -fill white -draw 'circle 64,64 64,6' \
     -fill 'rgba(255,255,255,0.55)' -draw 'circle 48,46 48,30' "$pictures/ui/stone.png"
+
+# The window icon: two matching tiles joined by a link, on a green square.
+tile="$pictures/ui/tile.png" melon="$pictures/skins/fruits/watermelon.png"
+draw -size 128x128 xc:none -fill '#3a9a3a' -draw 'roundrectangle 4,10 123,123 26,26' \
+    -fill '#5ccf5a' -draw 'roundrectangle 4,4 123,117 26,26' \
+    \( "$tile" -resize 54x54 \) -geometry +9+44 -composite \( "$tile" -resize 54x54 \) -geometry +65+44 -composite \
+    \( "$melon" -resize 40x40 \) -geometry +16+48 -composite \( "$melon" -resize 40x40 \) -geometry +72+48 -composite \
+    -fill '#2ec4ff' -draw 'rectangle 33,20 39,44' -draw 'rectangle 33,20 95,26' -draw 'rectangle 89,20 95,44' \
+    "$pictures/ui/app_icon.png"

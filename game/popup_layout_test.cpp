@@ -1,0 +1,190 @@
+// The popups as laid out in the running game: rows inside the panel's card, what sits on a button
+// inside it with its text off the sides, a picture beside every amount (a coin beside a price), and
+// a switch whose two words look different.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "foundation/popup/popup.h"
+#include "game/game_session_fixture.h"
+#include "game/ui/ui_factory.h"
+#include "platform/engine/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/sprite.h"
+#include "shell/ui/switch_view.h"
+
+namespace ly::game {
+namespace {
+
+constexpr float kTextMargin = 5;  // canvas units between a button's side and its text's box
+
+Rect Bounds(const GameObject& object) { return UiSpaceOf(object).ScreenBounds(); }
+
+// How far `inner` stays inside `outer` on its closest side (negative: it sticks out).
+float SideInset(const Rect& inner, const Rect& outer) {
+    return std::min(inner.x - outer.x, outer.x + outer.width - inner.x - inner.width);
+}
+float Inset(const Rect& inner, const Rect& outer) {
+    return std::min({inner.x - outer.x, inner.y - outer.y, outer.x + outer.width - inner.x - inner.width,
+                     outer.y + outer.height - inner.y - inner.height});
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* up = object.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
+    return path;
+}
+
+GameObject* FindBelow(GameObject& parent, const std::string& name) {
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        GameObject* child = parent.GetChild(i);
+        if (child->Name() == name) return child;
+        if (GameObject* found = FindBelow(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+bool IsAmount(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789,.") == std::string::npos;
+}
+
+class PopupLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.StartAndReachTheBoard();
+        // Canvas units are screen pixels at the layout's own size.
+        ASSERT_EQ(Screen::Width(), 720);
+    }
+    void Open(const std::string& button) {
+        GameObject* object = SceneManager::ActiveScene().Find(button);
+        ASSERT_NE(object, nullptr) << button;
+        game.host.Tap(Bounds(*object).Center());
+        game.host.StepSeconds(0.6);  // the popup zooms in
+    }
+    void Close(Popup* popup) {
+        popup->Close();
+        game.host.StepSeconds(0.6);
+    }
+    std::vector<Popup*> Popups() {
+        std::vector<Popup*> found;
+        for (const auto& root : SceneManager::ActiveScene().Roots())
+            for (Popup* popup : root->GetComponentsInChildren<Popup>(true)) found.push_back(popup);
+        return found;
+    }
+    Popup* Showing() {
+        for (Popup* popup : Popups())
+            if (popup->Showing()) return popup;
+        return nullptr;
+    }
+
+    Session game;
+};
+
+// Every row of a list: a direct child of the panel or its card with a backing of its own.
+std::vector<GameObject*> RowsOf(GameObject& panel) {
+    std::vector<GameObject*> rows;
+    auto collect = [&rows](GameObject& parent) {
+        for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+            GameObject* child = parent.GetChild(i);
+            for (std::size_t j = 0; j < child->ChildCount(); ++j)
+                if (child->GetChild(j)->Name() == "Back" && child->GetChild(j)->GetComponent<Image>()) {
+                    rows.push_back(child);
+                    break;
+                }
+        }
+    };
+    collect(panel);
+    if (GameObject* card = FindBelow(panel, "Card")) collect(*card);
+    return rows;
+}
+
+void ExpectRowsInsideTheCard(Popup& popup) {
+    GameObject* panel = FindBelow(popup.Owner(), "Panel");
+    ASSERT_NE(panel, nullptr) << popup.Owner().Name();
+    const Rect outline = Bounds(*panel);
+    const Rect card{outline.x + kPanelCard.x * outline.width, outline.y + kPanelCard.y * outline.height,
+                    kPanelCard.width * outline.width, kPanelCard.height * outline.height};
+    const std::vector<GameObject*> rows = RowsOf(*panel);
+    EXPECT_FALSE(rows.empty()) << popup.Owner().Name() << " is a list";
+    for (GameObject* row : rows) EXPECT_GE(Inset(Bounds(*row), card), 4) << PathOf(*row) << " leaves the card";
+}
+
+bool IsBelow(const GameObject& object, const std::vector<GameObject*>& ancestors) {
+    for (const GameObject* up = object.Parent(); up; up = up->Parent())
+        if (std::find(ancestors.begin(), ancestors.end(), up) != ancestors.end()) return true;
+    return false;
+}
+
+// Buttons with a text hold their icons and badges inside and keep the text off their sides; on a
+// list's row an amount (a price) shows a picture of what it counts beside it.
+void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
+    GameObject* panel = FindBelow(popup.Owner(), "Panel");
+    const std::vector<GameObject*> rows = panel ? RowsOf(*panel) : std::vector<GameObject*>{};
+    for (Button* button : popup.Owner().GetComponentsInChildren<Button>(true)) {
+        GameObject& owner = button->Owner();
+        if (!owner.ActiveInHierarchy()) continue;
+        const Rect face = Bounds(owner);
+        std::vector<Label*> texts, amounts;
+        for (Label* label : owner.GetComponentsInChildren<Label>()) {
+            const Rect box = Bounds(label->Owner());
+            if (!face.Contains(box.Center())) continue;  // a caption under a round button
+            texts.push_back(label);
+            EXPECT_GE(SideInset(box, face), kTextMargin) << PathOf(label->Owner()) << " \"" << label->Text() << "\"";
+            if (IsAmount(label->Text()) && IsBelow(owner, rows)) amounts.push_back(label);
+        }
+        if (texts.empty()) continue;  // a picture button may wear a badge over its edge (a crown)
+        bool picture = false;
+        for (Image* image : owner.GetComponentsInChildren<Image>()) {
+            if (&image->Owner() == &owner) continue;
+            EXPECT_GE(Inset(Bounds(image->Owner()), face), -0.5f) << PathOf(image->Owner()) << " sticks out";
+            picture |= image->sprite && !image->sprite->IsPlain();
+        }
+        for (Label* amount : amounts)
+            EXPECT_TRUE(picture) << PathOf(amount->Owner()) << " \"" << amount->Text() << "\" shows no picture";
+    }
+}
+
+TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTextsAndCoins) {
+    for (const char* opener : {"Skins", "Settings"}) {
+        SCOPED_TRACE(opener);
+        Open(opener);
+        Popup* popup = Showing();
+        ASSERT_NE(popup, nullptr);
+        ExpectRowsInsideTheCard(*popup);
+        ExpectButtonsHoldWhatTheyShow(*popup);
+        Close(popup);
+    }
+    // The popups the game keeps in its scene, each once shown.
+    for (Popup* popup : Popups()) {
+        SCOPED_TRACE(popup->Owner().Name());
+        popup->Open();
+        game.host.StepSeconds(0.6);
+        ExpectButtonsHoldWhatTheyShow(*popup);
+        Close(popup);
+    }
+}
+
+TEST_F(PopupLayoutTest, ASwitchSaysOffInAnotherColourThanOn) {
+    Open("Settings");
+    std::vector<SwitchView*> switches;
+    for (Popup* popup : Popups())
+        for (SwitchView* view : popup->Owner().GetComponentsInChildren<SwitchView>(true)) switches.push_back(view);
+    ASSERT_FALSE(switches.empty());
+    for (SwitchView* view : switches) {
+        const Label* on = view->onView->GetComponentInChildren<Label>(true);
+        const Label* off = view->offView->GetComponentInChildren<Label>(true);
+        ASSERT_TRUE(on && off) << PathOf(view->Owner());
+        EXPECT_NE(on->color, off->color) << PathOf(view->Owner());
+    }
+}
+
+}  // namespace
+}  // namespace ly::game
