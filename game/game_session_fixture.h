@@ -28,10 +28,13 @@ namespace ly::game {
 struct Session {
     explicit Session(std::string dataDir = {}) : host({.dataDir = std::move(dataDir)}) {}
 
-    void StartAndReachTheBoard(GameSetup setup = {}) {
+    void StartAndReachTheGameScene(GameSetup setup = {}) {
         Random::Seed(11);
         StartGame(setup);
         ASSERT_TRUE(host.StepUntil([] { return SceneManager::ActiveScene().Name() == "Game"; }, 600));
+    }
+    void StartAndReachTheBoard(GameSetup setup = {}) {
+        ASSERT_NO_FATAL_FAILURE(StartAndReachTheGameScene(setup));
         host.StepSeconds(1.5);  // the board fades in
         ASSERT_NE(Board(), nullptr);
     }
