@@ -41,7 +41,7 @@ float AutoPlayManager::Draw(float delay, float range) {
 }
 
 Routine AutoPlayManager::IePlay() {
-    co_await Until([this] { return static_cast<bool>(_boardView); });
+    while (!_boardView) co_await NextFrame();
     for (;;) {
         co_await Seconds(Draw(delayDestroy, delayDestroyRange) * SpeedFactor());
         IBoardView* board = _boardView.Get();

@@ -68,10 +68,10 @@ GameObject* BuildHelpButtons(Scene& scene, LevelGenerator& generator) {
     auto* idle = canvas->AddComponent<BoardIdleDetector>();
 
     const float idleTime = content.value("targetIdleTime", 12.f);
-    ButtonHelp* hint = MakeHelpButton(canvas, "HelpHint", "pictures/icons/hint.png", Text("help.hint"), -110,
+    ButtonHelp* hint = MakeHelpButton(canvas, "HelpHint", "pictures/icons/hint.png", Text("board.hint"), -110,
                                       MakeStock(content.value("hint", Json::object()), "HelpHintStock"));
     hint->useBuff.Bind([&helps] { helps.HelpFindCouple(); });
-    ButtonHelp* shuffle = MakeHelpButton(canvas, "HelpShuffle", "pictures/icons/shuffle.png", Text("help.shuffle"),
+    ButtonHelp* shuffle = MakeHelpButton(canvas, "HelpShuffle", "pictures/icons/shuffle.png", Text("board.shuffle"),
                                          110, MakeStock(content.value("shuffle", Json::object()), "HelpShuffleStock"));
     shuffle->useBuff.Bind([&helps] { helps.HelpShuffle(); });
     for (ButtonHelp* button : {hint, shuffle}) {

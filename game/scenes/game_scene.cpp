@@ -9,8 +9,11 @@
 #include "foundation/popup/popup_manager.h"
 #include "foundation/save/data_manager.h"
 #include "game/game_services.h"
+#include "game/prefabs/board_tutorial.h"
 #include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
+#include "game/prefabs/special_couple_bar.h"
+#include "game/prefabs/time_challenge.h"
 #include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
@@ -110,6 +113,7 @@ void BuildGameScene(Scene& scene) {
     const DailyContent daily = LoadDaily();
     const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
     BuildGiftPopups(popupCanvas);
+    const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
@@ -131,6 +135,9 @@ void BuildGameScene(Scene& scene) {
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
+    GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
+    GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
+    GameObject* tutorial = BuildBoardTutorial(scene, *generator);
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -140,6 +147,9 @@ void BuildGameScene(Scene& scene) {
     menu->SetActive(true);
     rewardButtons->SetActive(true);
     helpButtons->SetActive(true);
+    infoBar->SetActive(true);
+    challenge->SetActive(true);
+    tutorial->SetActive(true);
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);

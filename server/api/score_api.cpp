@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <chrono>
+#include <iostream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "server/api/query.h"
@@ -59,10 +61,22 @@ void ScoreApi::Count(int status) {
 
 void ScoreApi::Handle(const ApiRequest& request, Respond respond) {
     ++_requests;
-    Respond counted = [this, respond = std::move(respond)](ApiResponse response) {
+    auto answered = std::make_shared<std::atomic<bool>>(false);
+    Respond counted = [this, answered, respond = std::move(respond)](ApiResponse response) {
+        if (answered->exchange(true)) return;
         Count(response.status);
         respond(std::move(response));
     };
+    try {
+        Route(request, counted);
+    } catch (const std::exception& failure) {
+        // A shared store or Redis that is gone: the caller may try again later.
+        std::cerr << "linkyard-scores: request failed: " << failure.what() << std::endl;
+        counted(ErrorResponse(503, "service unavailable"));
+    }
+}
+
+void ScoreApi::Route(const ApiRequest& request, const Respond& counted) {
     if (!_byAddress.Allow(request.peerAddress, SteadySeconds())) {
         ++_throttled;
         return counted(ErrorResponse(429, "too many requests from this address"));
@@ -71,10 +85,10 @@ void ScoreApi::Handle(const ApiRequest& request, Respond respond) {
     if (!target) return counted(ErrorResponse(400, "malformed request target"));
     const bool get = request.method == "GET", post = request.method == "POST";
     const std::string& path = target->path;
-    if (path == "/login" && post) return LogIn(request, std::move(counted));
-    if (path == "/user" && post) return ChangeData(request, std::move(counted));
-    if (path == "/top" && get) return Top(request, target->query, std::move(counted));
-    if (path == "/json" && get) return Country(request, std::move(counted));
+    if (path == "/login" && post) return LogIn(request, counted);
+    if (path == "/user" && post) return ChangeData(request, counted);
+    if (path == "/top" && get) return Top(request, target->query, counted);
+    if (path == "/json" && get) return Country(request, counted);
     if (path == "/health" && get) return counted(JsonResponse(Json{{"status", "ok"}}));
     if (path == "/metrics" && get) return counted(Metrics());
     for (const char* known : {"/login", "/user", "/top", "/json", "/health", "/metrics"})

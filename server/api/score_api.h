@@ -34,6 +34,7 @@ public:
     const ApiLimits& Limits() const { return _limits; }
 
 private:
+    void Route(const ApiRequest& request, const Respond& respond);
     void LogIn(const ApiRequest& request, Respond respond);
     void ChangeData(const ApiRequest& request, Respond respond);
     void Top(const ApiRequest& request, const std::map<std::string, std::string>& query, Respond respond);

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "server/ranks/redis_rank_tables.h"
 #include "server/security/crypto.h"
+#include "server/store/open_store.h"
 #include "server/testing/test_server.h"
 
 namespace linkyard::scores {
@@ -22,14 +24,14 @@ std::string Score(int64_t score) {
 class ScoreApiTest : public ::testing::TestWithParam<std::string> {
 protected:
     void SetUp() override {
-        database = testing::TestDatabase(GetParam(), folder);
-        if (database.empty())
-            GTEST_SKIP() << "no PostgreSQL cluster: run under server/scripts/with_services.sh";
-        server = std::make_unique<TestServer>(database);
+        stores = testing::TestStoresFor(GetParam(), folder);
+        if (stores.database.empty())
+            GTEST_SKIP() << "needs the servers that server/scripts/with_services.sh starts";
+        server = std::make_unique<TestServer>(stores);
     }
 
     TempFolder folder;
-    std::string database;
+    testing::TestStores stores;
     std::unique_ptr<TestServer> server;
 
     std::vector<std::string> NamesOf(const json& table) {
@@ -130,7 +132,7 @@ TEST_P(ScoreApiTest, EverythingAnsweredSurvivesARestart) {
     std::string other = server->LogIn("dev-2");
     ASSERT_EQ(server->Post("/user", Score(50), other).status, 200);
     server.reset();
-    server = std::make_unique<TestServer>(database);
+    server = std::make_unique<TestServer>(stores);
 
     auto table = server->Get("/top?type=today&appName=linkyard&mode=normal&limit=5", token);
     ASSERT_EQ(table.status, 200) << "the token outlives the restart";
@@ -142,9 +144,14 @@ TEST_P(ScoreApiTest, EverythingAnsweredSurvivesARestart) {
 }
 
 TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
-    server->Service().Seed("linkyard", 500, 3);
     server.reset();
-    server = std::make_unique<TestServer>(database);
+    {
+        // The seed command: the store alone, then shared tables are filled again at the next start.
+        auto store = OpenStore(stores.database);
+        ScoreService(*store, {"linkyard"}, [] { return TestServer::kThursdayNoon; }).Seed("linkyard", 500, 3);
+        if (!stores.ranks.empty()) RedisRankTables(stores.ranks).Clear();
+    }
+    server = std::make_unique<TestServer>(stores);
     std::string token = server->LogIn("dev-1");
     ASSERT_EQ(server->Post("/user", Score(1'000'000), token).status, 200);
     auto all = server->Get("/top?type=all&appName=linkyard&mode=normal&limit=100", token).Json();
@@ -156,7 +163,9 @@ TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
     EXPECT_EQ(around["top"][0]["rank"], 1);
     auto today = server->Get("/top?type=today&appName=linkyard&mode=normal&limit=100", token).Json();
     EXPECT_GT(today["top"].size(), 10u) << "some seeded players played today";
-    EXPECT_NE(server->Get("/metrics").body.find("linkyard_players 501\n"), std::string::npos);
+    if (stores.ranks.empty()) {  // a shared server holds no players in memory
+        EXPECT_NE(server->Get("/metrics").body.find("linkyard_players 501\n"), std::string::npos);
+    }
 }
 
 TEST_P(ScoreApiTest, RefusalsAreClientErrorsWithAJsonReason) {
@@ -217,10 +226,40 @@ TEST_P(ScoreApiTest, OperatorEndpointsAndTheCountryOfALoopbackCaller) {
     auto metrics = server->Get("/metrics");
     EXPECT_EQ(metrics.status, 200);
     EXPECT_NE(metrics.body.find("linkyard_logins_total 1\n"), std::string::npos) << metrics.body;
-    EXPECT_NE(metrics.body.find("linkyard_players 1\n"), std::string::npos) << metrics.body;
+    if (stores.ranks.empty()) {
+        EXPECT_NE(metrics.body.find("linkyard_players 1\n"), std::string::npos) << metrics.body;
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Stores, ScoreApiTest, ::testing::Values("SQLite", "PostgreSQL"),
+// Two processes on one PostgreSQL and one Redis see each other's players, tokens and scores.
+TEST(SharedServersTest, TwoServersShareTablesTokensAndPlayers_PostgreSQLRedis) {
+    TempFolder folder;
+    auto stores = testing::TestStoresFor("PostgreSQLRedis", folder);
+    if (stores.database.empty())
+        GTEST_SKIP() << "needs the servers that server/scripts/with_services.sh starts";
+    TestServer first(stores), second(stores);
+    const std::string a = first.LogIn("dev-a"), b = second.LogIn("dev-b");
+    auto idA =
+        first.Post("/login", R"({"appName":"linkyard","deviceId":"dev-a"})").Json()["leaderboard"]["userId"];
+    auto idB =
+        second.Post("/login", R"({"appName":"linkyard","deviceId":"dev-b"})").Json()["leaderboard"]["userId"];
+    EXPECT_NE(idA, idB) << "ids come from the shared store";
+    ASSERT_EQ(first.Post("/user", json{{"score", 70}, {"name", "Ann"}}.dump(), a).status, 200);
+    ASSERT_EQ(second.Post("/user", json{{"score", 90}, {"name", "Bo"}}.dump(), b).status, 200);
+    // Each token works on the other server too.
+    auto fromSecond = second.Get("/top?type=today&appName=linkyard&mode=normal&limit=5", a).Json();
+    ASSERT_EQ(fromSecond["top"].size(), 2u);
+    EXPECT_EQ(fromSecond["top"][0]["name"], "Bo");
+    EXPECT_EQ(fromSecond["top"][1]["name"], "Ann");
+    EXPECT_EQ(fromSecond["currentUser"]["rank"], 2);
+    ASSERT_EQ(second.Post("/user", json{{"name", "Annie"}}.dump(), a).status, 200);
+    auto fromFirst = first.Get("/top?type=all&appName=linkyard&mode=around&limit=1", b).Json();
+    EXPECT_EQ(fromFirst["currentUser"]["rank"], 1);
+    EXPECT_EQ(first.Get("/top?type=all&appName=linkyard&mode=normal&limit=5", b).Json()["top"][1]["name"],
+              "Annie");
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, ScoreApiTest, ::testing::Values("SQLite", "PostgreSQL", "PostgreSQLRedis"),
                          [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 TEST(ScoreApiRateTest, TooManyRequestsFromOneAddressOrForOnePlayerAreRefused) {
@@ -228,7 +267,7 @@ TEST(ScoreApiRateTest, TooManyRequestsFromOneAddressOrForOnePlayerAreRefused) {
     ApiLimits limits;
     limits.addressPerSecond = 0.001, limits.addressBurst = 30;  // no refill within the test
     limits.playerPerSecond = 0.001, limits.playerBurst = 5;
-    TestServer server(folder.Path("scores.db").string(), TestServer::kThursdayNoon, limits);
+    TestServer server(testing::TestStoresFor("SQLite", folder), TestServer::kThursdayNoon, limits);
     const std::string token = server.LogIn("dev-1");
     std::vector<int> statuses;
     for (int i = 0; i < 7; ++i) statuses.push_back(server.Post("/user", Score(i), token).status);

@@ -8,6 +8,7 @@
 #include "server/app/options.h"
 #include "server/geo/country_lookup.h"
 #include "server/http/http_server.h"
+#include "server/ranks/redis_rank_tables.h"
 #include "server/scores/score_service.h"
 #include "server/store/open_store.h"
 
@@ -26,7 +27,9 @@ int Serve(const ServerOptions& options, ScoreStore& store) {
     sigaddset(&stopSignals, SIGINT);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    ScoreService service(store, options.apps, Now);
+    std::unique_ptr<RankTables> ranks;
+    if (!options.ranks.empty()) ranks = std::make_unique<RedisRankTables>(options.ranks);
+    ScoreService service(store, options.apps, Now, std::move(ranks));
     CountryLookup countries(options.geoipFolder);
     if (!countries.HasDatabase())
         std::cerr << "linkyard-scores: no GeoIP database in " << options.geoipFolder
@@ -55,8 +58,14 @@ int Seed(const ServerOptions& options, ScoreStore& store) {
     ScoreService service(store, options.apps, Now);
     for (const auto& app : options.apps) {
         std::cout << "linkyard-scores: seeding " << options.players << " players for " << app << std::endl;
-        service.Seed(app, options.players, options.seed);
+        service.Seed(app, options.players, options.seed, [&](int64_t done) {
+            if (done % 100'000 == 0 || done == options.players)
+                std::cout << "linkyard-scores: " << done << " of " << options.players << " written"
+                          << std::endl;
+        });
     }
+    // Shared tables are filled again from the store by the next server that starts.
+    if (!options.ranks.empty()) RedisRankTables(options.ranks).Clear();
     std::cout << "linkyard-scores: " << service.PlayerCount() << " players stored" << std::endl;
     return 0;
 }

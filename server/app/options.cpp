@@ -10,7 +10,9 @@ const char* const kUsage =
     "usage: linkyard-scores serve [--listen ADDRESS:PORT] [--db FILE|postgresql://...] [--app NAME]... "
     "[--threads N]\n"
     "                             [--geoip FOLDER] [--rate-per-address N] [--rate-per-player N]\n"
-    "       linkyard-scores seed --players N [--db FILE|postgresql://...] [--app NAME] [--random-seed N]\n";
+    "       linkyard-scores seed --players N [--db FILE|postgresql://...] [--ranks redis://...] [--app "
+    "NAME]\n"
+    "                            [--random-seed N]\n";
 
 namespace {
 
@@ -50,7 +52,10 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
             ok = ParseListen(value, options);
         else if (flag == "--db")
             options.database = value;
-        else if (flag == "--app")
+        else if (flag == "--ranks") {
+            options.ranks = value;
+            ok = value.starts_with("redis://") || value.starts_with("redis+unix://");
+        } else if (flag == "--app")
             options.apps.insert(value);
         else if (flag == "--threads")
             ok = ParseNumber(value, options.threads, 1, 256);

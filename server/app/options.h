@@ -13,6 +13,7 @@ struct ServerOptions {
     std::string address = "127.0.0.1";
     uint16_t port = 8787;
     std::string database;  // empty: scores.db in the data folder
+    std::string ranks;     // a Redis URL: score tables shared by several processes
     std::set<std::string> apps;
     int threads = 2;
     std::string geoipFolder = "/usr/share/GeoIP";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <random>
+#include <stdexcept>
 
 #include "server/security/crypto.h"
 
@@ -17,27 +18,57 @@ std::string DefaultName(int64_t id) {
     return "Player " + std::to_string(id);
 }
 
+TimeSpan SpanOf(PeriodKind kind) {
+    return kind == PeriodKind::Day ? TimeSpan::Today : TimeSpan::Week;
+}
+
 }  // namespace
 
-ScoreService::ScoreService(ScoreStore& store, std::set<std::string> apps, Clock clock)
+ScoreService::ScoreService(ScoreStore& store, std::set<std::string> apps, Clock clock,
+                           std::unique_ptr<RankTables> sharedRanks)
     : _store(store), _apps(std::move(apps)), _clock(std::move(clock)), _commits(store) {
     const int64_t now = _clock();
+    _day = Day(now);
+    _week = Week(now);
+    if (!sharedRanks) {
+        _ranks = std::make_unique<MemoryRankTables>();
+        LoadAll(now);
+        return;
+    }
+    _shared = store.Shared();
+    if (!_shared) throw std::runtime_error("shared rank tables need a shared store (PostgreSQL)");
+    _ranks = std::move(sharedRanks);
+    if (_ranks->NeedsRebuild()) RebuildSharedRanks(now);
+}
+
+void ScoreService::LoadAll(int64_t now) {
     StoreContents contents = _store.Load(Day(now), Week(now), now - kTokenLifetime);
     for (auto& player : contents.players) {
         _nextPlayerId = std::max(_nextPlayerId, player.id + 1);
         _playerByDevice.emplace(DeviceKey(player.app, player.deviceId), player.id);
-        if (player.score > 0) TableFor(player.app, TimeSpan::All, now).Set(player.id, player.score);
+        if (player.score > 0) _ranks->Set(KeyOf(player.app, TimeSpan::All, now), player.id, player.score);
         const int64_t id = player.id;
         _players.emplace(id, std::move(player));
     }
     for (const auto& row : contents.periodScores) {
         auto player = _players.find(row.playerId);
         if (player == _players.end()) continue;
-        TimeSpan span = row.kind == PeriodKind::Day ? TimeSpan::Today : TimeSpan::Week;
-        TableFor(player->second.app, span, now).Set(row.playerId, row.score);
+        _ranks->Set(KeyOf(player->second.app, SpanOf(row.kind), now), row.playerId, row.score);
     }
     for (auto& token : contents.tokens)
         _tokens.emplace(std::move(token.digest), LiveToken{token.playerId, token.createdAt});
+}
+
+void ScoreService::RebuildSharedRanks(int64_t now) {
+    StoreContents contents = _store.Load(Day(now), Week(now), now);
+    std::unordered_map<int64_t, std::string> apps;
+    for (const auto& player : contents.players) {
+        apps.emplace(player.id, player.app);
+        if (player.score > 0) _ranks->Set(KeyOf(player.app, TimeSpan::All, now), player.id, player.score);
+    }
+    for (const auto& row : contents.periodScores)
+        if (auto app = apps.find(row.playerId); app != apps.end())
+            _ranks->Raise(KeyOf(app->second, SpanOf(row.kind), now), row.playerId, row.score);
 }
 
 int64_t ScoreService::Period(TimeSpan span, int64_t now) const {
@@ -52,30 +83,14 @@ int64_t ScoreService::Period(TimeSpan span, int64_t now) const {
     return 0;
 }
 
-RankIndex& ScoreService::TableFor(const std::string& app, TimeSpan span, int64_t now) {
-    const int64_t period = Period(span, now);
-    auto [it, inserted] = _tables.try_emplace(TableKey{app, span, period});
-    if (inserted && span != TimeSpan::All) {
-        // A new day or week: the finished one is no longer asked for.
-        for (auto old = _tables.begin(); old != _tables.end();) {
-            bool stale = old->first.app == app && old->first.span == span && old->first.period < period;
-            old = stale ? _tables.erase(old) : std::next(old);
-        }
-    }
-    return it->second;
-}
-
-const RankIndex* ScoreService::FindTable(const std::string& app, TimeSpan span, int64_t now) const {
-    auto it = _tables.find(TableKey{app, span, Period(span, now)});
-    return it == _tables.end() ? nullptr : &it->second;
-}
-
 void ScoreService::LogIn(const std::string& app, const std::string& deviceId,
                          std::function<void(std::optional<Login>)> done) {
     const int64_t now = _clock();
+    std::string token = RandomToken();
+    if (_shared) return LogInShared(app, deviceId, std::move(token), now, std::move(done));
     Login login;
-    login.token = RandomToken();
-    TokenRow token{Sha256Hex(login.token), 0, now};
+    login.token = std::move(token);
+    TokenRow tokenRow{Sha256Hex(login.token), 0, now};
     std::vector<WriteOp> writes;
     {
         std::unique_lock lock(_mutex);
@@ -86,10 +101,10 @@ void ScoreService::LogIn(const std::string& app, const std::string& deviceId,
             _players.emplace(id, player);
             writes.emplace_back(std::move(player));
         }
-        token.playerId = known->second;
-        login.player = _players.at(token.playerId);
-        _tokens.emplace(token.digest, LiveToken{token.playerId, now});
-        writes.emplace_back(std::move(token));
+        tokenRow.playerId = known->second;
+        login.player = _players.at(tokenRow.playerId);
+        _tokens.emplace(tokenRow.digest, LiveToken{tokenRow.playerId, now});
+        writes.emplace_back(std::move(tokenRow));
     }
     _commits.Enqueue(std::move(writes),
                      [login = std::move(login), done = std::move(done)](bool durable) mutable {
@@ -97,76 +112,133 @@ void ScoreService::LogIn(const std::string& app, const std::string& deviceId,
                      });
 }
 
+void ScoreService::LogInShared(const std::string& app, const std::string& deviceId, std::string token,
+                               int64_t now, std::function<void(std::optional<Login>)> done) {
+    Login login{std::move(token), _shared->FindOrCreatePlayer(app, deviceId)};
+    TokenRow tokenRow{Sha256Hex(login.token), login.player.id, now};
+    {
+        std::unique_lock lock(_mutex);
+        _appOf.emplace(login.player.id, app);
+        _tokens.emplace(tokenRow.digest, LiveToken{tokenRow.playerId, now});
+    }
+    _commits.Enqueue({std::move(tokenRow)},
+                     [login = std::move(login), done = std::move(done)](bool durable) mutable {
+                         done(durable ? std::optional<Login>(std::move(login)) : std::nullopt);
+                     });
+}
+
 std::optional<int64_t> ScoreService::Authenticate(const std::string& token) const {
     const std::string digest = Sha256Hex(token);
-    std::shared_lock lock(_mutex);
-    auto it = _tokens.find(digest);
-    if (it == _tokens.end() || it->second.createdAt < _clock() - kTokenLifetime) return std::nullopt;
-    return it->second.playerId;
+    const int64_t oldest = _clock() - kTokenLifetime;
+    {
+        std::shared_lock lock(_mutex);
+        auto it = _tokens.find(digest);
+        if (it != _tokens.end())
+            return it->second.createdAt < oldest ? std::nullopt : std::optional(it->second.playerId);
+    }
+    if (!_shared) return std::nullopt;
+    // Another process may have issued it.
+    auto row = _shared->FindToken(digest);
+    if (!row || row->createdAt < oldest) return std::nullopt;
+    std::unique_lock lock(_mutex);
+    _tokens.emplace(digest, LiveToken{row->playerId, row->createdAt});
+    return row->playerId;
 }
 
 std::optional<std::string> ScoreService::AppOf(int64_t playerId) const {
-    std::shared_lock lock(_mutex);
-    auto it = _players.find(playerId);
-    if (it == _players.end()) return std::nullopt;
-    return it->second.app;
+    {
+        std::shared_lock lock(_mutex);
+        if (auto it = _players.find(playerId); it != _players.end()) return it->second.app;
+        if (auto it = _appOf.find(playerId); it != _appOf.end()) return it->second;
+    }
+    if (!_shared) return std::nullopt;
+    auto players = _shared->FindPlayers({playerId});
+    if (players.empty()) return std::nullopt;
+    std::unique_lock lock(_mutex);
+    _appOf.emplace(playerId, players[0].app);
+    return players[0].app;
 }
 
-std::vector<WriteOp> ScoreService::ApplyScore(PlayerRow& player, int64_t score, int64_t now) {
-    std::vector<WriteOp> writes;
-    player.score = score;
-    TableFor(player.app, TimeSpan::All, now).Set(player.id, score);
-    for (TimeSpan span : {TimeSpan::Today, TimeSpan::Week}) {
-        RankIndex& table = TableFor(player.app, span, now);
-        if (table.Contains(player.id) && table.ScoreOf(player.id) >= score) continue;
-        table.Set(player.id, score);
-        PeriodKind kind = span == TimeSpan::Today ? PeriodKind::Day : PeriodKind::Week;
-        writes.emplace_back(PeriodScoreRow{player.id, kind, Period(span, now), score});
+std::vector<WriteOp> ScoreService::ApplyScore(const std::string& app, int64_t playerId, int64_t score,
+                                              int64_t now) {
+    if (Day(now) > _day || Week(now) > _week) {
+        _day = std::max(_day, Day(now));
+        _week = std::max(_week, Week(now));
+        for (const auto& known : _apps) {
+            _ranks->DropBefore(known, TimeSpan::Today, _day);
+            _ranks->DropBefore(known, TimeSpan::Week, _week);
+        }
     }
-    return writes;
+    _ranks->Set(KeyOf(app, TimeSpan::All, now), playerId, score);
+    _ranks->Raise(KeyOf(app, TimeSpan::Today, now), playerId, score);
+    _ranks->Raise(KeyOf(app, TimeSpan::Week, now), playerId, score);
+    return {PeriodScoreRow{playerId, PeriodKind::Day, Day(now), score},
+            PeriodScoreRow{playerId, PeriodKind::Week, Week(now), score}};
 }
 
 void ScoreService::Change(int64_t playerId, const PlayerChange& change,
                           std::function<void(bool durable)> done) {
     const int64_t now = _clock();
+    auto app = AppOf(playerId);
+    if (!app) return done(false);
     std::vector<WriteOp> writes;
     {
         std::unique_lock lock(_mutex);
-        PlayerRow& player = _players.at(playerId);
-        if (change.name) player.name = *change.name;
-        if (change.privateData) player.privateData = *change.privateData;
-        if (change.publicData) player.publicData = *change.publicData;
-        if (change.score) writes = ApplyScore(player, *change.score, now);
-        writes.emplace_back(player);
+        if (auto it = _players.find(playerId); it != _players.end()) {
+            PlayerRow& player = it->second;
+            if (change.name) player.name = *change.name;
+            if (change.privateData) player.privateData = *change.privateData;
+            if (change.publicData) player.publicData = *change.publicData;
+            if (change.score) player.score = *change.score;
+        }
+        if (change.score) writes = ApplyScore(*app, playerId, *change.score, now);
     }
+    writes.emplace_back(
+        PlayerUpdate{playerId, change.name, change.privateData, change.publicData, change.score});
     _commits.Enqueue(std::move(writes), std::move(done));
 }
 
-TableRow ScoreService::RowOf(const PlayerRow& player, int64_t rank) const {
-    return TableRow{player.id, player.name, player.score, rank, player.publicData, {}};
+std::unordered_map<int64_t, PlayerRow> ScoreService::PlayersFor(const std::vector<int64_t>& ids) const {
+    std::unordered_map<int64_t, PlayerRow> players;
+    if (_shared) {
+        for (auto& player : _shared->FindPlayers(ids)) players.emplace(player.id, std::move(player));
+    } else {
+        for (int64_t id : ids)
+            if (auto it = _players.find(id); it != _players.end()) players.emplace(id, it->second);
+    }
+    return players;
 }
 
 ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit) const {
     const int64_t now = _clock();
+    auto app = AppOf(playerId);
     ScoreTable table;
+    if (!app) return table;
+    const TableKey key = KeyOf(*app, span, now);
     std::shared_lock lock(_mutex);
-    const PlayerRow& player = _players.at(playerId);
-    const RankIndex* index = FindTable(player.app, span, now);
-    const int64_t rank = index ? index->RankOf(playerId) : 0;
-    table.currentUser = RowOf(player, rank);
-    table.currentUser.score = index ? index->ScoreOf(playerId) : 0;
-    table.currentUser.privateData = player.privateData;
-    if (!index) return table;
+    const int64_t rank = _ranks->RankOf(key, playerId);
     int64_t first = 1;
     if (mode == TableMode::Around && rank > 0) {
         first = std::max<int64_t>(1, rank - (limit - 1) / 2);
-        first = std::max<int64_t>(1, std::min(first, index->Size() - limit + 1));
+        first = std::max<int64_t>(1, std::min(first, _ranks->Size(key) - limit + 1));
     }
-    for (const RankedEntry& entry : index->Range(first, limit)) {
-        TableRow row = RowOf(_players.at(entry.playerId), entry.rank);
-        row.score = entry.score;
-        table.top.push_back(std::move(row));
-    }
+    const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
+    std::vector<int64_t> ids{playerId};
+    for (const auto& entry : entries) ids.push_back(entry.playerId);
+    const auto players = PlayersFor(ids);
+    auto rowOf = [&](int64_t id, int64_t score, int64_t rowRank) {
+        TableRow row{id, "", score, rowRank, "", ""};
+        if (auto it = players.find(id); it != players.end()) {
+            row.name = it->second.name;
+            row.publicData = it->second.publicData;
+        }
+        return row;
+    };
+    table.currentUser = rowOf(playerId, _ranks->ScoreOf(key, playerId).value_or(0), rank);
+    if (auto it = players.find(playerId); it != players.end())
+        table.currentUser.privateData = it->second.privateData;
+    for (const RankedEntry& entry : entries)
+        table.top.push_back(rowOf(entry.playerId, entry.score, entry.rank));
     return table;
 }
 
@@ -175,7 +247,9 @@ int64_t ScoreService::PlayerCount() const {
     return static_cast<int64_t>(_players.size());
 }
 
-void ScoreService::Seed(const std::string& app, int64_t count, uint64_t randomSeed) {
+void ScoreService::Seed(const std::string& app, int64_t count, uint64_t randomSeed,
+                        const std::function<void(int64_t)>& progress) {
+    if (_shared) throw std::runtime_error("seed runs on the store alone, without shared rank tables");
     static constexpr const char* kNames[] = {"Mika", "Juno", "Tove", "Ravi", "Lena", "Otto", "Nia", "Kai",
                                              "Ines", "Bram", "Yuki", "Sami", "Pia",  "Teo",  "Ada", "Finn"};
     std::mt19937_64 random(randomSeed);
@@ -199,12 +273,12 @@ void ScoreService::Seed(const std::string& app, int64_t count, uint64_t randomSe
                                  "",
                                  0};
                 player.publicData = R"({"avatarId":"","isVip":true,"country":""})";
-                const auto score = static_cast<int64_t>(hearts(random));
+                player.score = static_cast<int64_t>(hearts(random));
                 if (playedToday(random) == 0) {
-                    for (auto& write : ApplyScore(player, score, now)) writes.push_back(std::move(write));
+                    for (auto& write : ApplyScore(app, id, player.score, now))
+                        writes.push_back(std::move(write));
                 } else {
-                    player.score = score;
-                    TableFor(app, TimeSpan::All, now).Set(id, score);
+                    _ranks->Set(KeyOf(app, TimeSpan::All, now), id, player.score);
                 }
                 _playerByDevice.emplace(DeviceKey(app, player.deviceId), id);
                 writes.emplace_back(player);
@@ -212,6 +286,7 @@ void ScoreService::Seed(const std::string& app, int64_t count, uint64_t randomSe
             }
         }
         _store.Commit(writes);
+        if (progress) progress(done);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <shared_mutex>
@@ -11,13 +12,12 @@
 #include <unordered_map>
 #include <vector>
 
-#include "server/ranks/rank_index.h"
+#include "server/ranks/rank_tables.h"
 #include "server/store/group_commit.h"
 #include "server/store/score_store.h"
 
 namespace linkyard::scores {
 
-enum class TimeSpan { Today, Week, All };
 enum class TableMode { Normal, Around };
 
 struct TableRow {
@@ -42,14 +42,18 @@ struct PlayerChange {
     std::optional<std::string> publicData;
 };
 
-// The players, their tokens and the score tables, held in memory for reads and written through
-// the group commit. Every answer that reports a change is given only once the change is durable.
+// The players, their tokens and the score tables. A single process holds players and tokens in
+// memory and ranks in memory tables; processes that share a store and Redis tables (shared mode)
+// read players and tokens from the store and cache only what never changes. Every change is
+// written through the group commit, and every answer that reports it waits until it is durable.
 class ScoreService {
 public:
     using Clock = std::function<int64_t()>;  // seconds since 1970
     static constexpr int64_t kTokenLifetime = 30 * 24 * 3600;
 
-    ScoreService(ScoreStore& store, std::set<std::string> apps, Clock clock);
+    // Shared mode when ranks are given; it needs a store with shared lookups.
+    ScoreService(ScoreStore& store, std::set<std::string> apps, Clock clock,
+                 std::unique_ptr<RankTables> sharedRanks = nullptr);
 
     bool KnowsApp(const std::string& app) const { return _apps.contains(app); }
 
@@ -70,27 +74,30 @@ public:
     ScoreTable Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit) const;
 
     // Writes generated players straight to storage, for local tables and benchmarks.
-    void Seed(const std::string& app, int64_t count, uint64_t randomSeed);
+    // progress hears the number written so far after every batch.
+    void Seed(const std::string& app, int64_t count, uint64_t randomSeed,
+              const std::function<void(int64_t)>& progress = {});
 
     int64_t PlayerCount() const;
     const GroupCommit& Commits() const { return _commits; }
     void DrainWrites() { _commits.Drain(); }
 
 private:
-    struct TableKey {
-        std::string app;
-        TimeSpan span;
-        int64_t period;
-        auto operator<=>(const TableKey&) const = default;
-    };
     int64_t Day(int64_t now) const { return now / 86400; }
     // Weeks start on Monday; day 0 was a Thursday.
     int64_t Week(int64_t now) const { return (Day(now) + 3) / 7; }
     int64_t Period(TimeSpan span, int64_t now) const;
-    RankIndex& TableFor(const std::string& app, TimeSpan span, int64_t now);
-    const RankIndex* FindTable(const std::string& app, TimeSpan span, int64_t now) const;
-    std::vector<WriteOp> ApplyScore(PlayerRow& player, int64_t score, int64_t now);
-    TableRow RowOf(const PlayerRow& player, int64_t rank) const;
+    TableKey KeyOf(const std::string& app, TimeSpan span, int64_t now) const {
+        return TableKey{app, span, Period(span, now)};
+    }
+    void LoadAll(int64_t now);
+    void RebuildSharedRanks(int64_t now);
+    void LogInShared(const std::string& app, const std::string& deviceId, std::string token, int64_t now,
+                     std::function<void(std::optional<Login>)> done);
+    // Updates the tables for a new score; returns the period rows to store.
+    std::vector<WriteOp> ApplyScore(const std::string& app, int64_t playerId, int64_t score, int64_t now);
+    // The players behind a table's rows: from memory, or in shared mode from the store.
+    std::unordered_map<int64_t, PlayerRow> PlayersFor(const std::vector<int64_t>& ids) const;
 
     ScoreStore& _store;
     const std::set<std::string> _apps;
@@ -103,9 +110,12 @@ private:
         int64_t playerId;
         int64_t createdAt;
     };
-    std::unordered_map<std::string, LiveToken> _tokens;  // by digest
-    std::map<TableKey, RankIndex> _tables;
+    mutable std::unordered_map<std::string, LiveToken> _tokens;  // by digest; in shared mode a cache
+    std::unique_ptr<RankTables> _ranks;
+    SharedLookups* _shared = nullptr;                         // null for a single process
+    mutable std::unordered_map<int64_t, std::string> _appOf;  // shared mode: a player's app never changes
     int64_t _nextPlayerId = 1;
+    int64_t _day = 0, _week = 0;  // the newest periods seen, to drop the ones before
 
     GroupCommit _commits;
 };

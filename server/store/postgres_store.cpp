@@ -8,6 +8,8 @@
 namespace linkyard::scores {
 namespace {
 
+using Result = PostgresStore::Result;
+
 constexpr const char* kMigrations[] = {
     "CREATE TABLE players ("
     "  id BIGINT PRIMARY KEY, app TEXT NOT NULL, device_id TEXT NOT NULL, name TEXT NOT NULL,"
@@ -18,6 +20,8 @@ constexpr const char* kMigrations[] = {
     "  PRIMARY KEY (kind, period, player_id));"
     "CREATE TABLE tokens (digest TEXT PRIMARY KEY, player_id BIGINT NOT NULL, created_at BIGINT NOT NULL);"
     "CREATE INDEX tokens_by_age ON tokens (created_at);",
+    // Player ids for processes that share the database.
+    "CREATE SEQUENCE player_ids;",
 };
 
 // Any number that other processes of this server agree on; it names the migration lock.
@@ -26,8 +30,6 @@ constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7340212)";
 // Statements in pipelines are sent in chunks, so neither side's socket buffer fills while the
 // other is not reading.
 constexpr size_t kPipelineChunk = 512;
-
-using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 Result Wrap(PGresult* result) {
     return Result(result, &PQclear);
@@ -52,14 +54,20 @@ void Check(PGconn* connection, const Result& result, const std::string& what) {
         throw std::runtime_error(what + ": " + PQerrorMessage(connection));
 }
 
+// Text parameters; an absent one is SQL NULL.
 struct Params {
-    std::vector<std::string> values;
+    std::vector<std::optional<std::string>> values;
     std::vector<const char*> Pointers() const {
         std::vector<const char*> pointers;
-        for (const auto& value : values) pointers.push_back(value.c_str());
+        for (const auto& value : values) pointers.push_back(value ? value->c_str() : nullptr);
         return pointers;
     }
 };
+
+std::optional<std::string> Text(const std::optional<int64_t>& number) {
+    if (!number) return std::nullopt;
+    return std::to_string(*number);
+}
 
 // The prepared statement and its text parameters for one write.
 std::pair<const char*, Params> StatementFor(const WriteOp& op) {
@@ -67,6 +75,10 @@ std::pair<const char*, Params> StatementFor(const WriteOp& op) {
         return {"upsert_player",
                 {{std::to_string(player->id), player->app, player->deviceId, player->name,
                   player->privateData, player->publicData, std::to_string(player->score)}}};
+    if (auto* update = std::get_if<PlayerUpdate>(&op))
+        return {"update_player",
+                {{std::to_string(update->id), update->name, update->privateData, update->publicData,
+                  Text(update->score)}}};
     if (auto* score = std::get_if<PeriodScoreRow>(&op))
         return {"upsert_period_score",
                 {{std::to_string(score->playerId), std::to_string(static_cast<int>(score->kind)),
@@ -83,6 +95,11 @@ PostgresStore::PostgresStore(const std::string& url) : _connection(Connect(url))
         Execute("SET synchronous_commit = on");
         Migrate();
         Prepare();
+        // Ids a single process handed out itself are taken before any shared process asks.
+        Execute(
+            "SELECT setval('player_ids', GREATEST(1, (SELECT COALESCE(MAX(id), 0) FROM players),"
+            " (SELECT last_value FROM player_ids)))");
+        _reads = Connect(url);
     } catch (...) {
         PQfinish(_connection);
         throw;
@@ -90,13 +107,71 @@ PostgresStore::PostgresStore(const std::string& url) : _connection(Connect(url))
 }
 
 PostgresStore::~PostgresStore() {
+    PQfinish(_reads);
     PQfinish(_connection);
+}
+
+namespace {
+
+PlayerRow PlayerOf(PGresult* result, int row) {
+    auto text = [&](int column) { return std::string(PQgetvalue(result, row, column)); };
+    return {std::stoll(text(0)), text(1), text(2), text(3), text(4), text(5), std::stoll(text(6))};
+}
+
+constexpr const char* kPlayerColumns = "id, app, device_id, name, private_data, public_data, score";
+
+}  // namespace
+
+Result PostgresStore::Read(const std::string& sql, const std::vector<std::string>& params) {
+    std::vector<const char*> pointers;
+    for (const auto& param : params) pointers.push_back(param.c_str());
+    auto result = Wrap(PQexecParams(_reads, sql.c_str(), static_cast<int>(pointers.size()), nullptr,
+                                    pointers.data(), nullptr, nullptr, 0));
+    Check(_reads, result, "PostgreSQL read");
+    return result;
+}
+
+PlayerRow PostgresStore::FindOrCreatePlayer(const std::string& app, const std::string& deviceId) {
+    std::lock_guard lock(_readMutex);
+    const std::string find =
+        std::string("SELECT ") + kPlayerColumns + " FROM players WHERE app = $1 AND device_id = $2";
+    auto found = Read(find, {app, deviceId});
+    if (PQntuples(found.get()) == 0) {
+        Read(
+            "WITH next AS (SELECT nextval('player_ids') AS id) INSERT INTO players"
+            " SELECT id, $1, $2, $3 || id, '', '', 0 FROM next ON CONFLICT (app, device_id) DO NOTHING",
+            {app, deviceId, "Player "});
+        found = Read(find, {app, deviceId});
+    }
+    if (PQntuples(found.get()) != 1) throw std::runtime_error("PostgreSQL: the new player is missing");
+    return PlayerOf(found.get(), 0);
+}
+
+std::vector<PlayerRow> PostgresStore::FindPlayers(const std::vector<int64_t>& ids) {
+    std::string list = "{";
+    for (int64_t id : ids) list += (list.size() > 1 ? "," : "") + std::to_string(id);
+    list += "}";
+    std::lock_guard lock(_readMutex);
+    auto found =
+        Read(std::string("SELECT ") + kPlayerColumns + " FROM players WHERE id = ANY($1::BIGINT[])", {list});
+    std::vector<PlayerRow> players;
+    for (int row = 0; row < PQntuples(found.get()); ++row) players.push_back(PlayerOf(found.get(), row));
+    return players;
+}
+
+std::optional<TokenRow> PostgresStore::FindToken(const std::string& digest) {
+    std::lock_guard lock(_readMutex);
+    auto found = Read("SELECT digest, player_id, created_at FROM tokens WHERE digest = $1", {digest});
+    if (PQntuples(found.get()) == 0) return std::nullopt;
+    return TokenRow{PQgetvalue(found.get(), 0, 0), std::stoll(PQgetvalue(found.get(), 0, 1)),
+                    std::stoll(PQgetvalue(found.get(), 0, 2))};
 }
 
 void PostgresStore::DropSchema(const std::string& url) {
     PGconn* connection = Connect(url);
-    auto result =
-        Wrap(PQexec(connection, "DROP TABLE IF EXISTS players, period_scores, tokens, linkyard_schema"));
+    auto result = Wrap(PQexec(connection,
+                              "DROP TABLE IF EXISTS players, period_scores, tokens, linkyard_schema;"
+                              "DROP SEQUENCE IF EXISTS player_ids"));
     const bool ok = PQresultStatus(result.get()) == PGRES_COMMAND_OK;
     std::string message = PQerrorMessage(connection);
     result.reset();
@@ -138,7 +213,10 @@ void PostgresStore::Prepare() {
          " private_data = $5, public_data = $6, score = $7"},
         {"upsert_period_score",
          "INSERT INTO period_scores (player_id, kind, period, score) VALUES ($1, $2, $3, $4)"
-         " ON CONFLICT (kind, period, player_id) DO UPDATE SET score = $4"},
+         " ON CONFLICT (kind, period, player_id) DO UPDATE SET score = GREATEST(period_scores.score, $4)"},
+        {"update_player",
+         "UPDATE players SET name = COALESCE($2, name), private_data = COALESCE($3, private_data),"
+         " public_data = COALESCE($4, public_data), score = COALESCE($5::BIGINT, score) WHERE id = $1"},
         {"upsert_token",
          "INSERT INTO tokens (digest, player_id, created_at) VALUES ($1, $2, $3)"
          " ON CONFLICT (digest) DO UPDATE SET player_id = $2, created_at = $3"},
@@ -150,7 +228,8 @@ void PostgresStore::Prepare() {
 
 template <typename OnRow>
 void PostgresStore::Stream(const std::string& sql, const std::vector<std::string>& params, OnRow onRow) {
-    Params values{params};
+    Params values;
+    values.values.assign(params.begin(), params.end());
     auto pointers = values.Pointers();
     if (!PQsendQueryParams(_connection, sql.c_str(), static_cast<int>(pointers.size()), nullptr,
                            pointers.data(), nullptr, nullptr, 0) ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,19 +27,39 @@ struct PeriodScoreRow {
     int64_t score = 0;
 };
 
+// The fields a change sets on an existing player; absent ones stay.
+struct PlayerUpdate {
+    int64_t id = 0;
+    std::optional<std::string> name;
+    std::optional<std::string> privateData;
+    std::optional<std::string> publicData;
+    std::optional<int64_t> score;
+};
+
 struct TokenRow {
     std::string digest;  // the token itself is never stored
     int64_t playerId = 0;
     int64_t createdAt = 0;  // seconds since 1970
 };
 
-// Each write replaces the row with the same key.
-using WriteOp = std::variant<PlayerRow, PeriodScoreRow, TokenRow>;
+// A PlayerRow or TokenRow replaces the row with its key; a PeriodScoreRow keeps the higher score.
+using WriteOp = std::variant<PlayerRow, PlayerUpdate, PeriodScoreRow, TokenRow>;
 
 struct StoreContents {
     std::vector<PlayerRow> players;
     std::vector<PeriodScoreRow> periodScores;
     std::vector<TokenRow> tokens;
+};
+
+// Reads for a store that several server processes share: they see one another's players and
+// tokens only through it.
+class SharedLookups {
+public:
+    virtual ~SharedLookups() = default;
+    // The player of this device, created (durably) with a new id if there is none.
+    virtual PlayerRow FindOrCreatePlayer(const std::string& app, const std::string& deviceId) = 0;
+    virtual std::vector<PlayerRow> FindPlayers(const std::vector<int64_t>& ids) = 0;
+    virtual std::optional<TokenRow> FindToken(const std::string& digest) = 0;
 };
 
 // Durable storage. Load runs once at start; Commit writes a batch in one transaction and returns
@@ -49,6 +70,8 @@ public:
     // Period scores of the given day and week only, tokens created at or after tokensSince.
     virtual StoreContents Load(int64_t day, int64_t week, int64_t tokensSince) = 0;
     virtual void Commit(const std::vector<WriteOp>& batch) = 0;
+    // Null for a store that only one process uses.
+    virtual SharedLookups* Shared() { return nullptr; }
 };
 
 }  // namespace linkyard::scores

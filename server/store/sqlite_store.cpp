@@ -37,6 +37,13 @@ struct SqliteStore::Statement {
     Statement& operator=(const Statement&) = delete;
 
     void Bind(int index, int64_t value) { sqlite3_bind_int64(stmt, index, value); }
+    template <typename T>
+    void Bind(int index, const std::optional<T>& value) {
+        if (value)
+            Bind(index, *value);
+        else
+            sqlite3_bind_null(stmt, index);
+    }
     void Bind(int index, const std::string& value) {
         sqlite3_bind_text(stmt, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
     }
@@ -80,13 +87,18 @@ SqliteStore::SqliteStore(const std::string& path) {
     _upsertPeriodScore = std::make_unique<Statement>(
         _db,
         "INSERT INTO period_scores (player_id, kind, period, score) VALUES (?1, ?2, ?3, ?4)"
-        " ON CONFLICT (kind, period, player_id) DO UPDATE SET score = ?4");
+        " ON CONFLICT (kind, period, player_id) DO UPDATE SET score = max(score, ?4)");
+    _updatePlayer = std::make_unique<Statement>(
+        _db,
+        "UPDATE players SET name = coalesce(?2, name), private_data = coalesce(?3, private_data),"
+        " public_data = coalesce(?4, public_data), score = coalesce(?5, score) WHERE id = ?1");
     _insertToken = std::make_unique<Statement>(
         _db, "INSERT OR REPLACE INTO tokens (digest, player_id, created_at) VALUES (?1, ?2, ?3)");
 }
 
 SqliteStore::~SqliteStore() {
     _upsertPlayer.reset();
+    _updatePlayer.reset();
     _upsertPeriodScore.reset();
     _insertToken.reset();
     sqlite3_close(_db);
@@ -147,6 +159,13 @@ void SqliteStore::Commit(const std::vector<WriteOp>& batch) {
                 _upsertPlayer->Bind(6, player->publicData);
                 _upsertPlayer->Bind(7, player->score);
                 _upsertPlayer->Run();
+            } else if (auto* update = std::get_if<PlayerUpdate>(&op)) {
+                _updatePlayer->Bind(1, update->id);
+                _updatePlayer->Bind(2, update->name);
+                _updatePlayer->Bind(3, update->privateData);
+                _updatePlayer->Bind(4, update->publicData);
+                _updatePlayer->Bind(5, update->score);
+                _updatePlayer->Run();
             } else if (auto* score = std::get_if<PeriodScoreRow>(&op)) {
                 _upsertPeriodScore->Bind(1, score->playerId);
                 _upsertPeriodScore->Bind(2, static_cast<int64_t>(score->kind));
@@ -164,6 +183,7 @@ void SqliteStore::Commit(const std::vector<WriteOp>& batch) {
         Execute("COMMIT");
     } catch (...) {
         sqlite3_reset(_upsertPlayer->stmt);
+        sqlite3_reset(_updatePlayer->stmt);
         sqlite3_reset(_upsertPeriodScore->stmt);
         sqlite3_reset(_insertToken->stmt);
         Execute("ROLLBACK");

@@ -27,7 +27,7 @@ private:
     void Migrate();
 
     sqlite3* _db = nullptr;
-    std::unique_ptr<Statement> _upsertPlayer, _upsertPeriodScore, _insertToken;
+    std::unique_ptr<Statement> _upsertPlayer, _updatePlayer, _upsertPeriodScore, _insertToken;
 };
 
 }  // namespace linkyard::scores

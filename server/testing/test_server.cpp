@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "server/ranks/redis_rank_tables.h"
 #include "server/security/crypto.h"
 #include "server/store/open_store.h"
 #include "server/store/postgres_store.h"
@@ -44,19 +45,23 @@ TempFolder::~TempFolder() {
     std::filesystem::remove_all(_path, ignored);
 }
 
-std::string TestDatabase(const std::string& kind, const TempFolder& folder) {
-    if (kind == "SQLite") return folder.Path("scores.db").string();
-    const char* url = std::getenv("LINKYARD_TEST_POSTGRES_URL");
-    if (kind != "PostgreSQL" || !url || !*url) return "";
-    PostgresStore::DropSchema(url);
-    return url;
+TestStores TestStoresFor(const std::string& kind, const TempFolder& folder) {
+    if (kind == "SQLite") return {folder.Path("scores.db").string(), ""};
+    const char* postgres = std::getenv("LINKYARD_TEST_POSTGRES_URL");
+    const char* redis = std::getenv("LINKYARD_TEST_REDIS_URL");
+    if (!postgres || !*postgres || (kind == "PostgreSQLRedis" && (!redis || !*redis))) return {};
+    PostgresStore::DropSchema(postgres);
+    if (kind != "PostgreSQLRedis") return {postgres, ""};
+    RedisRankTables(redis).Clear();
+    return {postgres, redis};
 }
 
-TestServer::TestServer(const std::string& database, int64_t now, ApiLimits limits)
+TestServer::TestServer(const TestStores& stores, int64_t now, ApiLimits limits)
     : _now(std::make_shared<std::atomic<int64_t>>(now)),
-      _store(OpenStore(database)),
-      _service(std::make_unique<ScoreService>(*_store, std::set<std::string>{"linkyard"},
-                                              [clock = _now] { return clock->load(); })),
+      _store(OpenStore(stores.database)),
+      _service(std::make_unique<ScoreService>(
+          *_store, std::set<std::string>{"linkyard"}, [clock = _now] { return clock->load(); },
+          stores.ranks.empty() ? nullptr : std::make_unique<RedisRankTables>(stores.ranks))),
       _countries("/usr/share/GeoIP"),
       _api(std::make_unique<ScoreApi>(*_service, _countries, limits)),
       _http(std::make_unique<HttpServer>(*_api, "127.0.0.1", 0, 2)) {}

@@ -38,9 +38,15 @@ private:
     std::filesystem::path _path;
 };
 
-// Where a test's data goes for the store kind "SQLite" (a file in the folder) or "PostgreSQL" (the
-// cluster named by LINKYARD_TEST_POSTGRES_URL, emptied first). Empty when that store is not at hand.
-std::string TestDatabase(const std::string& kind, const TempFolder& folder);
+// Where a test's data goes for the kind "SQLite" (a file in the folder), "PostgreSQL" (the cluster
+// named by LINKYARD_TEST_POSTGRES_URL, emptied first) or "PostgreSQLRedis" (that cluster and shared
+// tables in the Redis named by LINKYARD_TEST_REDIS_URL, emptied first). The database is empty when
+// those servers are not at hand.
+struct TestStores {
+    std::string database;
+    std::string ranks;  // a Redis URL, or empty for tables in memory
+};
+TestStores TestStoresFor(const std::string& kind, const TempFolder& folder);
 
 // The whole server on a free loopback port over a store, with a clock the test moves.
 class TestServer {
@@ -54,7 +60,7 @@ public:
 
     static constexpr int64_t kThursdayNoon = 1'767'268'800;  // 2026-01-01 12:00 UTC
 
-    explicit TestServer(const std::string& database, int64_t now = kThursdayNoon,
+    explicit TestServer(const TestStores& stores, int64_t now = kThursdayNoon,
                         ApiLimits limits = Unthrottled());
     ~TestServer();
 
