@@ -6,11 +6,11 @@
 namespace ly {
 
 void AnalyticsAds::OnEnable() {
-    if (adsManager) adsManager->OnRewardOpen().Resubscribe(_openToken, [this] { RewardOpened(); });
+    if (adsManager) _openSubscription = adsManager->OnRewardOpen().Listen([this] { RewardOpened(); });
 }
 
 void AnalyticsAds::OnDisable() {
-    if (adsManager) adsManager->OnRewardOpen().Unsubscribe(_openToken);
+    _openSubscription.Reset();
 }
 
 void AnalyticsAds::RewardOpened() {
@@ -23,11 +23,12 @@ void AnalyticsAds::RewardOpened() {
 
 void AnalyticsAdClick::OnEnable() {
     if (adsManager)
-        adsManager->OnAdsClicked().Resubscribe(_clickToken, [] { LogClickedToAd(AnalyticController::Instance()); });
+        _clickSubscription =
+            adsManager->OnAdsClicked().Listen([] { LogClickedToAd(AnalyticController::Instance()); });
 }
 
 void AnalyticsAdClick::OnDisable() {
-    if (adsManager) adsManager->OnAdsClicked().Unsubscribe(_clickToken);
+    _clickSubscription.Reset();
 }
 
 }  // namespace ly

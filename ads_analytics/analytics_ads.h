@@ -7,6 +7,7 @@
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine/interface_object.h"
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 
@@ -23,7 +24,7 @@ protected:
 
 private:
     void RewardOpened();
-    EventToken _openToken = 0;
+    Subscription _openSubscription;
 };
 
 class AnalyticsAdClick : public Component {
@@ -35,7 +36,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _clickToken = 0;
+    Subscription _clickSubscription;
 };
 
 }  // namespace ly

@@ -3,11 +3,11 @@
 namespace ly {
 
 void AnalyticsHeart::OnEnable() {
-    if (heartStore) heartStore->OnMoneyChanged().Resubscribe(_heartToken, [this] { HeartsChanged(); });
+    if (heartStore) _heartSubscription = heartStore->OnMoneyChanged().Listen([this] { HeartsChanged(); });
 }
 
 void AnalyticsHeart::OnDisable() {
-    if (heartStore) heartStore->OnMoneyChanged().Unsubscribe(_heartToken);
+    _heartSubscription.Reset();
 }
 
 void AnalyticsHeart::HeartsChanged() {

@@ -7,6 +7,7 @@
 
 #include "foundation/saved/money_store_object.h"
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/event.h"
 
 namespace ly {
@@ -24,7 +25,7 @@ protected:
 
 private:
     void HeartsChanged();
-    EventToken _heartToken = 0;
+    Subscription _heartSubscription;
 };
 
 }  // namespace ly

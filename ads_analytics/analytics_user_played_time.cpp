@@ -9,14 +9,14 @@
 namespace ly {
 
 void AnalyticsUserPlayedTime::OnEnable() {
-    TouchInput::OnFingerDown().Resubscribe(_fingerToken, [this](const Finger& finger) {
+    _fingerSubscription = TouchInput::OnFingerDown().Listen([this](const Finger& finger) {
         if (finger.index == 0) TriggerUserPlay();
     });
     StartRoutine(IeWatchEngagement());
     StartRoutine(IeCountPlayedTime());
 }
 
-void AnalyticsUserPlayedTime::OnDisable() { TouchInput::OnFingerDown().Unsubscribe(_fingerToken); }
+void AnalyticsUserPlayedTime::OnDisable() { _fingerSubscription.Reset(); }
 
 void AnalyticsUserPlayedTime::TriggerUserPlay() {
     _idleSeconds = 0;

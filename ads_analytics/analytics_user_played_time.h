@@ -5,6 +5,7 @@
 #include "foundation/save/i_data_storage.h"
 #include "platform/engine/interface_object.h"
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/event.h"
 
 namespace ly {
@@ -37,7 +38,7 @@ private:
 
     bool _userPlaying = true;
     float _idleSeconds = 0;
-    EventToken _fingerToken = 0;
+    Subscription _fingerSubscription;
 };
 
 }  // namespace ly

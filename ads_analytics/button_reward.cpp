@@ -15,11 +15,11 @@ std::function<void()> Forward(ButtonReward* button, Hook<> ButtonReward::*hook) 
 void ButtonReward::OnEnable() {
     if (!adsManager) return;
     CheckReady();
-    adsManager->OnRewardLoaded().Resubscribe(_loadedToken, [this] { CheckReady(); });
+    _loadedSubscription = adsManager->OnRewardLoaded().Listen([this] { CheckReady(); });
 }
 
 void ButtonReward::OnDisable() {
-    if (adsManager) adsManager->OnRewardLoaded().Unsubscribe(_loadedToken);
+    _loadedSubscription.Reset();
 }
 
 void ButtonReward::CheckReady() {

@@ -8,6 +8,7 @@
 
 #include "ads_analytics/ads_manager.h"
 #include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/event.h"
 
 namespace ly {
@@ -32,7 +33,7 @@ protected:
 
 private:
     void CheckReady();
-    EventToken _loadedToken = 0;
+    Subscription _loadedSubscription;
     // The success hook's new home should the button go while its advert runs; the advert's
     // callbacks own it.
     std::weak_ptr<Hook<>> _successAfterDestroy;

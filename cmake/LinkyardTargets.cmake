@@ -1,9 +1,15 @@
 # Shared compile flags and the one function every subsystem folder uses to declare itself.
 
 add_library(linkyard_flags INTERFACE)
-target_compile_options(linkyard_flags INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor
+target_compile_options(linkyard_flags INTERFACE -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual
                        # Designated initializers that leave fields at their defaults are the point of them.
                        -Wno-missing-field-initializers)
+# A local that hides another local; GCC and clang spell it differently.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(linkyard_flags INTERFACE -Wshadow=local)
+else()
+  target_compile_options(linkyard_flags INTERFACE -Wshadow-uncaptured-local)
+endif()
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 reports std::string concatenation inlined at -O2 and above as overlapping copies.
   target_compile_options(linkyard_flags INTERFACE -Wno-restrict)
@@ -86,10 +92,11 @@ function(linkyard_layering_check)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   add_test(NAME layering COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check_layering.py
                                  ${PROJECT_BINARY_DIR}/layers.tsv ${PROJECT_SOURCE_DIR})
-  # The check itself, on a small tree whose lower folder includes a header of a higher one.
+  # The check itself, on a small tree whose lower folder includes a header of a higher one and
+  # whose header includes the umbrella.
   set(fixture ${PROJECT_SOURCE_DIR}/scripts/testdata/layering)
   add_test(NAME layering.catches_an_upward_include
            COMMAND Python3::Interpreter ${PROJECT_SOURCE_DIR}/scripts/check_layering.py ${fixture}/layers.tsv ${fixture})
   set_tests_properties(layering.catches_an_upward_include PROPERTIES
-                       PASS_REGULAR_EXPRESSION "linkyard_low does not depend on linkyard_high:\n  low/low.cpp includes high/high.h")
+                       PASS_REGULAR_EXPRESSION "umbrella_user.h includes platform/engine.h[^!]*linkyard_low does not depend on linkyard_high:\n  low/low.cpp includes high/high.h")
 endfunction()

@@ -15,6 +15,11 @@
 #include "foundation/popup/popup_manager.h"
 #include "game/game_services.h"
 #include "game/game_setup.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly::game {

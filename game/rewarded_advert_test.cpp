@@ -6,6 +6,9 @@
 
 #include "ads_analytics/button_reward.h"
 #include "game/game_session_fixture.h"
+#include "platform/engine/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/headless/fake_mobile_ads.h"
 #include "platform/keyboard.h"
 #include "shell/startup/popup_confirm_quit.h"

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/math.h"
 #include "rewards/daily/daily_reward_manager.h"
 #include "rewards/rate_share/share_config.h"
 #include "rewards/rate_share/store_link.h"

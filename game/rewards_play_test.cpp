@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "game/game_session_fixture.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/fake_mobile_ads.h"
 #include "platform/headless/fake_share_sheet.h"
 #include "rewards/daily/popup_daily_reward.h"

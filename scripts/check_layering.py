@@ -13,6 +13,7 @@ import sys
 from collections import defaultdict
 
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
+UMBRELLA = "platform/engine.h"  # for .cpp files; a header names the engine headers it uses
 TESTING = "linkyard_headless"  # what linkyard_testing brings to every test executable
 
 
@@ -96,12 +97,17 @@ def main(layers_path, root):
             if used is None or used not in allowed:
                 leaks[(target, used or "(no target)")].append(f"{path} includes {inc}")
 
+    umbrella = sorted(p for p, incs in includes.items() if p.endswith(".h") and p != UMBRELLA and UMBRELLA in incs)
+    for path in umbrella:
+        print(f"{path} includes {UMBRELLA}: include the engine headers it uses instead")
+
     for (target, used), lines in sorted(leaks.items()):
         print(f"{target} does not depend on {used}:")
         for line in lines:
             print(f"  {line}")
-    if leaks:
-        print(f"layering: {sum(len(v) for v in leaks.values())} include(s) cross an undeclared dependency")
+    if leaks or umbrella:
+        print(f"layering: {sum(len(v) for v in leaks.values())} include(s) cross an undeclared dependency, "
+              f"{len(umbrella)} header(s) include the umbrella")
         return 1
     print(f"layering: {len(includes)} files of {len(layers)} targets include only what their targets declare")
     return 0

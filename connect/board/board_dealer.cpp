@@ -4,6 +4,9 @@
 
 #include "connect/link/link_process.h"
 #include "foundation/list_utilities.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

@@ -8,7 +8,7 @@
 #include "connect/board/i_board_view.h"
 #include "connect/cells/i_cell_store_view.h"
 #include "connect/cells/position_converter.h"
-#include "platform/engine.h"
+#include "platform/engine/math.h"
 
 namespace ly {
 

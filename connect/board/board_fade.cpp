@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
 #include "shell/sound/pop_sound_player.h"
 
 namespace ly {

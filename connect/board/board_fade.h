@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "connect/cells/i_cell_store_view.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -19,9 +19,13 @@
 #include "connect/effects/i_line_view.h"
 #include "connect/skins/i_shop_store.h"
 #include "foundation/save/i_data_storage.h"
-#include "platform/engine/interface_object.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/interface_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
 #include "platform/touch_input.h"
 
 namespace ly {

@@ -5,6 +5,11 @@
 #include <set>
 
 #include "connect/board/board_test_fixture.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 namespace {

@@ -6,6 +6,10 @@
 #include "connect/board/board_view.h"
 #include "connect/cells/cell_destroyed_animate_generator.h"
 #include "foundation/money/dollar_fly_up_controller.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
 #include "shell/sound/pop_sound_player.h"
 
 namespace ly {

@@ -3,7 +3,8 @@
 // root, it sets the board up when it becomes active and cleans it when it is destroyed.
 
 #include "connect/board/board_view.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 

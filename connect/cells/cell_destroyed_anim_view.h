@@ -4,7 +4,7 @@
 
 #include "connect/cells/i_cell_view.h"
 #include "foundation/pool/obj_pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

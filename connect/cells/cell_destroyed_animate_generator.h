@@ -5,7 +5,9 @@
 
 #include "connect/cells/cell_destroyed_anim_view.h"
 #include "foundation/pool/pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 

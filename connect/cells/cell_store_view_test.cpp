@@ -1,6 +1,9 @@
 #include "connect/cells/cell_store_view.h"
 
 #include "connect/cells/cell_test_fixture.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
 
 namespace ly {
 namespace {

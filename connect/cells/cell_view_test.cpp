@@ -1,6 +1,9 @@
 #include "connect/cells/cell_view.h"
 
 #include "connect/cells/cell_test_fixture.h"
+#include "platform/engine/log.h"
+#include "platform/engine/material.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace ly {
 namespace {

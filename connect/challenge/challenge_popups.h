@@ -14,6 +14,7 @@ public:
     Hook<const std::string&> setGoldView;
     Hook<int> setTimeView;
 
+    using Popup::Open;  // the plain opening stays reachable beside this one
     void Open(int seconds, double golds, std::function<void()> callBackSuccess);
     // The popup's confirm button.
     void PressOk();
@@ -27,6 +28,7 @@ public:
     Hook<int> setTimeView;
 
     // `callBack` learns whether the player took the extra time.
+    using Popup::Open;  // the plain opening stays reachable beside this one
     void Open(int seconds, std::function<void(bool)> callBack);
     // Bound to the success of the popup's rewarded-advert button.
     void OnWatchedAds();

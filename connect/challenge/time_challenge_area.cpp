@@ -5,6 +5,10 @@
 #include <memory>
 
 #include "ads_analytics/analytic_controller.h"
+#include "platform/engine/button.h"
+#include "platform/engine/log.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
 
 namespace ly {
 

@@ -12,7 +12,11 @@
 #include "connect/challenge/time_progress.h"
 #include "foundation/saved/money_store_object.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/button.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

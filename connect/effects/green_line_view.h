@@ -3,8 +3,10 @@
 // view's object; Hide() hides it.
 
 #include "connect/effects/i_line_view.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/line_renderer.h"
+#include "platform/engine/math.h"
 
 namespace ly {
 

@@ -6,8 +6,12 @@
 #include <string>
 
 #include "foundation/pool/pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/label.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "foundation/pool/obj_pooler.h"
-#include "platform/engine.h"
 #include "platform/engine/label.h"
+#include "platform/engine/math.h"
 
 namespace ly {
 

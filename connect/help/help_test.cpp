@@ -8,6 +8,12 @@
 #include "connect/help/button_help.h"
 #include "connect/help/help_manager.h"
 #include "connect/help/number_store.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
 
 namespace ly {
 namespace {

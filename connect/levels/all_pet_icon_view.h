@@ -7,7 +7,11 @@
 
 #include "foundation/pool/obj_pooler.h"
 #include "foundation/pool/pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

@@ -7,7 +7,12 @@
 
 #include "connect/board/i_board_view.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace ly {
 

@@ -10,7 +10,11 @@
 #include "connect/board/i_board_view.h"
 #include "foundation/popup/popup_event.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -2,7 +2,7 @@
 // The shared asset through which features reach the scene's one level generator; the handle reads
 // empty once the generator is destroyed with its scene.
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
 
 namespace ly {
 

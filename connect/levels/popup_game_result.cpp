@@ -6,6 +6,8 @@
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
 #include "platform/engine/effect_position.h"
+#include "platform/engine/math.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/engine/screen.h"
 #include "shell/text/text_format.h"
 

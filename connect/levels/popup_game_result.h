@@ -12,7 +12,10 @@
 #include "foundation/popup/popup.h"
 #include "foundation/saved/money_store_object.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
 #include "shell/text/text_localize_data.h"
 
 namespace ly {
@@ -50,6 +53,7 @@ public:
     GameObject* groupLeaderboard = nullptr;
     Hook<> onOpen;
 
+    using Popup::Open;  // the plain opening stays reachable beside this one
     void Open(std::function<void()> callBack);
     void ClickDoubleReward();
     DoubleGold Accounts() const { return {goldInLevel, goldData, levelIndex, doubledLevel}; }

@@ -6,6 +6,10 @@
 
 #include "connect/skins/skin_content.h"
 #include "foundation/saved/fake_data_storage.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/sprite.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {

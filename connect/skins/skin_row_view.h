@@ -6,7 +6,12 @@
 
 #include "connect/skins/shop_store.h"
 #include "foundation/saved/money_store_object.h"
-#include "platform/engine.h"
+#include "platform/engine/button.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
 
 namespace ly {
 

@@ -4,6 +4,12 @@
 
 #include "connect/board/board_test_fixture.h"
 #include "connect/special/item_view.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
 
 namespace ly {
 namespace {

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
 #include "platform/touch_input.h"
 
 namespace ly {

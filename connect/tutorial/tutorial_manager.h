@@ -7,7 +7,11 @@
 
 #include "connect/board/board_handle.h"
 #include "foundation/save/i_data_storage.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

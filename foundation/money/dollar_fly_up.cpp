@@ -1,6 +1,10 @@
 #include "foundation/money/dollar_fly_up.h"
 
 #include "platform/engine/effect_position.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
 
 namespace ly {
 

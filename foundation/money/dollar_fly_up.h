@@ -7,7 +7,8 @@
 #include <functional>
 
 #include "foundation/pool/obj_pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

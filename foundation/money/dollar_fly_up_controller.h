@@ -5,7 +5,8 @@
 
 #include <functional>
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/math.h"
 
 namespace ly {
 

@@ -1,6 +1,10 @@
 #include "foundation/money/dollar_fly_up_generator.h"
 
 #include "platform/engine/effect_position.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -16,7 +16,12 @@
 #include "foundation/money/dollar_fly_up.h"
 #include "foundation/money/dollar_fly_up_controller.h"
 #include "foundation/pool/pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -2,9 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine/effect_position.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/camera.h"
 #include "platform/engine/canvas.h"
+#include "platform/engine/effect_position.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/random.h"
 #include "platform/engine/rect_transform.h"
+#include "platform/engine/time.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {

@@ -3,7 +3,8 @@
 // animation or timer ends it calls Inactive(), which makes it available to the next request.
 // Views override both to reset themselves or stop their routines.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 

@@ -1,4 +1,8 @@
 #include "foundation/pool/pooler.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/prefab.h"
 
 #include <algorithm>
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "foundation/pool/obj_pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 

@@ -3,7 +3,9 @@
 // inactive) or showing. Feature popups override OnOpen/OnClose to refresh their views and start or
 // stop their routines, so that work must be repeatable.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 
 namespace ly {
 

@@ -4,7 +4,9 @@
 
 #include <string_view>
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/event.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 

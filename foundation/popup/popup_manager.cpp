@@ -1,4 +1,8 @@
 #include "foundation/popup/popup_manager.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 

@@ -9,7 +9,10 @@
 
 #include "foundation/popup/popup.h"
 #include "foundation/popup/popup_event.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/asset.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {

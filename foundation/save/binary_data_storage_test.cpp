@@ -6,6 +6,7 @@
 #include "foundation/save/nrbf_writer.h"
 #include "foundation/save/save_test_records.h"
 #include "foundation/save/store_test_fixture.h"
+#include "platform/engine/log.h"
 
 namespace ly {
 namespace {

@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "foundation/save/i_data_storage.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 #include "platform/engine/interface_object.h"
-#include "platform/engine.h"
 
 namespace ly {
 

@@ -5,6 +5,7 @@
 
 #include "foundation/save/save_test_expect.h"
 #include "foundation/save/store_test_fixture.h"
+#include "platform/engine/log.h"
 
 namespace ly {
 namespace {

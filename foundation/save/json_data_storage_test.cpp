@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/save/store_test_fixture.h"
+#include "platform/engine/log.h"
 
 namespace ly {
 namespace {

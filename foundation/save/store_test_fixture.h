@@ -12,6 +12,8 @@
 
 #include "foundation/save/binary_data_storage.h"
 #include "foundation/save/json_data_storage.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {

@@ -9,8 +9,9 @@
 #include <string>
 
 #include "foundation/save/i_data_storage.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/event.h"
 #include "platform/engine/interface_object.h"
-#include "platform/engine.h"
 
 namespace ly {
 

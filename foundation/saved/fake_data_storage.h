@@ -4,7 +4,7 @@
 
 #include "foundation/save/data_dict.h"
 #include "foundation/save/i_data_storage.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
 
 namespace ly {
 

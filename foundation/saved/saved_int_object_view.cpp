@@ -4,12 +4,12 @@ namespace ly {
 
 void SavedIntObjectView::OnEnable() {
     if (!target) return;
-    target->OnDataChanged.Resubscribe(_changedToken, [this](std::int32_t) { UpdateView(); });
+    _changedSubscription = target->OnDataChanged.Listen([this](std::int32_t) { UpdateView(); });
     UpdateView();
 }
 
 void SavedIntObjectView::OnDisable() {
-    if (target) target->OnDataChanged.Unsubscribe(_changedToken);
+    _changedSubscription.Reset();
 }
 
 void SavedIntObjectView::UpdateView() {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 
 namespace ly {
 
@@ -25,7 +27,7 @@ protected:
 private:
     void UpdateView();
 
-    EventToken _changedToken = 0;
+    Subscription _changedSubscription;
 };
 
 }  // namespace ly

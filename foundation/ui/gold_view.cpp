@@ -6,7 +6,7 @@ namespace ly::Ui {
 
 void GoldView::OnEnable() {
     if (!target) return;
-    target->OnDataObjectChanged.Resubscribe(_changedToken, [this] {
+    _changedSubscription = target->OnDataObjectChanged.Listen([this] {
         onGoldChanged.Invoke();
         ShowAmount();
     });
@@ -14,7 +14,7 @@ void GoldView::OnEnable() {
 }
 
 void GoldView::OnDisable() {
-    if (target) target->OnDataObjectChanged.Unsubscribe(_changedToken);
+    _changedSubscription.Reset();
 }
 
 void GoldView::ShowAmount() {

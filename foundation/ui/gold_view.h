@@ -4,7 +4,10 @@
 // sound sees the old text still showing.
 
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/label.h"
 
 namespace ly::Ui {
 
@@ -22,7 +25,7 @@ protected:
 private:
     void ShowAmount();
 
-    EventToken _changedToken = 0;
+    Subscription _changedSubscription;
 };
 
 // The same counter where the scene uses a rich-text element; the engine's label serves both.

@@ -2,6 +2,13 @@
 
 #include "connect/tutorial/tutorial_manager.h"
 #include "game/game_services.h"
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace ly::game {
 

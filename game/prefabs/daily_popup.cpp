@@ -1,6 +1,13 @@
 #include "game/game_services.h"
 #include "game/prefabs/popups.h"
 #include "game/ui/ui_factory.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/rect_transform.h"
 #include "rewards/daily/popup_daily_reward.h"
 #include "shell/text/localized_texts.h"
 

@@ -4,7 +4,8 @@
 // Content: content/help.json.
 
 #include "connect/levels/level_generator.h"
-#include "platform/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace ly::game {
 

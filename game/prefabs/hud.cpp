@@ -5,6 +5,18 @@
 #include "foundation/ui/gold_view.h"
 #include "game/game_services.h"
 #include "game/ui/ui_factory.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/button.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
 #include "shell/text/text_format.h"
 
 namespace ly::game {

@@ -3,7 +3,9 @@
 
 #include <functional>
 
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace ly::Ui {
 class GoldView;

@@ -2,7 +2,9 @@
 // The game scene's popups, placed under the popup canvas whose manager takes them over.
 
 #include "game/rewards_content.h"
-#include "platform/engine.h"
+#include "platform/engine/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace ly {
 class Popup;

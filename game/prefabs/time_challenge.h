@@ -5,7 +5,8 @@
 
 #include "connect/challenge/challenge_popups.h"
 #include "connect/levels/level_generator.h"
-#include "platform/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace ly::game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Scene 1: the board with its background, the top bar, the popups and the toasts.
 
-#include "platform/engine.h"
+#include "platform/engine/scene.h"
 
 namespace ly::game {
 

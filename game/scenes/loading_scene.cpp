@@ -2,6 +2,13 @@
 
 #include "game/game_services.h"
 #include "game/ui/ui_factory.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
 #include "shell/startup/startup_scene.h"
 #include "shell/ui/ui_progress_bar.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Scene 0: the title, a tip and a progress bar while the shell settles, then the game scene.
 
-#include "platform/engine.h"
+#include "platform/engine/scene.h"
 
 namespace ly::game {
 

@@ -2,7 +2,8 @@
 // The game scene's shell: the sound manager with the music, the two pop players the board calls,
 // the back key and the toasts.
 
-#include "platform/engine.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace ly {
 class PopupConfirmQuit;

@@ -22,6 +22,11 @@
 #include "foundation/save/nrbf_reader.h"
 #include "game/game_services.h"
 #include "game/game_setup.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+#include "platform/engine/scene.h"
 #include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
 

@@ -1,6 +1,15 @@
 #include "game/ui/ui_factory.h"
 
 #include "game/game_services.h"
+#include "platform/engine/button.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/sprite.h"
 #include "shell/ui/button_template_helper.h"
 
 namespace ly::game {

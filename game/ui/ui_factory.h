@@ -5,7 +5,12 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene.h"
 
 namespace ly::game {
 

@@ -1,4 +1,9 @@
 #include "pets/behaviour/gold_generator.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
 
 #include <cmath>
 

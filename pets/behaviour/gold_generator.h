@@ -8,7 +8,14 @@
 #include "foundation/pool/pooler.h"
 #include "foundation/saved/money_store_object.h"
 #include "pets/yard/yard_tap_area.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/transform.h"
 
 namespace ly {
 

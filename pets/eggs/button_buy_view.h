@@ -7,7 +7,10 @@
 
 #include "foundation/money/money.h"
 #include "foundation/saved/money_store_object.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
 
 namespace ly {
 

@@ -9,8 +9,11 @@
 #include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
 #include "pets/eggs/pet_star.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/event.h"
 #include "platform/engine/interface_object.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/sprite.h"
 #include "shell/text/text_localize_data.h"
 
 namespace ly {

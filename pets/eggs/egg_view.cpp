@@ -1,4 +1,8 @@
 #include "pets/eggs/egg_view.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/random.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
 
 #include <cmath>
 

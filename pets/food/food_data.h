@@ -7,8 +7,10 @@
 
 #include "foundation/money/money.h"
 #include "foundation/save/i_data_storage.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/event.h"
 #include "platform/engine/interface_object.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

@@ -11,8 +11,11 @@
 #include "foundation/save/i_data_storage.h"
 #include "pets/eggs/pet_star.h"
 #include "pets/kinds/pet_alive_data.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/event.h"
 #include "platform/engine/interface_object.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/sprite.h"
 #include "shell/text/text_localize_data.h"
 
 namespace ly {

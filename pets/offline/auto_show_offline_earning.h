@@ -7,7 +7,8 @@
 #include "foundation/save/i_data_storage.h"
 #include "foundation/saved/money_store_object.h"
 #include "pets/kinds/pet_upgrade_data.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/interface_object.h"
 
 namespace ly {

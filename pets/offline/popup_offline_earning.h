@@ -6,7 +6,9 @@
 
 #include "foundation/popup/popup.h"
 #include "foundation/popup/popup_event.h"
-#include "platform/engine.h"
+#include "platform/engine/event.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
 
 namespace ly {
 

@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "pets/eggs/egg_data.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/math.h"
 
 namespace ly {
 

@@ -4,7 +4,12 @@
 // the screen point into a yard point and hands the tap to the top-most tap target whose picture
 // contains it: drops first, then the egg, then pets, as they are drawn.
 
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/pointer_handler.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace ly {
 

@@ -3,8 +3,15 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/engine/button.h"
 #include "platform/engine/canvas.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/math.h"
 #include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/time.h"
 
 namespace ly {
 namespace {

@@ -8,7 +8,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine/button.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
 
 namespace ly {
 

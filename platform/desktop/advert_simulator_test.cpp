@@ -9,7 +9,14 @@
 #include <thread>
 
 #include "platform/desktop/software_frame.h"
+#include "platform/engine/button.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/log.h"
+#include "platform/engine/main_thread.h"
 #include "platform/engine/rect_transform.h"
+#include "platform/engine/screen.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {

@@ -7,7 +7,9 @@
 
 #include <optional>
 
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 
 namespace ly {
 

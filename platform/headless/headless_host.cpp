@@ -3,8 +3,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/engine/application.h"
 #include "platform/engine/engine_loop.h"
 #include "platform/engine/engine_state.h"
+#include "platform/engine/main_thread.h"
+#include "platform/engine/math.h"
+#include "platform/engine/screen.h"
+#include "platform/engine/time.h"
 #include "platform/touch_input.h"
 
 namespace ly {

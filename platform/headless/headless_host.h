@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
 #include "platform/engine/engine_loop.h"
+#include "platform/engine/math.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/audio_recorder.h"
 
 namespace ly {

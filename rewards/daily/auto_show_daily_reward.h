@@ -3,7 +3,10 @@
 // player who has reached the level and has not claimed today.
 
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/routine.h"
 #include "rewards/daily/daily_reward_manager.h"
 
 namespace ly {

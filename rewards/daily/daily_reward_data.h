@@ -1,7 +1,9 @@
 #pragma once
 // One prize of the daily streak: what it shows and the hook that pays it once.
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/event.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "foundation/save/i_data_storage.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
 #include "platform/engine/interface_object.h"
 #include "rewards/daily/daily_reward_data.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/pool/obj_pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/image.h"
 #include "platform/engine/label.h"
 #include "rewards/daily/daily_reward_data.h"

@@ -10,6 +10,7 @@ namespace ly {
 
 class PopupGift : public GiftPopupView {
 public:
+    using GiftPopupView::Open;  // the plain opening stays reachable beside this one
     void Open(Sprite* avatar, int count, std::function<void()> callBackClose);
     void OpenGolds(int count, std::function<void()> callBackClose) {
         Open(avatarGold, count, std::move(callBackClose));

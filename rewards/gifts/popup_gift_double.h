@@ -14,6 +14,7 @@ class PopupGiftDouble : public GiftPopupView {
 public:
     PopupEvent* popupEvent = nullptr;
 
+    using GiftPopupView::Open;  // the plain opening stays reachable beside this one
     void Open(Sprite* avatar, int count, std::function<void()> callBackClose,
               std::function<void()> callBackCloseAndDouble);
     void OpenGolds(int count, std::function<void()> callBackClose,

@@ -14,6 +14,7 @@ namespace ly {
 
 class PopupRequestNotification : public Popup {
 public:
+    using Popup::Open;  // the plain opening stays reachable beside this one
     void Open(std::function<void()> onClose);
     // Runs the stored action, then closes.
     void Close() override;

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "foundation/save/i_data_storage.h"
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/interface_object.h"
 #include "rewards/reminders/notification_manager.h"
 #include "rewards/reminders/session_data.h"

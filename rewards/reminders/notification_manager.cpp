@@ -1,5 +1,8 @@
 #include "rewards/reminders/notification_manager.h"
 
+#include "platform/engine/log.h"
+#include "platform/engine/random.h"
+
 namespace ly {
 
 PushSetting PushSettingForLanguage::GetRandomSetting() const {

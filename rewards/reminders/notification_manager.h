@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
 #include "platform/local_notifications.h"
 #include "shell/text/system_language.h"
 

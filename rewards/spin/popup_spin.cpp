@@ -3,6 +3,11 @@
 #include "ads_analytics/analytic_controller.h"
 #include "ads_analytics/analytic_events.h"
 #include "foundation/popup/popup_manager.h"
+#include "platform/engine/log.h"
+#include "platform/engine/math.h"
+#include "platform/engine/random.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
 #include "rewards/gifts/popup_gift_double.h"
 #include "rewards/spin/line_2d_intersect_utility.h"
 

@@ -4,7 +4,12 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/label.h"
+#include "platform/engine/sprite.h"
 
 namespace ly {
 

@@ -1,5 +1,10 @@
 #include "rewards/spin/spin_arrow_view.h"
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/time.h"
+
 namespace ly {
 
 void SpinArrowView::PlayAnimRotate(bool sign) {

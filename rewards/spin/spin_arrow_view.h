@@ -2,7 +2,10 @@
 // The wheel's pointer: a segment from p0 to p1 that the prize marks cross, a click at a pitch that
 // is high for quick clicks and low for slow ones, and a flick of the pointer either way.
 
-#include "platform/engine.h"
+#include "platform/engine/animator.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
 #include "shell/sound/pop_sound_player.h"
 
 namespace ly {

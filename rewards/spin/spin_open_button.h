@@ -4,7 +4,9 @@
 
 #include "ads_analytics/ads_manager.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
 #include "rewards/spin/spin_time_data_store.h"
 
 namespace ly {

@@ -1,5 +1,10 @@
 #include "rewards/spin/spin_ring.h"
 
+#include "platform/engine/image.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
+
 namespace ly {
 
 void RingCenterAnim::SetFill(float fill) {

@@ -3,8 +3,11 @@
 // glow runs round with the fill, fade out, rest. RingCenterAnimControl hands it how far the next
 // spin has come; the loop always fills a whole ring.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 #include "platform/engine/image.h"
+#include "platform/engine/routine.h"
 #include "rewards/spin/spin_time_data_store.h"
 
 namespace ly {

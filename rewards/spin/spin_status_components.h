@@ -6,9 +6,13 @@
 #include <string>
 
 #include "foundation/save/i_data_storage.h"
-#include "platform/engine/interface_object.h"
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/interface_object.h"
+#include "platform/engine/label.h"
+#include "platform/engine/routine.h"
 #include "rewards/spin/spin_time_data_store.h"
 #include "shell/text/text_localize_data.h"
 

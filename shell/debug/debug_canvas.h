@@ -2,7 +2,8 @@
 // The developer overlay: hidden whenever its canvas becomes active, shown on request (a hidden
 // gesture binds Show).
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 

@@ -1,6 +1,8 @@
 #include "shell/debug/debug_manager.h"
 
 #include "foundation/saved/number_text.h"
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
 
 namespace ly {
 

@@ -1,7 +1,8 @@
 #pragma once
 // Developer watch on the frame rate: logs every slow frame and raises an error after a run of them.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 

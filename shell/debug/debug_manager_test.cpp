@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/label.h"
+#include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 #include "shell/debug/debug_canvas.h"
 #include "shell/debug/fps_view.h"

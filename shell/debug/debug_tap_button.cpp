@@ -1,5 +1,8 @@
 #include "shell/debug/debug_tap_button.h"
 
+#include "platform/engine/log.h"
+#include "platform/engine/time.h"
+
 #include <string>
 
 namespace ly {

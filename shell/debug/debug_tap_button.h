@@ -2,7 +2,9 @@
 // A hidden gesture: `targetTapCount` quick taps on this element (no pause of `deltaTime` seconds
 // or more between them) fire the callback, which opens the developer tools.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 #include "platform/engine/pointer_handler.h"
 
 namespace ly {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly {

@@ -1,5 +1,7 @@
 #include "shell/debug/fps_view.h"
 
+#include "platform/engine/time.h"
+
 #include <cmath>
 #include <string>
 

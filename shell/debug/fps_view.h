@@ -1,7 +1,8 @@
 #pragma once
 // Frame-rate label: a smoothed frames-per-second figure, rounded to a whole number.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/label.h"
 
 namespace ly {

@@ -5,7 +5,10 @@
 
 #include <map>
 
-#include "platform/engine.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "shell/sound/i_sound_manager.h"
 
 namespace ly {

@@ -1,5 +1,8 @@
 #include "shell/sound/pop_sound_player.h"
 
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
+
 namespace ly {
 
 void PopSoundPlayer::Awake() {

@@ -2,8 +2,11 @@
 // The tile-removal pop: each pop of a run plays a step higher, and the eighth glides back down to
 // the floor pitch and starts the run again.
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
 #include "platform/engine/audio_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

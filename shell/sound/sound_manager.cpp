@@ -7,12 +7,12 @@ void SoundManager::Init() {
     AbstractSoundManager::Init();
     if (soundManagerEvent) soundManagerEvent->SetSoundManager(this);
     if (soundOnSwitch) {
-        soundOnSwitch->OnDataChanged.Resubscribe(_soundToken,
-                                                 [this](bool on) { SetSoundVolume(SwitchVolume(on)); });
+        _soundSubscription =
+            soundOnSwitch->OnDataChanged.Listen([this](bool on) { SetSoundVolume(SwitchVolume(on)); });
     }
     if (musicOnSwitch) {
-        musicOnSwitch->OnDataChanged.Resubscribe(_musicToken,
-                                                 [this](bool on) { SetMusicVolume(SwitchVolume(on)); });
+        _musicSubscription =
+            musicOnSwitch->OnDataChanged.Listen([this](bool on) { SetMusicVolume(SwitchVolume(on)); });
         SetMusicVolume(SwitchVolume(musicOnSwitch->Value()));
     }
     if (soundOnSwitch) SetSoundVolume(SwitchVolume(soundOnSwitch->Value()));
@@ -20,8 +20,8 @@ void SoundManager::Init() {
 
 // The switches and the event asset outlive the scene: leave nothing behind that points here.
 void SoundManager::OnDestroy() {
-    if (soundOnSwitch) soundOnSwitch->OnDataChanged.Unsubscribe(_soundToken);
-    if (musicOnSwitch) musicOnSwitch->OnDataChanged.Unsubscribe(_musicToken);
+    _soundSubscription.Reset();
+    _musicSubscription.Reset();
     if (soundManagerEvent && soundManagerEvent->SoundManager() == this)
         soundManagerEvent->SetSoundManager(nullptr);
 }

@@ -22,8 +22,8 @@ protected:
 
 private:
     static float SwitchVolume(bool on) { return on ? 1.f : 0.f; }
-    EventToken _soundToken = 0;
-    EventToken _musicToken = 0;
+    Subscription _soundSubscription;
+    Subscription _musicSubscription;
 };
 
 }  // namespace ly

@@ -2,7 +2,9 @@
 // The shared door to the scene's sound manager. Components play sounds only through it, so a
 // scene without a manager is silent rather than broken.
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/audio_clip.h"
+#include "platform/engine/audio_source.h"
 #include "shell/sound/i_sound_manager.h"
 
 namespace ly {

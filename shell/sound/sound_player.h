@@ -1,7 +1,9 @@
 #pragma once
 // Fires sound hooks at the moments of its object's life (a popup's whoosh, a yard's music).
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 
 namespace ly {
 

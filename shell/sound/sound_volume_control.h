@@ -2,8 +2,10 @@
 // Mutes one source by a saved switch (on: volume 1, off: volume 0) while its object is active.
 
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
 #include "platform/engine/audio_source.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 
 namespace ly {
 

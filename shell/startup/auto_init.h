@@ -2,7 +2,10 @@
 // Fires a start-up hook after an optional delay in seconds and then in frames, so that work bound
 // to it runs once the rest of the scene has settled.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

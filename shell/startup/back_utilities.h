@@ -4,7 +4,9 @@
 
 #include <functional>
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 
 namespace ly {
 

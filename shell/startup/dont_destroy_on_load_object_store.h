@@ -1,7 +1,9 @@
 #pragma once
 // Keeps its scene object (and so the objects under it) alive across scene loads.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
 
 namespace ly {
 

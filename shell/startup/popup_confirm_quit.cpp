@@ -1,5 +1,7 @@
 #include "shell/startup/popup_confirm_quit.h"
 
+#include "platform/engine/application.h"
+
 namespace ly {
 
 void PopupConfirmQuit::ClickQuit() {

@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "foundation/saved/fake_data_storage.h"
+#include "platform/engine/application.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
 #include "shell/asset_reset_for_tests.h"

@@ -1,5 +1,11 @@
 #include "shell/startup/startup_scene.h"
 
+#include "platform/engine/application.h"
+#include "platform/engine/log.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/time.h"
+
 namespace ly {
 
 namespace {

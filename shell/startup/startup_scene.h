@@ -2,7 +2,10 @@
 // The loading scene's one component: fixes the process-wide settings, fires the start-up hook,
 // then reports a loading progress over a few frames and loads the game scene.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -5,6 +5,10 @@
 
 #include <vector>
 
+#include "platform/engine/application.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/log.h"
+#include "platform/engine/scene.h"
 #include "platform/headless/headless_host.h"
 #include "shell/startup/auto_init.h"
 #include "shell/startup/dont_destroy_on_load_object_store.h"

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "platform/engine/asset.h"
+#include "platform/engine/log.h"
 #include "platform/json.h"
 
 namespace ly {

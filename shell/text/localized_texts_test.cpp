@@ -8,6 +8,7 @@
 #include <regex>
 #include <set>
 
+#include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 #include "platform/json.h"
 #include "shell/asset_reset_for_tests.h"

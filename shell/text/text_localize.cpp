@@ -1,5 +1,8 @@
 #include "shell/text/text_localize.h"
 
+#include "platform/engine/label.h"
+#include "platform/engine/log.h"
+
 namespace ly {
 
 void TextLocalize::ApplyText() {

@@ -5,7 +5,9 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 #include "platform/engine/label.h"
 #include "shell/text/text_localize_data.h"
 

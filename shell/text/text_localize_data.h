@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
 #include "shell/text/system_language.h"
 
 namespace ly {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/device.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/label.h"
+#include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 #include "shell/asset_reset_for_tests.h"
 #include "shell/text/text_localize.h"

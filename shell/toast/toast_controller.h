@@ -1,7 +1,9 @@
 #pragma once
 // Passes every toast raised while it is active to its view.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 #include "shell/toast/toast_event.h"
 #include "shell/toast/toast_view.h"
 

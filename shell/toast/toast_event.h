@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/event.h"
 #include "shell/text/text_localize_data.h"
 
 namespace ly {

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "foundation/pool/pooler.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/prefab.h"
 
 namespace ly {
 

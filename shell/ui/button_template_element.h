@@ -2,7 +2,7 @@
 // A shared piece of button behaviour (a zoom, a sound) that any number of buttons carry through
 // their ButtonTemplateHelper, so one asset changes how every button of the game feels.
 
-#include "platform/engine.h"
+#include "platform/engine/asset.h"
 
 namespace ly {
 

@@ -4,7 +4,10 @@
 
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine/button.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 #include "shell/ui/button_template_element.h"
 
 namespace ly {

@@ -1,7 +1,9 @@
 #pragma once
 // The two shared button elements: a press zoom and a press sound.
 
-#include "platform/engine.h"
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/event.h"
+#include "platform/engine/routine.h"
 #include "shell/ui/button_template_element.h"
 #include "shell/ui/zoom_routine.h"
 

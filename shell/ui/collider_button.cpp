@@ -18,13 +18,13 @@ bool ColliderButton::HitTest(Vector2 screen) const {
 }
 
 void ColliderButton::OnEnable() {
-    TouchInput::OnFingerDown().Resubscribe(_downToken, [this](const Finger& f) { OnFingerDown(f); });
-    TouchInput::OnFingerUp().Resubscribe(_upToken, [this](const Finger& f) { OnFingerUp(f); });
+    _downSubscription = TouchInput::OnFingerDown().Listen([this](const Finger& f) { OnFingerDown(f); });
+    _upSubscription = TouchInput::OnFingerUp().Listen([this](const Finger& f) { OnFingerUp(f); });
 }
 
 void ColliderButton::OnDisable() {
-    TouchInput::OnFingerDown().Unsubscribe(_downToken);
-    TouchInput::OnFingerUp().Unsubscribe(_upToken);
+    _downSubscription.Reset();
+    _upSubscription.Reset();
     _pressed = false;
 }
 

@@ -3,7 +3,11 @@
 // inside the object's box, seen through the camera, presses it; lifting it releases it, and
 // lifting it still inside the box clicks it. Touches over an interface element are not its own.
 
-#include "platform/engine.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
+#include "platform/engine/math.h"
 #include "platform/touch_input.h"
 
 namespace ly {
@@ -30,8 +34,8 @@ private:
     void OnFingerUp(const Finger& finger);
 
     bool _pressed = false;
-    EventToken _downToken = 0;
-    EventToken _upToken = 0;
+    Subscription _downSubscription;
+    Subscription _upSubscription;
 };
 
 }  // namespace ly

@@ -1,7 +1,9 @@
 #pragma once
 // The press zoom for scene buttons, played from a hook (a collider button's down, say).
 
-#include "platform/engine.h"
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
 #include "shell/ui/zoom_routine.h"
 
 namespace ly {

@@ -1,5 +1,7 @@
 #include "shell/ui/play_sound_button.h"
 
+#include "platform/engine/button.h"
+
 namespace ly {
 
 void PlaySoundButton::OnPointerDown() {
@@ -8,11 +10,12 @@ void PlaySoundButton::OnPointerDown() {
 }
 
 void PlaySoundButton::OnEnable() {
-    if (Button* target = Target()) target->OnPointerDown.Resubscribe(_downToken, [this] { OnPointerDown(); });
+    if (Button* target = Target())
+        _downSubscription = target->OnPointerDown.Listen([this] { OnPointerDown(); });
 }
 
 void PlaySoundButton::OnDisable() {
-    if (Button* target = Target()) target->OnPointerDown.Unsubscribe(_downToken);
+    _downSubscription.Reset();
 }
 
 }  // namespace ly

@@ -1,7 +1,10 @@
 #pragma once
 // A sound on one control: fires its hook when the interactable button goes down.
 
-#include "platform/engine.h"
+#include "platform/engine/button.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 
 namespace ly {
 
@@ -19,7 +22,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _downToken = 0;
+    Subscription _downSubscription;
 };
 
 }  // namespace ly

@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "foundation/saved/saved_scene_fixture.h"
+#include "platform/engine/asset.h"
+#include "platform/engine/button.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/canvas.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/image.h"
+#include "platform/engine/math.h"
+#include "platform/engine/rect_transform.h"
 #include "shell/ui/button_template_helper.h"
 #include "shell/ui/button_templates.h"
 #include "shell/ui/collider_button.h"

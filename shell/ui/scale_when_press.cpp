@@ -1,5 +1,7 @@
 #include "shell/ui/scale_when_press.h"
 
+#include "platform/engine/button.h"
+
 namespace ly {
 
 void ScaleWhenPress::OnPointerDown() {
@@ -14,16 +16,14 @@ void ScaleWhenPress::OnPointerUp() {
 
 void ScaleWhenPress::OnEnable() {
     if (Button* target = Target()) {
-        target->OnPointerDown.Resubscribe(_downToken, [this] { OnPointerDown(); });
-        target->OnPointerUp.Resubscribe(_upToken, [this] { OnPointerUp(); });
+        _downSubscription = target->OnPointerDown.Listen([this] { OnPointerDown(); });
+        _upSubscription = target->OnPointerUp.Listen([this] { OnPointerUp(); });
     }
 }
 
 void ScaleWhenPress::OnDisable() {
-    if (Button* target = Target()) {
-        target->OnPointerDown.Unsubscribe(_downToken);
-        target->OnPointerUp.Unsubscribe(_upToken);
-    }
+    _downSubscription.Reset();
+    _upSubscription.Reset();
 }
 
 }  // namespace ly

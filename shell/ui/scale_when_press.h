@@ -2,7 +2,11 @@
 // A press zoom on one control: pressing an interactable button plays the zoom, releasing it puts
 // the button's scale back.
 
-#include "platform/engine.h"
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/button.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/event.h"
 #include "shell/ui/zoom_routine.h"
 
 namespace ly {
@@ -23,8 +27,8 @@ protected:
 
 private:
     PressZoom _zoom;
-    EventToken _downToken = 0;
-    EventToken _upToken = 0;
+    Subscription _downSubscription;
+    Subscription _upSubscription;
 };
 
 }  // namespace ly

@@ -1,5 +1,10 @@
 #include "shell/ui/snap_scroll_rect.h"
 
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
+
 #include <cmath>
 #include <numbers>
 

@@ -2,7 +2,12 @@
 // A horizontal pager: a drag of more than a few pixels turns one page, eased, never past the first
 // or the last active page. Pages sit `childSpace` apart in `content`.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/pointer_handler.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/routine.h"
 
 namespace ly {
 

@@ -1,5 +1,7 @@
 #include "shell/ui/switch_view.h"
 
+#include "platform/engine/button.h"
+
 namespace ly {
 
 bool SwitchView::IsInteractable() const {
@@ -13,15 +15,15 @@ void SwitchView::OnClick() {
 
 void SwitchView::OnEnable() {
     if (Button* button = Owner().GetComponent<Button>())
-        button->OnClicked.Resubscribe(_clickToken, [this] { OnClick(); });
+        _clickSubscription = button->OnClicked.Listen([this] { OnClick(); });
     if (!boolObject) return;
-    boolObject->OnDataObjectChanged.Resubscribe(_changedToken, [this] { Show(); });
+    _changedSubscription = boolObject->OnDataObjectChanged.Listen([this] { Show(); });
     Show();
 }
 
 void SwitchView::OnDisable() {
-    if (Button* button = Owner().GetComponent<Button>()) button->OnClicked.Unsubscribe(_clickToken);
-    if (boolObject) boolObject->OnDataObjectChanged.Unsubscribe(_changedToken);
+    _clickSubscription.Reset();
+    _changedSubscription.Reset();
 }
 
 void SwitchView::Show() {

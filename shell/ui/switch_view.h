@@ -4,7 +4,9 @@
 // unless the button is not interactable.
 
 #include "foundation/saved/saved_data_objects.h"
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
 
 namespace ly {
 
@@ -26,8 +28,8 @@ protected:
 private:
     void Show();
 
-    EventToken _changedToken = 0;
-    EventToken _clickToken = 0;
+    Subscription _changedSubscription;
+    Subscription _clickSubscription;
 };
 
 }  // namespace ly

@@ -2,7 +2,9 @@
 // A horizontal progress bar: the inner rectangle grows from the left edge of the outer one, inside
 // its padding, to the given fraction of the room there.
 
-#include "platform/engine.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/rect_transform.h"
 
 namespace ly {
 

@@ -1,5 +1,12 @@
 #include "shell/ui/zoom_routine.h"
 
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/component.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/time.h"
+#include "platform/engine/transform.h"
+
 #include <algorithm>
 
 namespace ly {

@@ -4,7 +4,12 @@
 
 #include <optional>
 
-#include "platform/engine.h"
+#include "platform/engine/animation_curve.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/math.h"
+#include "platform/engine/routine.h"
+#include "platform/engine/transform.h"
 
 namespace ly {
 
