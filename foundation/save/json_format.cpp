@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <unordered_map>
@@ -35,6 +36,32 @@ double NumberFromJson(const Json& json) {
     throw JsonError("a number was expected");
 }
 
+constexpr std::pair<SavedKind, const char*> kOtherPrimitiveWords[] = {
+    {SavedKind::Byte, "byte"},     {SavedKind::SByte, "sbyte"}, {SavedKind::Int16, "int16"},
+    {SavedKind::UInt16, "uint16"}, {SavedKind::Int64, "int64"}, {SavedKind::UInt32, "uint32"},
+    {SavedKind::UInt64, "uint64"}, {SavedKind::Char, "char"},   {SavedKind::Decimal, "decimal"},
+};
+
+std::string CharText(std::uint32_t code);
+
+// The type text of json_format.h: the type's description, with the library of a class named in it
+// unless it is the game's (a platform class has none). A foreign class's name may hold brackets and
+// commas, so it and every library go in braces, which type names never contain.
+std::string TypeTextOf(const SavedType& type) {
+    switch (type.Kind()) {
+        case SavedKind::Enum:
+        case SavedKind::Record:
+            return type.Describe() + (type.Library() == kGameLibrary ? "" : "@{" + type.Library() + "}");
+        case SavedKind::Foreign:
+            return "class:{" + type.Name() + "}" + (type.Library().empty() ? "" : "@{" + type.Library() + "}");
+        case SavedKind::List: return "list<" + TypeTextOf(type.Element()) + ">";
+        case SavedKind::Set: return "set<" + TypeTextOf(type.Element()) + ">";
+        case SavedKind::Array: return "array<" + TypeTextOf(type.Element()) + ">";
+        case SavedKind::Map: return "map<" + TypeTextOf(type.Element()) + "," + TypeTextOf(type.MapValue()) + ">";
+        default: return type.Describe();
+    }
+}
+
 class Encoder {
 public:
     Json Store(const DataDict& data) {
@@ -52,7 +79,7 @@ private:
             if (known != _ids.end()) return Json{{"ref", known->second}};
         }
         Json json = Json::object();
-        if (slot.Kind() == SavedKind::Object) json["type"] = DescribeValue(value);
+        if (slot.Kind() == SavedKind::Object) json["type"] = TypeTextOf(*TypeOfValue(value));
         if (!object) {
             if (slot.Kind() != SavedKind::Object) return Scalar(value);
             json["value"] = Scalar(value);
@@ -70,7 +97,9 @@ private:
         return std::visit(
             [](const auto& v) -> Json {
                 using V = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::int32_t> ||
+                if constexpr (std::is_same_v<V, OtherPrimitive>)
+                    return OtherScalar(v);
+                else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::int32_t> ||
                               std::is_same_v<V, std::string>)
                     return v;
                 else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>)
@@ -87,10 +116,33 @@ private:
             value);
     }
 
+    static Json OtherScalar(const OtherPrimitive& v) {
+        switch (v.type->Kind()) {
+            case SavedKind::SByte:
+            case SavedKind::Int16:
+            case SavedKind::Int64: return std::int64_t(v.bits);
+            case SavedKind::Char: return CharText(std::uint32_t(v.bits));
+            case SavedKind::Decimal: return v.text;
+            default: return v.bits;
+        }
+    }
+
     Json Body(const SavedObject& object, int depth) {
         const SavedType& type = object.Type();
         Json body = Json::array();
         switch (type.Kind()) {
+            case SavedKind::Array:
+                for (const auto& item : static_cast<const ArrayObject&>(object).Items())
+                    body.push_back(Encode(item, type.Element(), depth + 1));
+                return body;
+            case SavedKind::Foreign: {
+                const auto& record = static_cast<const ForeignRecord&>(object);
+                // Values go in their self-describing form: a member may hold another class than it names.
+                for (const auto& member : record.Members())
+                    body.push_back(Json{{"member", member.name}, {"declared", TypeTextOf(*member.type)},
+                                        {"value", Encode(member.value, SavedType::Object(), depth + 1)}});
+                return Json{{"inline", record.InlineValue()}, {"members", std::move(body)}};
+            }
             case SavedKind::List:
                 for (const auto& item : static_cast<const ListObject&>(object).Items())
                     body.push_back(Encode(item, type.Element(), depth + 1));
@@ -117,6 +169,39 @@ private:
     std::unordered_map<const SavedObject*, int> _ids;
 };
 
+// A Char as text: its UTF-8 form.
+std::string CharText(std::uint32_t code) {
+    std::string text;
+    if (code < 0x80) {
+        text += char(code);
+    } else if (code < 0x800) {
+        text += char(0xc0 | (code >> 6));
+        text += char(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        text += char(0xe0 | (code >> 12));
+        text += char(0x80 | ((code >> 6) & 0x3f));
+        text += char(0x80 | (code & 0x3f));
+    } else {
+        text += char(0xf0 | (code >> 18));
+        text += char(0x80 | ((code >> 12) & 0x3f));
+        text += char(0x80 | ((code >> 6) & 0x3f));
+        text += char(0x80 | (code & 0x3f));
+    }
+    return text;
+}
+
+// The one code point of a Char's text, or -1.
+std::int64_t CharCode(const std::string& text) {
+    auto byte = [&](std::size_t i) { return std::uint32_t(std::uint8_t(text[i])); };
+    if (text.size() == 1 && byte(0) < 0x80) return byte(0);
+    if (text.size() == 2 && (byte(0) & 0xe0) == 0xc0) return ((byte(0) & 0x1f) << 6) | (byte(1) & 0x3f);
+    if (text.size() == 3 && (byte(0) & 0xf0) == 0xe0)
+        return ((byte(0) & 0x0f) << 12) | ((byte(1) & 0x3f) << 6) | (byte(2) & 0x3f);
+    if (text.size() == 4 && (byte(0) & 0xf8) == 0xf0)
+        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3f) << 12) | ((byte(2) & 0x3f) << 6) | (byte(3) & 0x3f);
+    return -1;
+}
+
 // Reads the type text of json_format.h.
 class TypeText {
 public:
@@ -130,8 +215,15 @@ public:
 private:
     const SavedType& Type(int depth) {
         if (depth > 32) throw JsonError("type nested too deeply");
+        if (_text.substr(_pos).starts_with("class:{")) {
+            _pos += 6;
+            std::string name = Braced();
+            return SavedType::Foreign(name, Library().value_or(""));
+        }
         std::size_t start = _pos;
-        while (_pos < _text.size() && _text[_pos] != '<' && _text[_pos] != '>' && _text[_pos] != ',') ++_pos;
+        while (_pos < _text.size() && _text[_pos] != '<' && _text[_pos] != '>' && _text[_pos] != ',' &&
+               _text[_pos] != '@')
+            ++_pos;
         std::string_view word = _text.substr(start, _pos - start);
         if (word == "bool") return SavedType::Bool();
         if (word == "int") return SavedType::Int();
@@ -141,11 +233,14 @@ private:
         if (word == "timespan") return SavedType::TimeSpan();
         if (word == "string") return SavedType::String();
         if (word == "object") return SavedType::Object();
-        if (word.starts_with("enum:") || word.starts_with("record:")) return Named(word);
-        if (word == "list" || word == "set") {
+        for (const auto& [kind, name] : kOtherPrimitiveWords)
+            if (word == name) return SavedType::OtherPrimitive(kind);
+        if (word.starts_with("enum:") || word.starts_with("record:")) return Named(word, Library());
+        if (word == "list" || word == "set" || word == "array") {
             Expect('<');
             const SavedType& element = Type(depth + 1);
             Expect('>');
+            if (word == "array") return SavedType::ArrayOf(element);
             return word == "list" ? SavedType::ListOf(element) : SavedType::SetOf(element);
         }
         if (word == "map") {
@@ -159,11 +254,29 @@ private:
         throw JsonError("unknown type '" + std::string(word) + "'");
     }
 
-    static const SavedType& Named(std::string_view word) {
+    // "{text}" at the current place.
+    std::string Braced() {
+        Expect('{');
+        std::size_t end = _text.find('}', _pos);
+        if (end == std::string_view::npos) throw JsonError("malformed type");
+        std::string text(_text.substr(_pos, end - _pos));
+        _pos = end + 1;
+        return text;
+    }
+
+    // "@{library}" after a class name, or nullopt.
+    std::optional<std::string> Library() {
+        if (_pos >= _text.size() || _text[_pos] != '@') return std::nullopt;
+        ++_pos;
+        return Braced();
+    }
+
+    static const SavedType& Named(std::string_view word, const std::optional<std::string>& library) {
         bool isEnum = word.starts_with("enum:");
         std::string name(word.substr(isEnum ? 5 : 7));
         const SavedType* type = SavedType::FindNamed(name);
-        if (!type && isEnum && SavedType::CanCreateEnum(name)) type = &SavedType::Enum(name);
+        if (!type && isEnum && SavedType::CanCreateEnum(name))
+            type = &SavedType::Enum(name, library.value_or(kGameLibrary));
         if (!type || (type->Kind() == SavedKind::Enum) != isEnum) throw JsonError("unknown type '" + name + "'");
         return *type;
     }
@@ -252,9 +365,48 @@ private:
             case SavedKind::String:
                 if (json.is_string()) return json.get<std::string>();
                 break;
-            default: break;
+            default:
+                if (type.IsOtherPrimitive()) return OtherScalar(json, type);
+                break;
         }
         throw JsonError("a value that is not a " + type.Describe());
+    }
+
+    static SavedValue OtherScalar(const Json& json, const SavedType& type) {
+        auto integer = [&](std::int64_t lo, std::uint64_t hi) -> SavedValue {
+            if (json.is_number_unsigned() && json.get<std::uint64_t>() <= hi)
+                return OtherPrimitive{&type, json.get<std::uint64_t>(), {}};
+            if (json.is_number_integer() && !json.is_number_unsigned() && json.get<std::int64_t>() >= lo)
+                return OtherPrimitive{&type, std::uint64_t(json.get<std::int64_t>()), {}};
+            throw JsonError("a value that is not a " + type.Describe());
+        };
+        switch (type.Kind()) {
+            case SavedKind::Byte: return integer(0, 0xff);
+            case SavedKind::SByte: return integer(-0x80, 0x7f);
+            case SavedKind::Int16: return integer(-0x8000, 0x7fff);
+            case SavedKind::UInt16: return integer(0, 0xffff);
+            case SavedKind::UInt32: return integer(0, 0xffffffffULL);
+            case SavedKind::Int64:
+                return integer(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+            case SavedKind::UInt64: return integer(0, std::numeric_limits<std::uint64_t>::max());
+            case SavedKind::Char: {
+                std::int64_t code = json.is_string() ? CharCode(json.get<std::string>()) : -1;
+                if (code < 0) throw JsonError("a char that is not one character");
+                return OtherPrimitive{&type, std::uint64_t(code), {}};
+            }
+            default: {
+                if (!json.is_string()) throw JsonError("a decimal that is not text");
+                std::string text = json.get<std::string>();
+                bool digit = false, point = false, good = !text.empty();
+                for (std::size_t i = 0; i < text.size() && good; ++i) {
+                    if (text[i] >= '0' && text[i] <= '9') digit = true;
+                    else if (text[i] == '.' && !point) point = true;
+                    else good = i == 0 && text[i] == '-';
+                }
+                if (!good || !digit) throw JsonError("a malformed decimal");
+                return OtherPrimitive{&type, 0, text};
+            }
+        }
     }
 
     SavedValue Object(std::int64_t id, const Json& body, const SavedType& type, int depth) {
@@ -289,6 +441,27 @@ private:
                     map->AppendDistinct(std::move(key), Decode(pair[1], type.MapValue(), depth + 1));
                 }
                 object = map;
+                break;
+            }
+            case SavedKind::Array: {
+                auto array = std::make_shared<ArrayObject>(type.Element());
+                for (const auto& item : Array(body)) array->Add(Decode(item, type.Element(), depth + 1));
+                object = array;
+                break;
+            }
+            case SavedKind::Foreign: {
+                if (!body.is_object() || !body.contains("members")) throw JsonError("a class without its members");
+                bool isInline = body.contains("inline") && body["inline"] == true;
+                auto record = std::make_shared<ForeignRecord>(type, isInline);
+                for (const auto& member : Array(body["members"])) {
+                    const Json& name = Field(member, "member");
+                    const Json& declared = Field(member, "declared");
+                    if (!name.is_string() || !declared.is_string()) throw JsonError("a malformed member");
+                    const SavedType& memberType = TypeText(declared.get<std::string>()).Parse();
+                    record->Add({name.get<std::string>(), &memberType,
+                                 Decode(Field(member, "value"), SavedType::Object(), depth + 1)});
+                }
+                object = record;
                 break;
             }
             default: {

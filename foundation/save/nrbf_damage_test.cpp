@@ -62,8 +62,6 @@ TEST(NrbfDamageTest, HostileStreamsAreRejected) {
     DataDict twoKeys;
     twoKeys.SetData("k1", 1);
     twoKeys.SetData("k2", 2);
-    DataDict withCell;
-    withCell.SetData("cell", SavedCodec<std::shared_ptr<Cell>>::ToValue(Cell::Make(0, 0, 0)));
     DataDict withTime;
     withTime.SetData("t", DateTime::MaxValue());
     std::string timeStream = WriteNrbfStore(withTime);
@@ -90,7 +88,6 @@ TEST(NrbfDamageTest, HostileStreamsAreRejected) {
         {"reference to id 0", Patched(stream, kComparerReference, Int32(0), 4)},
         {"id defined twice", Patched(stream, kComparerId, Int32(3), 4)},
         {"key written twice", ReplacedAll(WriteNrbfStore(twoKeys), "k2", "k1")},
-        {"unknown class", ReplacedAll(WriteNrbfStore(withCell), "SaveTests.Cell", "SaveTests.Cemm")},
         {"date-time beyond year 9999", Patched(timeStream, timeAt, std::string("\xff\xff\xff\xff\xff\xff\xff\x3f", 8), 8)},
         {"2^31 slots declared", Header() + "\x10" + Int32(2) + Int32(0x7fffffff) + "\x0e" + Int32(0x7fffffff) + "\x0b"},
         {"null run past its array", Header() + "\x10" + Int32(2) + Int32(3) + "\x0d\x04" + "\x0b"},

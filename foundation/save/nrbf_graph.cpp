@@ -58,27 +58,54 @@ private:
     }
 
     Value Primitive(std::uint8_t code) {
-        Value value{Value::Primitive, code, 0, 0};
+        Value value{Value::Primitive, code, 0, 0, {}};
         if (int size = PrimitiveSize(code)) {
             for (int i = 0; i < size; ++i) value.bits |= std::uint64_t(_in.U8()) << (8 * i);
         } else if (code == kChar) {
-            std::uint8_t lead = _in.U8();
-            _in.Skip(lead < 0x80 ? 0 : lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : 1);
+            value.bits = Utf8CodePoint();
         } else {
-            _in.Lps(kMaxNameBytes);  // Decimal as text
+            value.text = _in.Lps(kMaxNameBytes);  // Decimal as invariant text
+            if (!IsDecimalText(value.text)) throw NrbfError("a malformed decimal");
         }
         return value;
     }
 
+    // One character in UTF-8; a malformed one reads as U+FFFD, as the platform's reader does.
+    std::uint32_t Utf8CodePoint() {
+        std::uint8_t lead = _in.U8();
+        if (lead < 0x80) return lead;
+        int more = lead >= 0xf0 ? 3 : lead >= 0xe0 ? 2 : lead >= 0xc0 ? 1 : 0;
+        std::uint32_t code = lead & (0x3f >> more);
+        bool good = more > 0 && lead < 0xf8;
+        for (int i = 0; i < more; ++i) {
+            std::uint8_t next = _in.U8();
+            good = good && (next & 0xc0) == 0x80;
+            code = (code << 6) | (next & 0x3f);
+        }
+        return good && code <= 0x10ffff ? code : 0xfffd;
+    }
+
+    // The invariant text of a decimal: an optional sign, digits, an optional point and digits.
+    static bool IsDecimalText(const std::string& text) {
+        std::size_t i = text.starts_with('-') ? 1 : 0, digits = 0;
+        bool point = false;
+        for (; i < text.size(); ++i) {
+            if (text[i] >= '0' && text[i] <= '9') ++digits;
+            else if (text[i] == '.' && !point) point = true;
+            else return false;
+        }
+        return digits > 0 && digits <= 29;
+    }
+
     MemberType TypeExtra(std::uint8_t binary) {
-        MemberType type{binary, 0, {}};
+        MemberType type{binary, 0, {}, {}};
         switch (binary) {
             case kPrimitive:
             case kPrimitiveArray: type.primitive = PrimitiveCode(); break;
             case kSystemClass: type.className = _in.Lps(kMaxNameBytes); break;
             case kClass:
                 type.className = _in.Lps(kMaxNameBytes);
-                LibraryName();
+                type.library = LibraryName();
                 break;
             default: break;
         }
@@ -127,14 +154,14 @@ private:
                 std::int32_t id = _in.I32();
                 if (id <= 0) throw NrbfError("reference to a non-positive id");
                 _references.push_back(id);
-                return Value{Value::Node, 0, 0, id};
+                return Value{Value::Node, 0, 0, id, {}};
             }
             case kMemberPrimitiveTyped: return Primitive(PrimitiveCode());
             case kBinaryObjectString: {
                 std::int32_t id = _in.I32();
-                Node node{Node::String, 0, _in.Lps(_in.Remaining()), {}};
+                Node node{Node::String, 0, _in.Lps(_in.Remaining()), {}, {}};
                 AddNode(id, std::move(node));
-                return Value{Value::Node, 0, 0, id};
+                return Value{Value::Node, 0, 0, id, {}};
             }
             case kClassWithId:
             case kSystemClassWithMembersAndTypes:
@@ -169,7 +196,7 @@ private:
             _graph.layouts.push_back(std::move(layout));
         }
         _metadata.emplace(id, layoutIndex);
-        Node node{Node::Class, layoutIndex, {}, {}};
+        Node node{Node::Class, layoutIndex, {}, {}, {}};
         std::size_t count = _graph.layouts[layoutIndex].memberTypes.size();
         for (std::size_t i = 0; i < count; ++i) {
             // Index again each time: nested records may grow the layout table.
@@ -178,28 +205,25 @@ private:
             node.values.push_back(ReadValue(binary, primitive, depth + 1, nullptr));
         }
         AddNode(id, std::move(node));
-        return Value{Value::Node, 0, 0, id};
+        return Value{Value::Node, 0, 0, id, {}};
     }
 
     Value ArrayRecord(std::uint8_t record, int depth) {
         std::int32_t id = _in.I32();
         std::int32_t length;
-        std::uint8_t elementBinary = kObject, elementPrimitive = 0;
+        MemberType element{record == kArraySingleString ? std::uint8_t(kString) : std::uint8_t(kObject), 0, {}, {}};
         if (record == kBinaryArray) {
             if (_in.U8() != 0) throw NrbfError("unsupported array shape");
             if (_in.I32() != 1) throw NrbfError("unsupported array rank");
             length = _in.I32();
-            elementBinary = BinaryTypeCode();
-            elementPrimitive = TypeExtra(elementBinary).primitive;
+            element = TypeExtra(BinaryTypeCode());
         } else {
             length = _in.I32();
-            if (record == kArraySinglePrimitive) {
-                elementBinary = kPrimitive;
-                elementPrimitive = PrimitiveCode();
-            }
+            if (record == kArraySinglePrimitive) element = {kPrimitive, PrimitiveCode(), {}, {}};
         }
+        const std::uint8_t elementBinary = element.binary, elementPrimitive = element.primitive;
         CountSlots(length);
-        Node node{Node::Array, 0, {}, {}};
+        Node node{Node::Array, 0, {}, {}, element};
         if (elementBinary == kPrimitive) {
             int size = PrimitiveSize(elementPrimitive);
             if (std::size_t(length) * std::size_t(size ? size : 1) > _in.Remaining())
@@ -222,7 +246,7 @@ private:
             }
         }
         AddNode(id, std::move(node));
-        return Value{Value::Node, 0, 0, id};
+        return Value{Value::Node, 0, 0, id, {}};
     }
 
     ByteReader _in;

@@ -18,6 +18,7 @@ struct MemberType {
     std::uint8_t binary = 0;
     std::uint8_t primitive = 0;  // for Primitive and PrimitiveArray
     std::string className;       // for SystemClass and Class
+    std::string library;         // for Class
 };
 
 struct ClassLayout {
@@ -32,8 +33,9 @@ struct ClassLayout {
 struct Value {
     enum Kind : std::uint8_t { Null, Primitive, Node } kind = Null;
     std::uint8_t primitive = 0;  // type code of a primitive
-    std::uint64_t bits = 0;      // its raw little-endian bytes (Char and Decimal keep none)
+    std::uint64_t bits = 0;      // its raw little-endian bytes; a Char's code point
     std::int32_t id = 0;         // the node a Node value stands for
+    std::string text;            // a Decimal's text
 };
 
 struct Node {
@@ -41,6 +43,7 @@ struct Node {
     std::size_t layout = 0;        // for Class: index into Graph::layouts
     std::string text;              // for String
     std::vector<Value> values;     // member values in member order, or array elements
+    MemberType element;            // for Array: the elements' type
 };
 
 struct Graph {

@@ -1,12 +1,30 @@
 #include "foundation/save/nrbf_names.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "foundation/save/nrbf_bytes.h"
+#include "foundation/save/nrbf_format.h"
 
 namespace ly::nrbf {
 namespace {
 
 constexpr const char* kGeneric = "System.Collections.Generic.";
+
+constexpr std::pair<SavedKind, const char*> kOtherPrimitiveNames[] = {
+    {SavedKind::Byte, "System.Byte"},     {SavedKind::SByte, "System.SByte"},   {SavedKind::Int16, "System.Int16"},
+    {SavedKind::UInt16, "System.UInt16"}, {SavedKind::Int64, "System.Int64"},   {SavedKind::UInt32, "System.UInt32"},
+    {SavedKind::UInt64, "System.UInt64"}, {SavedKind::Char, "System.Char"},     {SavedKind::Decimal, "System.Decimal"},
+};
+
+constexpr std::pair<SavedKind, std::uint8_t> kPrimitiveCodes[] = {
+    {SavedKind::Bool, kBoolean}, {SavedKind::Int, kInt32},        {SavedKind::Float, kSingle},
+    {SavedKind::Double, kDouble}, {SavedKind::DateTime, kDateTime}, {SavedKind::TimeSpan, kTimeSpan},
+    {SavedKind::Byte, kByte},    {SavedKind::SByte, kSByte},      {SavedKind::Int16, kInt16},
+    {SavedKind::UInt16, kUInt16}, {SavedKind::Int64, kInt64},      {SavedKind::UInt32, kUInt32},
+    {SavedKind::UInt64, kUInt64}, {SavedKind::Char, kChar},        {SavedKind::Decimal, kDecimal},
+};
 
 // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + std::string at -O2.
 std::string Argument(const SavedType& type) {
@@ -81,6 +99,8 @@ const SavedType* FromParsed(const ParsedName& parsed) {
         };
         for (const auto& [systemName, type] : kSystemTypes)
             if (name == systemName) return &type();
+        for (const auto& [kind, systemName] : kOtherPrimitiveNames)
+            if (name == systemName) return &SavedType::OtherPrimitive(kind);
         return SavedType::FindNamed(name);
     }
     if (arguments.size() == 1 && name == std::string(kGeneric) + "List`1") return &SavedType::ListOf(*arguments[0]);
@@ -103,12 +123,17 @@ std::string TypeName(const SavedType& type) {
         case SavedKind::String: return "System.String";
         case SavedKind::Object: return "System.Object";
         case SavedKind::Enum:
-        case SavedKind::Record: return type.Name();
+        case SavedKind::Record:
+        case SavedKind::Foreign: return type.Name();
+        case SavedKind::Array: return TypeName(type.Element()) + "[]";
         case SavedKind::List: return std::string(kGeneric) + "List`1[" + Argument(type.Element()) + "]";
         case SavedKind::Set: return std::string(kGeneric) + "HashSet`1[" + Argument(type.Element()) + "]";
         case SavedKind::Map:
             return std::string(kGeneric) + "Dictionary`2[" + Argument(type.Element()) + "," +
                    Argument(type.MapValue()) + "]";
+        default:
+            for (const auto& [kind, systemName] : kOtherPrimitiveNames)
+                if (type.Kind() == kind) return systemName;
     }
     return {};
 }
@@ -117,6 +142,8 @@ std::string LibraryOf(const SavedType& type) {
     switch (type.Kind()) {
         case SavedKind::Enum:
         case SavedKind::Record: return type.Library();
+        case SavedKind::Foreign: return type.Library().empty() ? kMscorlib : type.Library();
+        case SavedKind::Array: return LibraryOf(type.Element());
         case SavedKind::Set: return kSystemCore;
         default: return kMscorlib;
     }
@@ -136,8 +163,33 @@ std::string ComparerName(const SavedType& key) {
         case SavedKind::DateTime:
         case SavedKind::TimeSpan:
         case SavedKind::String: return std::string(kGeneric) + "GenericEqualityComparer`1[" + Argument(key) + "]";
-        default: return std::string(kGeneric) + "ObjectEqualityComparer`1[" + Argument(key) + "]";
+        default:
+            if (key.IsOtherPrimitive())
+                return std::string(kGeneric) + "GenericEqualityComparer`1[" + Argument(key) + "]";
+            return std::string(kGeneric) + "ObjectEqualityComparer`1[" + Argument(key) + "]";
     }
+}
+
+std::uint8_t PrimitiveCode(const SavedType& type) {
+    for (const auto& [kind, code] : kPrimitiveCodes)
+        if (type.Kind() == kind) return code;
+    return 0;
+}
+
+const SavedType& PrimitiveType(std::uint8_t code) {
+    for (const auto& [kind, known] : kPrimitiveCodes) {
+        if (known != code) continue;
+        switch (kind) {
+            case SavedKind::Bool: return SavedType::Bool();
+            case SavedKind::Int: return SavedType::Int();
+            case SavedKind::Float: return SavedType::Float();
+            case SavedKind::Double: return SavedType::Double();
+            case SavedKind::DateTime: return SavedType::DateTime();
+            case SavedKind::TimeSpan: return SavedType::TimeSpan();
+            default: return SavedType::OtherPrimitive(kind);
+        }
+    }
+    throw NrbfError("invalid primitive type");
 }
 
 const SavedType* TypeFromName(const std::string& name) {

@@ -2,6 +2,7 @@
 // The platform's type and library names for saved types, as the binary format records them, and the
 // way back from a recorded name to a saved type.
 
+#include <cstdint>
 #include <string>
 
 #include "foundation/save/saved_type.h"
@@ -21,6 +22,10 @@ std::string LibraryOf(const SavedType& type);
 std::string PairName(const SavedType& map);
 // The default equality comparer the platform records for a key or element type.
 std::string ComparerName(const SavedType& key);
+
+// The primitive code of a value kind (0 for other kinds), and the saved type of a valid code.
+std::uint8_t PrimitiveCode(const SavedType& type);
+const SavedType& PrimitiveType(std::uint8_t code);
 
 // The saved type a recorded name stands for, or nullptr when the name is not one we know.
 // Library versions, cultures and tokens are ignored. An array name ("X[]") is not a saved type.

@@ -28,7 +28,7 @@ public:
     }
 
     std::unique_ptr<DataDict> Run() {
-        const Node& root = Class(Value{Value::Node, 0, 0, _graph.rootId});
+        const Node& root = Class(Value{Value::Node, 0, 0, _graph.rootId, {}});
         const ClassLayout& layout = _graph.layouts[root.layout];
         int member = layout.Find("_dict");
         if (layout.name != kDataDictName || member < 0) throw NrbfError("the root is not a DataDict");
@@ -45,7 +45,7 @@ public:
         while (!_toFill.empty()) {
             auto [id, object] = _toFill.front();
             _toFill.pop_front();
-            Fill(Class(Value{Value::Node, 0, 0, id}), *object);
+            Fill(NodeOf(Value{Value::Node, 0, 0, id, {}}), *object);
         }
         GraphShape shape = InspectGraph(*data);
         if (shape.hasCycle) throw NrbfError("objects that contain themselves");
@@ -104,12 +104,13 @@ private:
         }
         const Node& node = NodeOf(value);
         if (node.kind == Node::String) return node.text;
-        if (node.kind == Node::Array) throw NrbfError("an array where a value was expected");
+        if (node.kind == Node::Array) return ObjectFor(value.id, SavedType::ArrayOf(DeclaredType(node.element)));
         const ClassLayout& layout = _graph.layouts[node.layout];
         const SavedType* type = LayoutType(node.layout);
         bool enumShaped = layout.memberNames.size() == 1 && layout.memberNames[0] == "value__";
         if (!type && enumShaped && SavedType::CanCreateEnum(layout.name)) type = &SavedType::Enum(layout.name, layout.library);
-        if (!type) throw NrbfError("unknown class '" + layout.name + "'");
+        // A class the game does not know is kept as it was written.
+        if (!type) return ObjectFor(value.id, SavedType::Foreign(layout.name, layout.library));
         if (type->Kind() == SavedKind::Enum) {
             const Value& raw = node.values.at(0);
             if (!enumShaped || raw.kind != Value::Primitive || raw.primitive != kInt32)
@@ -120,8 +121,37 @@ private:
         return ObjectFor(value.id, *type);
     }
 
+    // The type a member or array element is declared with.
+    static const SavedType& DeclaredType(const MemberType& member) {
+        switch (member.binary) {
+            case kPrimitive: return PrimitiveType(member.primitive);
+            case kString: return SavedType::String();
+            case kObject: return SavedType::Object();
+            case kObjectArray: return SavedType::ArrayOf(SavedType::Object());
+            case kStringArray: return SavedType::ArrayOf(SavedType::String());
+            case kPrimitiveArray: return SavedType::ArrayOf(PrimitiveType(member.primitive));
+            default: {
+                if (const SavedType* known = TypeFromName(member.className)) return *known;
+                return SavedType::Foreign(member.className, member.library);
+            }
+        }
+    }
+
+    static SavedValue Other(SavedKind kind, std::uint64_t bits, std::string text = {}) {
+        return OtherPrimitive{&SavedType::OtherPrimitive(kind), bits, std::move(text)};
+    }
+
     static SavedValue PrimitiveValue(const Value& value) {
         switch (value.primitive) {
+            case kByte: return Other(SavedKind::Byte, value.bits);
+            case kSByte: return Other(SavedKind::SByte, std::uint64_t(std::int64_t(std::int8_t(value.bits))));
+            case kInt16: return Other(SavedKind::Int16, std::uint64_t(std::int64_t(std::int16_t(value.bits))));
+            case kUInt16: return Other(SavedKind::UInt16, value.bits);
+            case kInt64: return Other(SavedKind::Int64, value.bits);
+            case kUInt32: return Other(SavedKind::UInt32, value.bits);
+            case kUInt64: return Other(SavedKind::UInt64, value.bits);
+            case kChar: return Other(SavedKind::Char, value.bits);
+            case kDecimal: return Other(SavedKind::Decimal, 0, value.text);
             case kBoolean: return value.bits != 0;
             case kInt32: return std::int32_t(std::uint32_t(value.bits));
             case kSingle: return std::bit_cast<float>(std::uint32_t(value.bits));
@@ -147,6 +177,9 @@ private:
             case SavedKind::List: slot = std::make_shared<ListObject>(type.Element()); break;
             case SavedKind::Set: slot = std::make_shared<SetObject>(type.Element()); break;
             case SavedKind::Map: slot = std::make_shared<MapObject>(type.Element(), type.MapValue()); break;
+            case SavedKind::Array: slot = std::make_shared<ArrayObject>(type.Element()); break;
+            // Negative ids mark value types written where they are held.
+            case SavedKind::Foreign: slot = std::make_shared<ForeignRecord>(type, id < 0); break;
             default: slot = type.Record().Create(); break;
         }
         _toFill.emplace_back(id, slot.get());
@@ -155,7 +188,21 @@ private:
 
     void Fill(const Node& node, SavedObject& object) {
         switch (object.Type().Kind()) {
+            case SavedKind::Array: {
+                auto& array = static_cast<ArrayObject&>(object);
+                for (const Value& element : node.values) array.Add(Convert(element));
+                return;
+            }
+            case SavedKind::Foreign: {
+                if (node.kind != Node::Class) throw NrbfError("a class record was expected");
+                auto& record = static_cast<ForeignRecord&>(object);
+                const ClassLayout& layout = _graph.layouts[node.layout];
+                for (std::size_t i = 0; i < layout.memberNames.size(); ++i)
+                    record.Add({layout.memberNames[i], &DeclaredType(layout.memberTypes[i]), Convert(node.values[i])});
+                return;
+            }
             case SavedKind::List: {
+                if (node.kind != Node::Class) throw NrbfError("a class record was expected");
                 auto& list = static_cast<ListObject&>(object);
                 const Value* items = Member(node, "_items");
                 const Value* size = Member(node, "_size");
@@ -190,6 +237,7 @@ private:
                 return;
             }
             default: {
+                if (node.kind != Node::Class) throw NrbfError("a class record was expected");
                 auto& record = static_cast<SavedRecord&>(object);
                 for (const auto& field : record.Info().Fields())
                     if (const Value* member = Member(node, field.name)) field.set(record, Convert(*member));

@@ -29,22 +29,16 @@ struct Member {
     TypeInfo type;
 };
 
-std::uint8_t PrimitiveCode(SavedKind kind) {
-    switch (kind) {
-        case SavedKind::Bool: return kBoolean;
-        case SavedKind::Int: return kInt32;
-        case SavedKind::Float: return kSingle;
-        case SavedKind::Double: return kDouble;
-        case SavedKind::DateTime: return kDateTime;
-        case SavedKind::TimeSpan: return kTimeSpan;
-        default: return 0;
-    }
-}
+TypeInfo ArrayInfo(const SavedType& element);
 
 TypeInfo SlotInfo(const SavedType& type) {
-    if (auto code = PrimitiveCode(type.Kind())) return {kPrimitive, code, {}, {}};
+    if (auto code = PrimitiveCode(type)) return {kPrimitive, code, {}, {}};
     switch (type.Kind()) {
         case SavedKind::String: return {kString, 0, {}, {}};
+        case SavedKind::Foreign:
+            if (type.Library().empty()) return {kSystemClass, 0, type.Name(), {}};
+            return {kClass, 0, type.Name(), type.Library()};
+        case SavedKind::Array: return ArrayInfo(type.Element());
         case SavedKind::Enum:
         case SavedKind::Record: return {kClass, 0, type.Name(), type.Library()};
         case SavedKind::Set: return {kClass, 0, TypeName(type), kSystemCore};
@@ -55,7 +49,7 @@ TypeInfo SlotInfo(const SavedType& type) {
 }
 
 TypeInfo ArrayInfo(const SavedType& element) {
-    if (auto code = PrimitiveCode(element.Kind())) return {kPrimitiveArray, code, {}, {}};
+    if (auto code = PrimitiveCode(element)) return {kPrimitiveArray, code, {}, {}};
     if (element.Kind() == SavedKind::String) return {kStringArray, 0, {}, {}};
     if (element.Kind() == SavedKind::Object) return {kObjectArray, 0, {}, {}};
     TypeInfo info = SlotInfo(element);
@@ -227,10 +221,42 @@ private:
                     _out.Raw(std::uint64_t(v.Ticks()) | (std::uint64_t(v.Kind()) << 62));
                 else if constexpr (std::is_same_v<V, TimeSpan>)
                     _out.Raw(v.Ticks());
+                else if constexpr (std::is_same_v<V, OtherPrimitive>)
+                    OtherRaw(v);
                 else
                     throw SavedTypeError("not a primitive value");
             },
             value);
+    }
+
+    void OtherRaw(const OtherPrimitive& value) {
+        switch (value.type->Kind()) {
+            case SavedKind::Byte:
+            case SavedKind::SByte: return _out.U8(std::uint8_t(value.bits));
+            case SavedKind::Int16:
+            case SavedKind::UInt16: return _out.Raw(std::uint16_t(value.bits));
+            case SavedKind::UInt32: return _out.Raw(std::uint32_t(value.bits));
+            case SavedKind::Int64:
+            case SavedKind::UInt64: return _out.Raw(value.bits);
+            case SavedKind::Char: return Utf8(std::uint32_t(value.bits));
+            case SavedKind::Decimal: return _out.Lps(value.text);
+            default: throw SavedTypeError("not a primitive value");
+        }
+    }
+
+    void Utf8(std::uint32_t code) {
+        if (code < 0x80) return _out.U8(std::uint8_t(code));
+        if (code < 0x800) {
+            _out.U8(std::uint8_t(0xc0 | (code >> 6)));
+        } else if (code < 0x10000) {
+            _out.U8(std::uint8_t(0xe0 | (code >> 12)));
+            _out.U8(std::uint8_t(0x80 | ((code >> 6) & 0x3f)));
+        } else {
+            _out.U8(std::uint8_t(0xf0 | (code >> 18)));
+            _out.U8(std::uint8_t(0x80 | ((code >> 12) & 0x3f)));
+            _out.U8(std::uint8_t(0x80 | ((code >> 6) & 0x3f)));
+        }
+        _out.U8(std::uint8_t(0x80 | (code & 0x3f)));
     }
 
     // A value in an `object` slot.
@@ -238,7 +264,7 @@ private:
         const SavedType* type = TypeOfValue(value);
         if (!type) {
             _out.U8(kObjectNull);
-        } else if (auto code = PrimitiveCode(type->Kind())) {
+        } else if (auto code = PrimitiveCode(*type)) {
             _out.U8(kMemberPrimitiveTyped);
             _out.U8(code);
             RawPrimitive(value);
@@ -256,12 +282,15 @@ private:
 
     // A value in a slot declared with `slot`'s type.
     void TypedSlot(const SavedValue& value, const SavedType& slot) {
-        if (PrimitiveCode(slot.Kind())) return RawPrimitive(value);
+        if (PrimitiveCode(slot)) return RawPrimitive(value);
         if (slot.Kind() == SavedKind::Object) return ObjectSlot(value);
         if (IsNull(value)) return _out.U8(kObjectNull);
         if (auto* text = std::get_if<std::string>(&value)) return WriteString(*text);
         if (auto* e = std::get_if<EnumValue>(&value)) return WriteEnum(-NewId(), *e);  // inline value type
-        Reference(IdFor(*std::get<SavedObjectPtr>(value)));
+        const SavedObject& object = *std::get<SavedObjectPtr>(value);
+        if (object.Type().Kind() == SavedKind::Foreign && static_cast<const ForeignRecord&>(object).InlineValue())
+            return WriteObject(-NewId(), object);
+        Reference(IdFor(object));
     }
 
     void WriteString(const std::string& text) {
@@ -367,6 +396,20 @@ private:
             case SavedKind::Map: {
                 auto pairs = std::make_shared<Pairs>(static_cast<const MapObject&>(object).Entries());
                 return WriteMap(id, type, pairs);
+            }
+            case SavedKind::Array: {
+                const auto& array = static_cast<const ArrayObject&>(object);
+                return WriteArray(id, array.Items(), type.Element());
+            }
+            case SavedKind::Foreign: {
+                const auto& record = static_cast<const ForeignRecord&>(object);
+                std::vector<Member> members;
+                for (const auto& member : record.Members()) members.push_back({member.name, SlotInfo(*member.type)});
+                const bool system = type.Library().empty();
+                ClassHeader(system ? kSystemClassWithMembersAndTypes : kClassWithMembersAndTypes, id, type.Name(),
+                            members, system ? nullptr : type.Library().c_str());
+                for (const auto& member : record.Members()) TypedSlot(member.value, *member.type);
+                return;
             }
             case SavedKind::Record: {
                 const auto& record = static_cast<const SavedRecord&>(object);

@@ -61,6 +61,8 @@ void ReleaseHeldObjects(SavedObject& object) {
         case SavedKind::List: static_cast<ListObject&>(object).Clear(); break;
         case SavedKind::Set: static_cast<SetObject&>(object).Clear(); break;
         case SavedKind::Map: static_cast<MapObject&>(object).Clear(); break;
+        case SavedKind::Array: static_cast<ArrayObject&>(object).Clear(); break;
+        case SavedKind::Foreign: static_cast<ForeignRecord&>(object).Clear(); break;
         case SavedKind::Record: {
             auto& record = static_cast<SavedRecord&>(object);
             for (const auto& field : record.Info().Fields())

@@ -86,6 +86,17 @@ void MapObject::AppendDistinct(SavedValue key, SavedValue value) {
     _entries.emplace_back(std::move(key), std::move(value));
 }
 
+void ArrayObject::Add(SavedValue value) {
+    CheckSlot(value, ElementType());
+    _items.push_back(std::move(value));
+}
+
+void ForeignRecord::Add(Member member) {
+    // A member naming a class the game does not know holds whatever that class was read as.
+    if (member.type->Kind() != SavedKind::Foreign) CheckSlot(member.value, *member.type);
+    _members.push_back(std::move(member));
+}
+
 bool MapObject::Remove(const SavedValue& key) {
     auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return SameValue(e.first, key); });
     if (it == _entries.end()) return false;

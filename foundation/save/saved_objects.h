@@ -4,6 +4,7 @@
 // the typed handles of saved_collections.h and the records of saved_record.h instead.
 
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -87,6 +88,48 @@ private:
     std::vector<Entry> _entries;
 };
 
+// A plain array of the format, of fixed length (saved as the array it was read from).
+class ArrayObject final : public SavedObject {
+public:
+    explicit ArrayObject(const SavedType& elementType) : _type(&SavedType::ArrayOf(elementType)) {}
+    const SavedType& Type() const override { return *_type; }
+    const SavedType& ElementType() const { return _type->Element(); }
+    const std::vector<SavedValue>& Items() const { return _items; }
+    // Throws SavedTypeError for an element of another type.
+    void Add(SavedValue value);
+    void Clear() { _items.clear(); }
+
+private:
+    const SavedType* _type;
+    std::vector<SavedValue> _items;
+};
+
+// An object of a class the game does not know, kept member for member, with each member's declared
+// type, so that it is written back as it was read.
+class ForeignRecord final : public SavedObject {
+public:
+    struct Member {
+        std::string name;
+        // A value kind, string, object, an array type, or the class the member names (a known
+        // type, or a foreign one).
+        const SavedType* type;
+        SavedValue value;
+    };
+    // `inlineValue`: a value type written where it is held rather than referenced.
+    ForeignRecord(const SavedType& type, bool inlineValue) : _type(&type), _inline(inlineValue) {}
+    const SavedType& Type() const override { return *_type; }
+    bool InlineValue() const { return _inline; }
+    const std::vector<Member>& Members() const { return _members; }
+    // Throws SavedTypeError when the value does not fit the member's type.
+    void Add(Member member);
+    void Clear() { _members.clear(); }
+
+private:
+    const SavedType* _type;
+    bool _inline;
+    std::vector<Member> _members;
+};
+
 // Calls `visit` with every value an object holds directly (elements, keys and values, fields).
 template <typename Visit>
 void ForEachHeldValue(const SavedObject& object, Visit&& visit) {
@@ -108,6 +151,12 @@ void ForEachHeldValue(const SavedObject& object, Visit&& visit) {
             for (const auto& field : record.Info().Fields()) visit(field.get(record));
             break;
         }
+        case SavedKind::Array:
+            for (const auto& item : static_cast<const ArrayObject&>(object).Items()) visit(item);
+            break;
+        case SavedKind::Foreign:
+            for (const auto& member : static_cast<const ForeignRecord&>(object).Members()) visit(member.value);
+            break;
         default:
             break;
     }

@@ -16,6 +16,7 @@ struct TypeTables {
     std::map<std::string, std::unique_ptr<SavedType>> named;
     std::vector<std::unique_ptr<RecordInfo>> records;
     std::size_t enumCount = 0;
+    std::map<std::pair<std::string, std::string>, std::unique_ptr<SavedType>> foreign;
 };
 
 TypeTables& Tables() {
@@ -67,6 +68,29 @@ const SavedType& SavedType::MapOf(const SavedType& key, const SavedType& value) 
     });
 }
 
+const SavedType& SavedType::OtherPrimitive(SavedKind kind) {
+    static const auto types = [] {
+        std::vector<std::unique_ptr<SavedType>> made;
+        for (int k = int(SavedKind::Byte); k <= int(SavedKind::Decimal); ++k)
+            made.emplace_back(new SavedType(SavedKind(k), "", "", nullptr, nullptr, nullptr));
+        return made;
+    }();
+    if (kind < SavedKind::Byte || kind > SavedKind::Decimal) throw std::logic_error("not another primitive kind");
+    return *types[std::size_t(int(kind) - int(SavedKind::Byte))];
+}
+
+const SavedType& SavedType::ArrayOf(const SavedType& element) {
+    return Composite(SavedKind::Array, &element, nullptr, [](SavedKind k, const SavedType* e, const SavedType* v) {
+        return new SavedType(k, "", "", e, v, nullptr);
+    });
+}
+
+const SavedType& SavedType::Foreign(const std::string& name, const std::string& library) {
+    auto& slot = Tables().foreign[{name, library}];
+    if (!slot) slot.reset(new SavedType(SavedKind::Foreign, name, library, nullptr, nullptr, nullptr));
+    return *slot;
+}
+
 const SavedType& SavedType::Enum(const std::string& name, const std::string& library) {
     auto& tables = Tables();
     auto& slot = tables.named[name];
@@ -101,6 +125,17 @@ std::string SavedType::Describe() const {
         case SavedKind::Double: return "double";
         case SavedKind::DateTime: return "datetime";
         case SavedKind::TimeSpan: return "timespan";
+        case SavedKind::Byte: return "byte";
+        case SavedKind::SByte: return "sbyte";
+        case SavedKind::Int16: return "int16";
+        case SavedKind::UInt16: return "uint16";
+        case SavedKind::Int64: return "int64";
+        case SavedKind::UInt32: return "uint32";
+        case SavedKind::UInt64: return "uint64";
+        case SavedKind::Char: return "char";
+        case SavedKind::Decimal: return "decimal";
+        case SavedKind::Array: return "array<" + _element->Describe() + ">";
+        case SavedKind::Foreign: return "class:{" + _name + "}";
         case SavedKind::String: return "string";
         case SavedKind::Object: return "object";
         case SavedKind::Enum: return "enum:" + _name;

@@ -16,7 +16,15 @@ namespace ly {
 // The library name the game's records and enums are saved under unless they declare another.
 inline constexpr const char* kGameLibrary = "Linkyard, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-enum class SavedKind { Bool, Int, Float, Double, DateTime, TimeSpan, Enum, String, Object, List, Set, Map, Record };
+// Byte to Decimal: the format's other primitive kinds, which the game never writes but keeps as
+// another writer wrote them (OtherPrimitive). Array: the format's plain arrays. Foreign: a class
+// the game does not know, kept member for member (ForeignRecord).
+enum class SavedKind {
+    Bool, Int, Float, Double, DateTime, TimeSpan,
+    Byte, SByte, Int16, UInt16, Int64, UInt32, UInt64, Char, Decimal,
+    Enum, String, Object,
+    List, Set, Map, Record, Array, Foreign
+};
 
 class SavedRecord;
 class RecordInfo;
@@ -27,11 +35,12 @@ public:
     // Saved class name and library of an enum or a record.
     const std::string& Name() const { return _name; }
     const std::string& Library() const { return _library; }
-    // Element of a list or set; key of a map.
+    // Element of a list, set or array; key of a map.
     const SavedType& Element() const { return *_element; }
     const SavedType& MapValue() const { return *_value; }
     const RecordInfo& Record() const { return *_record; }
-    // Lists, sets, maps and records: shared objects.
+    bool IsOtherPrimitive() const { return _kind >= SavedKind::Byte && _kind <= SavedKind::Decimal; }
+    // Lists, sets, maps, records, arrays and foreign classes: shared objects.
     bool IsObjectKind() const { return _kind >= SavedKind::List; }
     std::string Describe() const;
 
@@ -43,6 +52,11 @@ public:
     static const SavedType& TimeSpan();
     static const SavedType& String();
     static const SavedType& Object();
+    // One of the kinds Byte to Decimal.
+    static const SavedType& OtherPrimitive(SavedKind kind);
+    static const SavedType& ArrayOf(const SavedType& element);
+    // A class the game does not know, by its name and library (empty for the platform's own).
+    static const SavedType& Foreign(const std::string& name, const std::string& library);
     static const SavedType& ListOf(const SavedType& element);
     static const SavedType& SetOf(const SavedType& element);
     static const SavedType& MapOf(const SavedType& key, const SavedType& value);

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <functional>
+#include <tuple>
 
 #include "foundation/save/saved_codec.h"
 #include "foundation/save/saved_objects.h"
@@ -20,6 +21,7 @@ const SavedType* TypeOfValue(const SavedValue& value) {
         const SavedType* operator()(const EnumValue& e) const { return e.type; }
         const SavedType* operator()(const std::string&) const { return &SavedType::String(); }
         const SavedType* operator()(const SavedObjectPtr& o) const { return o ? &o->Type() : nullptr; }
+        const SavedType* operator()(const OtherPrimitive& p) const { return p.type; }
     };
     return std::visit(Visitor{}, value);
 }
@@ -68,6 +70,10 @@ bool SavedValueOrder::operator()(const SavedValue& a, const SavedValue& b) const
                        (left.type == right.type && left.value < right.value);
             else if constexpr (std::is_same_v<V, SavedObjectPtr>)
                 return std::less<>()(left.get(), right.get());
+            else if constexpr (std::is_same_v<V, OtherPrimitive>)
+                return std::tie(left.bits, left.text) < std::tie(right.bits, right.text) ||
+                       (std::tie(left.bits, left.text) == std::tie(right.bits, right.text) &&
+                        std::less<>()(left.type, right.type));
             else
                 return left < right;
         },

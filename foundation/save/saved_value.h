@@ -4,6 +4,7 @@
 // feature that changes a list it read changes the stored entry. A string is held by value too: the
 // stores never depend on two entries sharing one string. The empty variant is null.
 
+#include <compare>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -23,6 +24,17 @@ struct EnumValue {
     bool operator==(const EnumValue&) const = default;
 };
 
+// A value of the format's other primitive kinds (Byte, SByte, Int16, UInt16, Int64, UInt32, UInt64,
+// Char, Decimal): the game writes none, but keeps those another writer wrote so that they are written
+// back the same.
+struct OtherPrimitive {
+    const SavedType* type = nullptr;
+    std::uint64_t bits = 0;  // an integer (a signed one sign-extended), a Char's code point
+    std::string text;        // a Decimal, as invariant text ("-12.50")
+    bool operator==(const OtherPrimitive&) const = default;
+    auto operator<=>(const OtherPrimitive&) const = default;
+};
+
 // Base of every object kind: the dynamic collections and the game records.
 class SavedObject {
 public:
@@ -32,7 +44,7 @@ public:
 
 using SavedObjectPtr = std::shared_ptr<SavedObject>;
 using SavedValue = std::variant<std::monostate, bool, std::int32_t, float, double, DateTime, TimeSpan, EnumValue,
-                                std::string, SavedObjectPtr>;
+                                std::string, SavedObjectPtr, OtherPrimitive>;
 
 inline bool IsNull(const SavedValue& value) { return std::holds_alternative<std::monostate>(value); }
 

@@ -72,8 +72,9 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     GameServices& services = Services();
     image->Owner().AddComponent<ButtonTemplateHelper>()->elements = {services.buttonZoom, services.buttonSound};
     if (!text.empty()) {
-        Label* label = MakeLabel(&image->Owner(), "Text", text, {{0.5f, 0.5f}, {0, 2}, place.size * 0.9f},
-                                 place.size.y * 0.42f);
+        // A margin on both sides keeps long texts off the button's edges.
+        Label* label = MakeLabel(&image->Owner(), "Text", text,
+                                 {{0.5f, 0.5f}, {0, 2}, {place.size.x * 0.8f, place.size.y * 0.9f}}, place.size.y * 0.42f);
         label->outline = true;
         label->outlineColor = Color{0, 0, 0, 0.35f};
     }

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_host.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "platform/desktop/system_url_opener.h"
 #include "platform/desktop/window_input.h"
 #include "platform/engine/application.h"
+#include "platform/engine/asset_files.h"
 #include "platform/engine/engine_loop.h"
 #include "platform/engine/screen.h"
 
@@ -64,6 +66,10 @@ bool DesktopHost::Open() {
         return false;
     }
     SDL_SetWindowMinimumSize(_impl->window, _options.logicalWidth / 4, _options.logicalHeight / 4);
+    if (SDL_Surface* icon = IMG_Load(AssetFiles::Resolve(_options.icon).c_str())) {
+        SDL_SetWindowIcon(_impl->window, icon);
+        SDL_FreeSurface(icon);
+    }
     _impl->renderer =
         SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);

@@ -15,6 +15,7 @@ class DesktopHost {
 public:
     struct Options {
         std::string title = "Linkyard";
+        std::string icon = "pictures/skins/fruits/watermelon.png";  // under the assets folder
         int logicalWidth = 720;
         int logicalHeight = 1280;
         int maxFrames = -1;  // stop after this many frames (smoke runs); -1 runs until quit

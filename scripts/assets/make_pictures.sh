@@ -118,3 +118,13 @@ draw -size 160x160 xc:none -fill none -stroke '#ffffff' -strokewidth 12 -draw 'c
     "$pictures/ui/ring.png"
 draw -size 64x64 xc:none -fill 'rgba(255,255,255,0.9)' -draw 'circle 32,32 32,20' -blur 0x6 \
     "$pictures/ui/glow.png"
+
+# The gold coin of counters, prices and rewards: a rim, a raised face and a dollar sign, so that it
+# reads as money at any size.
+mkdir -p "$pictures/icons"
+draw -size 128x128 xc:none \
+    -fill '#b87708' -draw 'circle 64,64 64,3' \
+    -fill '#f4c430' -draw 'circle 64,64 64,11' \
+    -fill '#ffdb5c' -draw 'circle 64,62 64,21' \
+    -font "$(dirname "$pictures")/fonts/DejaVuSans-Bold.ttf" -pointsize 66 -fill '#c4860f' -gravity center \
+    -annotate +0+1 '$' -define png:compression-level=9 "$pictures/icons/coin.png"

@@ -1,6 +1,9 @@
 // Reference streams from the platform's own binary serializer, and the check that it reads ours.
-//     mono Linkyard.exe write DIR     writes every_kind.bin, one_entry.bin and never_used.bin into DIR
-//     mono Linkyard.exe verify FILE   reads FILE and compares it with the every-kind store below
+//     mono Linkyard.exe write DIR     writes every_kind.bin, other_kinds.bin, one_entry.bin and
+//                                     never_used.bin into DIR
+//     mono Linkyard.exe verify FILE [other_kinds]
+//                                     reads FILE and compares it with the every-kind store below, or
+//                                     with the store of the kinds the game itself never writes
 // Build: mcs -out:Linkyard.exe ReferenceStreams.cs (the assembly must be called Linkyard, version
 // 1.0.0.0, which is the library name our writer records). The classes mirror
 // foundation/save/save_test_records.h field for field.
@@ -35,6 +38,25 @@ namespace Linkyard.SaveTests {
     [Serializable]
     public class Board {
         public List<Cell> cells;
+    }
+
+    // Classes the game does not know: it keeps them as they were written.
+    [Serializable]
+    public struct Spot {
+        public short x, y;
+    }
+
+    [Serializable]
+    public class Stranger {
+        public long id;
+        public string label;
+        public int[] marks;
+        public Spot spot;
+        public Cell cell;
+        public Star star;
+        public object any;
+        public DayOfWeek day;
+        public Stranger next;
     }
 
     [Serializable]
@@ -97,6 +119,35 @@ namespace Linkyard.SaveTests {
             return store;
         }
 
+        // The format's kinds the game never writes itself, and classes it does not know.
+        static DataDict OtherKinds() {
+            var d = new DataDict()._dict;
+            d["long"] = -1099511627776L;
+            d["byte"] = (byte)200;
+            d["sbyte"] = (sbyte)-5;
+            d["short"] = (short)-300;
+            d["ushort"] = (ushort)65000;
+            d["uint"] = 4000000000u;
+            d["ulong"] = 9223372036854775813ul;
+            d["char"] = 'é';
+            d["decimal"] = -12.50m;
+            d["ints"] = new int[] { 1, 2, 3 };
+            d["longs"] = new long[] { -1, 1L << 40 };
+            d["chars"] = new char[] { 'a', 'ß' };
+            d["strings"] = new string[] { "a", null, "" };
+            d["objects"] = new object[] { 1, "x", null, Star.Rare, 2.5m };
+            d["day"] = DayOfWeek.Friday;
+            var cell = new Cell(4, 5, 6);
+            d["stranger"] = new Stranger {
+                id = 77, label = "far", marks = new int[] { 9, 8 }, spot = new Spot { x = -2, y = 3 }, cell = cell,
+                star = Star.Epic, any = (ushort)7, day = DayOfWeek.Monday,
+                next = new Stranger { id = 78, label = null, marks = null, cell = cell },
+            };
+            var store = new DataDict();
+            store._dict = d;
+            return store;
+        }
+
         static void Write(string path, DataDict store) {
             using (var file = File.Create(path)) new BinaryFormatter().Serialize(file, store);
         }
@@ -119,7 +170,7 @@ namespace Linkyard.SaveTests {
                 if (x.Ticks != y.Ticks || x.Kind != y.Kind) throw new Exception(path + ": " + x.Ticks + " " + x.Kind + " against " + y.Ticks + " " + y.Kind);
                 return;
             }
-            if (type.IsPrimitive || type.IsEnum || a is string || a is TimeSpan) {
+            if (type.IsPrimitive || type.IsEnum || a is string || a is TimeSpan || a is decimal) {
                 if (!a.Equals(b)) throw new Exception(path + ": " + a + " against " + b);
                 return;
             }
@@ -155,11 +206,27 @@ namespace Linkyard.SaveTests {
         public static int Main(string[] args) {
             if (args.Length == 2 && args[0] == "write") {
                 Write(Path.Combine(args[1], "every_kind.bin"), EveryKind());
+                Write(Path.Combine(args[1], "other_kinds.bin"), OtherKinds());
                 var one = new DataDict();
                 one._dict["a"] = 5;
                 Write(Path.Combine(args[1], "one_entry.bin"), one);
                 Write(Path.Combine(args[1], "never_used.bin"), new DataDict());
                 return 0;
+            }
+            if (args.Length == 3 && args[0] == "verify" && args[2] == "other_kinds") {
+                try {
+                    var read = Read(args[1])._dict;
+                    var expected = OtherKinds()._dict;
+                    if (read.Count != expected.Count) throw new Exception(read.Count + " entries, not " + expected.Count);
+                    foreach (var entry in expected) Same(read[entry.Key], entry.Value, entry.Key);
+                    var stranger = (Stranger)read["stranger"];
+                    Shared(stranger.cell, stranger.next.cell, "the cell of both strangers");
+                    Console.WriteLine("read " + read.Count + " entries, all as written");
+                    return 0;
+                } catch (Exception e) {
+                    Console.Error.WriteLine("verify failed: " + e);
+                    return 1;
+                }
             }
             if (args.Length == 2 && args[0] == "verify") {
                 try {

@@ -6,7 +6,7 @@
 #include <exception>
 #include <string_view>
 
-#include "foundation/save/fuzz/fuzz_checks.h"
+#include "game/save_tool/fuzz/fuzz_checks.h"
 #include "foundation/save/nrbf_reader.h"
 #include "foundation/save/nrbf_writer.h"
 #include "foundation/save/save_test_records.h"
@@ -18,6 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0;
     }
+    ly::fuzz::ReadAsTheGame(*store);
     auto again = ly::ReadNrbfStore(ly::WriteNrbfStore(*store));
     ly::fuzz::ExpectSameEntries(*store, *again);
     return 0;

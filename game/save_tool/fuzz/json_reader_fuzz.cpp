@@ -6,7 +6,7 @@
 #include <exception>
 #include <string_view>
 
-#include "foundation/save/fuzz/fuzz_checks.h"
+#include "game/save_tool/fuzz/fuzz_checks.h"
 #include "foundation/save/json_format.h"
 #include "foundation/save/nrbf_reader.h"
 #include "foundation/save/nrbf_writer.h"
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const std::exception&) {
         return 0;
     }
+    ly::fuzz::ReadAsTheGame(*store);
     ly::fuzz::ExpectSameEntries(*store, *ly::ReadJsonStore(ly::WriteJsonStore(*store)));
     ly::fuzz::ExpectSameEntries(*store, *ly::ReadNrbfStore(ly::WriteNrbfStore(*store)));
     return 0;
