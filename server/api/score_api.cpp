@@ -18,14 +18,38 @@ ApiResponse JsonResponse(const Json& body, int status = 200) {
     return ApiResponse{status, body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json"};
 }
 
-Json RecordJson(const TableRow& row, bool withPrivate) {
-    Json record = {{"name", row.name},
-                   {"score", row.score},
-                   {"rank", row.rank},
-                   {"id", row.playerId ? std::to_string(row.playerId) : ""},
-                   {"publicData", row.publicData}};
-    if (withPrivate) record["privateData"] = row.privateData;
-    return record;
+// Tables are the busiest answer, so they are written straight into text.
+void AppendString(std::string& out, const std::string& text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out += '"';
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            out += "\\u00";
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
+void AppendRecord(std::string& out, const TableRow& row, bool withPrivate) {
+    out += "{\"name\":";
+    AppendString(out, row.name);
+    out += ",\"score\":" + std::to_string(row.score) + ",\"rank\":" + std::to_string(row.rank) + ",\"id\":\"";
+    if (row.playerId) out += std::to_string(row.playerId);
+    out += "\",\"publicData\":";
+    AppendString(out, row.publicData);
+    if (withPrivate) {
+        out += ",\"privateData\":";
+        AppendString(out, row.privateData);
+    }
+    out += '}';
 }
 
 double SteadySeconds() {
@@ -211,10 +235,16 @@ void ScoreApi::Top(const ApiRequest& request, const std::map<std::string, std::s
     ++_tables;
     ScoreTable table =
         _service.Table(*player, span, mode == "around" ? TableMode::Around : TableMode::Normal, *limit);
-    Json top = Json::array();
-    for (const auto& row : table.top) top.push_back(RecordJson(row, row.playerId == *player));
-    respond(
-        JsonResponse(Json{{"currentUser", RecordJson(table.currentUser, true)}, {"top", std::move(top)}}));
+    std::string body = "{\"currentUser\":";
+    body.reserve(160 * (table.top.size() + 1));
+    AppendRecord(body, table.currentUser, true);
+    body += ",\"top\":[";
+    for (size_t i = 0; i < table.top.size(); ++i) {
+        if (i) body += ',';
+        AppendRecord(body, table.top[i], table.top[i].playerId == *player);
+    }
+    body += "]}";
+    respond(ApiResponse{200, std::move(body), "application/json"});
 }
 
 void ScoreApi::Country(const ApiRequest& request, Respond respond) {

@@ -62,14 +62,15 @@ TEST_P(ScoreApiTest, ChangedDataComesBackAtTheNextLoginAndInTheTable) {
     std::string token = server->LogIn("dev-1");
     const std::string profile = R"({"avatarId":"cat","isVip":true,"country":"Norway"})";
     auto reply = server->Post(
-        "/user", json{{"score", 120}, {"name", "Åsa"}, {"privateData", "p"}, {"publicData", profile}}.dump(),
+        "/user",
+        json{{"score", 120}, {"name", "Å\"s\\a\t"}, {"privateData", "p"}, {"publicData", profile}}.dump(),
         token);
     ASSERT_EQ(reply.status, 200) << reply.body;
     EXPECT_EQ(reply.Json(), json({{"success", true}}));
 
     auto login = server->Post("/login", R"({"appName":"linkyard","deviceId":"dev-1"})").Json()["leaderboard"];
     EXPECT_EQ(login["score"], 120);
-    EXPECT_EQ(login["displayName"], "Åsa");
+    EXPECT_EQ(login["displayName"], "Å\"s\\a\t");
     EXPECT_EQ(login["privateData"], "p");
     EXPECT_EQ(login["publicData"], profile);
 
@@ -77,7 +78,7 @@ TEST_P(ScoreApiTest, ChangedDataComesBackAtTheNextLoginAndInTheTable) {
     EXPECT_EQ(table["currentUser"]["rank"], 1);
     EXPECT_EQ(table["currentUser"]["privateData"], "p");
     ASSERT_EQ(table["top"].size(), 1u);
-    EXPECT_EQ(table["top"][0]["name"], "Åsa");
+    EXPECT_EQ(table["top"][0]["name"], "Å\"s\\a\t");
     EXPECT_EQ(table["top"][0]["publicData"], profile);
 }
 

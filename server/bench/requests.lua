@@ -1,4 +1,5 @@
--- wrk script: BENCH_KIND chooses what every request is (top10, around, own, post).
+-- wrk script: BENCH_KIND chooses what every request is (top10, around, own, post, or health: the
+-- yardstick of the HTTP layer alone).
 -- The tokens and signed posts come from make_requests.py.
 dofile(os.getenv("BENCH_REQUESTS"))
 local kind = os.getenv("BENCH_KIND")
@@ -8,6 +9,7 @@ local targets = {
   top10 = "/top?type=all&appName=linkyard&mode=normal&limit=10",
   around = "/top?type=all&appName=linkyard&mode=around&limit=10",
   own = "/top?type=all&appName=linkyard&mode=normal&limit=1",
+  health = "/health",
 }
 
 request = function()

@@ -23,7 +23,7 @@ done
 head -1 "$work/out"
 python3 "$here/make_requests.py" "$port" 1000 "$work/requests.lua"
 
-for kind in top10 around own post; do
+for kind in health top10 around own post; do
   BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c 2-5 \
     wrk -t4 -c64 -d"${seconds}s" -s "$here/requests.lua" "http://127.0.0.1:$port" | tail -1
 done

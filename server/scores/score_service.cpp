@@ -198,13 +198,15 @@ void ScoreService::Change(int64_t playerId, const PlayerChange& change,
     _commits.Enqueue(std::move(writes), std::move(done));
 }
 
-std::unordered_map<int64_t, PlayerRow> ScoreService::PlayersFor(const std::vector<int64_t>& ids) const {
-    std::unordered_map<int64_t, PlayerRow> players;
+std::unordered_map<int64_t, const PlayerRow*> ScoreService::PlayersFor(
+    const std::vector<int64_t>& ids, std::vector<PlayerRow>& fetched) const {
+    std::unordered_map<int64_t, const PlayerRow*> players;
     if (_shared) {
-        for (auto& player : _shared->FindPlayers(ids)) players.emplace(player.id, std::move(player));
+        fetched = _shared->FindPlayers(ids);
+        for (const auto& player : fetched) players.emplace(player.id, &player);
     } else {
         for (int64_t id : ids)
-            if (auto it = _players.find(id); it != _players.end()) players.emplace(id, it->second);
+            if (auto it = _players.find(id); it != _players.end()) players.emplace(id, &it->second);
     }
     return players;
 }
@@ -225,18 +227,19 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
     const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
     std::vector<int64_t> ids{playerId};
     for (const auto& entry : entries) ids.push_back(entry.playerId);
-    const auto players = PlayersFor(ids);
+    std::vector<PlayerRow> fetched;
+    const auto players = PlayersFor(ids, fetched);
     auto rowOf = [&](int64_t id, int64_t score, int64_t rowRank) {
         TableRow row{id, "", score, rowRank, "", ""};
         if (auto it = players.find(id); it != players.end()) {
-            row.name = it->second.name;
-            row.publicData = it->second.publicData;
+            row.name = it->second->name;
+            row.publicData = it->second->publicData;
         }
         return row;
     };
     table.currentUser = rowOf(playerId, _ranks->ScoreOf(key, playerId).value_or(0), rank);
     if (auto it = players.find(playerId); it != players.end())
-        table.currentUser.privateData = it->second.privateData;
+        table.currentUser.privateData = it->second->privateData;
     for (const RankedEntry& entry : entries)
         table.top.push_back(rowOf(entry.playerId, entry.score, entry.rank));
     return table;

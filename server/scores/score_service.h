@@ -96,8 +96,9 @@ private:
                      std::function<void(std::optional<Login>)> done);
     // Updates the tables for a new score; returns the period rows to store.
     std::vector<WriteOp> ApplyScore(const std::string& app, int64_t playerId, int64_t score, int64_t now);
-    // The players behind a table's rows: from memory, or in shared mode from the store.
-    std::unordered_map<int64_t, PlayerRow> PlayersFor(const std::vector<int64_t>& ids) const;
+    // The players behind a table's rows: in memory, or in shared mode read from the store into fetched.
+    std::unordered_map<int64_t, const PlayerRow*> PlayersFor(const std::vector<int64_t>& ids,
+                                                             std::vector<PlayerRow>& fetched) const;
 
     ScoreStore& _store;
     const std::set<std::string> _apps;
