@@ -5,7 +5,7 @@ WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 
-.PHONY: test play serve deps build-test build-play tsan clean
+.PHONY: test play serve deps build-test build-play tsan test-release clang clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -34,10 +34,25 @@ serve: build-play
 # The tests that run worker threads (the five-in-a-row opponent and game), under the thread sanitizer.
 TSAN_DIR := build/tsan
 TSAN_TESTS := minigames/linkyard_minigames_tests minigames/fiveinarow/tools/linkyard_caro_tools_tests
+TSAN_OPTIONS_RUN := TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 tsan: deps
 	cmake -S . -B $(TSAN_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_TSAN=ON -DLINKYARD_DESKTOP=OFF -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=$(WERROR)
-	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(notdir $(TSAN_TESTS))
-	set -e; for t in $(TSAN_TESTS); do TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" $(TSAN_DIR)/$$t; done
+	cmake --build $(TSAN_DIR) -j $(JOBS) --target $(notdir $(TSAN_TESTS)) linkyard_game_tests
+	set -e; for t in $(TSAN_TESTS); do $(TSAN_OPTIONS_RUN) $(TSAN_DIR)/$$t; done
+	$(TSAN_OPTIONS_RUN) $(TSAN_DIR)/game/linkyard_game_tests --gtest_filter='MiniGamesPlayTest.*'
+
+# The whole suite again as players get it: a release build, where logging starts switched off.
+RELEASE_TEST_DIR := build/release-test
+test-release: deps
+	cmake -S . -B $(RELEASE_TEST_DIR) -DCMAKE_BUILD_TYPE=Release -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=$(WERROR)
+	cmake --build $(RELEASE_TEST_DIR) -j $(JOBS)
+	cd $(RELEASE_TEST_DIR) && ctest --output-on-failure --timeout 300 -j $(JOBS)
+
+# Everything built by clang with warnings as errors (the fuzz targets need clang).
+CLANG_DIR := build/clang
+clang: deps
+	CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=ON
+	cmake --build $(CLANG_DIR) -j $(JOBS)
 
 clean:
 	rm -rf build

@@ -26,7 +26,8 @@ constexpr int kPetYardLevelIndex = 5;
 
 }  // namespace
 
-GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk) {
+GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk,
+                               ILocalNotifications* notifications) {
     // Assets live for the process; tests clear the registry between games, and then we start over.
     if (g_services && AssetRegistry::Find<BinaryDataStorage>("GameData")) return *g_services;
     static GameServices services;
@@ -38,6 +39,7 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.store = &store;
 
     services.gold = &Saved<MoneyStoreObject>(store, "Gold", 0);
+    services.hearts = &Saved<MoneyStoreObject>(store, "Heart", 0);
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
     services.doubledLevel = &Saved<SavedDataIntObject>(store, "DoubleGoldLevel", -1);
@@ -48,6 +50,8 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.goldInGame->acceptable = amount;
     services.levelIndex->acceptable = index;
     services.requireLevelIndexToGetPet->acceptable = index;
+    services.heart = &Saved<MoneyStoreObject>(store, "Heart", 0);
+    services.heart->acceptable = amount;
     services.turnOnRedLine = &Saved<SavedDataBoolObject>(store, "TurnOnRedLine", true);
     services.soundOn = &Saved<SavedDataBoolObject>(store, "SoundOn", true);
     services.musicOn = &Saved<SavedDataBoolObject>(store, "MusicOn", true);
@@ -91,6 +95,14 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.analytics->dataStore.objTarget = &store;
     services.analytics->appVersionName = LINKYARD_VERSION;
     services.analyticsSdk = analyticsSdk;
+
+    static PetContent petContent;
+    petContent = PetContent{};
+    LoadPetContentFile(services.ContentPath("pets.json"), store, petContent);
+    services.petContent = &petContent;
+    services.notificationManager = &AssetRegistry::Create<NotificationManager>("NotificationManager");
+    services.notificationManager->platform = notifications;
+    services.notificationManager->androidChanelSetting.chanelName = Text("notify.channel");
 
     g_services = &services;
     return services;

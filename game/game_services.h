@@ -15,7 +15,9 @@
 #include "foundation/save/binary_data_storage.h"
 #include "foundation/saved/money_store_object.h"
 #include "foundation/saved/saved_data_objects.h"
+#include "game/pet_content.h"
 #include "platform/engine/prefab.h"
+#include "rewards/reminders/notification_manager.h"
 #include "platform/share_sheet.h"
 #include "shell/sound/pop_sound_player.h"
 #include "shell/sound/sound_manager_event.h"
@@ -29,7 +31,10 @@ struct GameServices {
     BinaryDataStorage* store = nullptr;
 
     MoneyStoreObject* gold = nullptr;
+    MoneyStoreObject* hearts = nullptr;  // the pets' hearts: the score on the score server
     MoneyStoreObject* goldInGame = nullptr;
+    // The player's hearts: the pets' earnings and the score.
+    MoneyStoreObject* heart = nullptr;
     SavedDataIntObject* levelIndex = nullptr;
     SavedDataIntObject* doubledLevel = nullptr;
     SavedDataIntObject* requireLevelIndexToGetPet = nullptr;
@@ -54,6 +59,10 @@ struct GameServices {
     IAnalyticsSdk* analyticsSdk = nullptr;
     IShareSheet* shareSheet = nullptr;
 
+    // The yard's eggs, pets, foods and settings (content/pets.json).
+    PetContent* petContent = nullptr;
+    NotificationManager* notificationManager = nullptr;
+
     std::vector<const Template*> boardsLevelUp;
     std::vector<const Template*> boardsLoop;
 
@@ -62,7 +71,8 @@ struct GameServices {
 };
 
 // Makes the shared assets (once) and returns them.
-GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk);
+GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk, IAnalyticsSdk* analyticsSdk,
+                               ILocalNotifications* notifications = nullptr);
 GameServices& Services();
 
 // The player-facing text of an id in the device's language; the id itself when content lacks it.

@@ -7,6 +7,7 @@
 namespace ly {
 class IMobileAds;
 class IAnalyticsSdk;
+class ILocalNotifications;
 class IShareSheet;
 }  // namespace ly
 
@@ -18,6 +19,10 @@ struct GameSetup {
     // sends no analytics.
     IMobileAds* adsSdk = nullptr;
     IAnalyticsSdk* analyticsSdk = nullptr;
+    // Without it reminders and the egg notice are only logged.
+    ILocalNotifications* notifications = nullptr;
+    // The score server's base URL; empty: the one content/online.json names.
+    std::string scoreServer;
     IShareSheet* shareSheet = nullptr;  // none: sharing only logs that it could not
 };
 

@@ -16,6 +16,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/grid_layout_group.h"
 #include "platform/engine/image.h"
 #include "platform/engine/label.h"
 #include "platform/engine/line_renderer.h"

@@ -89,4 +89,9 @@ bool BackKey::WasPressedThisFrame() { return _pressedFrame >= 0 && _pressedFrame
 
 void BackKey::Press() { _pressedFrame = Time::FrameCount() + 1; }
 
+Event<Vector2Int>& ArrowKeys::OnPressed() {
+    static Event<Vector2Int> event;
+    return event;
+}
+
 }  // namespace ly

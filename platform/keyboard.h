@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/event.h"
+#include "platform/engine/math.h"
+
 namespace ly {
 
 enum class KeyboardStatus { Closed, Visible, Done, Canceled, LostFocus };
@@ -50,6 +53,14 @@ private:
     static inline std::string _text;
     static inline KeyboardOptions _options;
     static inline KeyboardCallbacks _callbacks;
+};
+
+// The arrow keys as grid steps (x to the right, y upward), for the games played with them.
+class ArrowKeys {
+public:
+    static Event<Vector2Int>& OnPressed();
+    // Host side: a key went down.
+    static void Press(Vector2Int direction) { OnPressed().Raise(direction); }
 };
 
 class BackKey {

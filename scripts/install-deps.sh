@@ -12,6 +12,7 @@ packages=(
   libnotify-dev
   gnuplot-nox
   mono-mcs mono-runtime
+  iso-codes
 )
 
 missing=()

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "foundation/save/nrbf_reader.h"
 #include "foundation/save/nrbf_writer.h"
 #include "foundation/save/save_test_expect.h"
@@ -14,13 +11,6 @@ namespace ly {
 namespace {
 
 using namespace save_test;
-
-std::string Fixture(const std::string& name) {
-    std::ifstream in("foundation/save/crosscheck/fixtures/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 template <typename T>
 T Entry(DataDict& data, const std::string& key) {

@@ -4,25 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "foundation/save/json_format.h"
 #include "foundation/save/nrbf_reader.h"
 #include "foundation/save/nrbf_writer.h"
-#include "foundation/save/save_test_records.h"
+#include "foundation/save/save_test_expect.h"
 
 namespace ly {
 namespace {
 
 using namespace save_test;
-
-std::string Fixture(const std::string& name) {
-    std::ifstream in("foundation/save/crosscheck/fixtures/" + name, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 SavedValue Other(SavedKind kind, std::uint64_t bits, std::string text = {}) {
     return OtherPrimitive{&SavedType::OtherPrimitive(kind), bits, std::move(text)};

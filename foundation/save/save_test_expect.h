@@ -1,13 +1,26 @@
 #pragma once
-// A check the save tests share: a store that was written and read back holds every expected entry
-// with the same kind, value kinds with the same value, and date-times with the same kind.
+// What the save tests share: the reference streams the other writer made, and a check that a store
+// that was written and read back holds every expected entry with the same kind, value kinds with the
+// same value, and date-times with the same kind.
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
 
 #include "foundation/save/data_dict.h"
 #include "foundation/save/save_test_records.h"
 
 namespace ly::save_test {
+
+// A stream from foundation/save/crosscheck/fixtures, read from the source tree the tests run in.
+inline std::string Fixture(const std::string& name) {
+    std::ifstream in("foundation/save/crosscheck/fixtures/" + name, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 inline void ExpectSameValueKinds(const NamedValues& expected, const DataDict& read) {
     for (const auto& [key, value] : expected) {

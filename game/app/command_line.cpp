@@ -34,6 +34,14 @@ std::optional<std::int64_t> ParseClockOffset(const std::string& text) {
     return negative ? -*count * unit : *count * unit;
 }
 
+bool IsServerUrl(const std::string& url) {
+    for (const char* scheme : {"http://", "https://"}) {
+        std::string prefix = scheme;
+        if (url.rfind(prefix, 0) == 0) return url.size() > prefix.size() && url[prefix.size()] != '/';
+    }
+    return false;
+}
+
 const char* Usage() {
     return "usage: linkyard [options]\n"
            "  --data-dir DIR     keep saved games in DIR (default: the user's data folder)\n"
@@ -42,6 +50,8 @@ const char* Usage() {
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
            "  --seed N           seed the random source (0 to 4294967295), for repeatable runs\n"
            "  --clock-offset T   shift the device clock by T: a whole number with s, m, h or d, e.g. 3h, -2d\n"
+           "  --score-server URL talk to the score server at URL, e.g. http://127.0.0.1:8787\n"
+           "                     (default: LINKYARD_SCORE_SERVER, else the one in content/online.json)\n"
            "  --help             show this text\n";
 }
 
@@ -52,7 +62,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         const std::string& arg = args[i];
         bool takesValue =
             arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" || arg == "--seed" ||
-                         arg == "--clock-offset";
+                         arg == "--clock-offset" || arg == "--score-server";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             result.error = arg + " needs a value";
             return result;
@@ -86,6 +96,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.clockOffsetSeconds = *seconds;
+        } else if (arg == "--score-server") {
+            if (!IsServerUrl(args[++i])) {
+                result.error = "--score-server needs an http:// or https:// URL, not '" + args[i] + "'";
+                return result;
+            }
+            o.scoreServer = args[i];
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -1,7 +1,8 @@
 #pragma once
 // The game's command line: where its data lives, whether it opens a window, how many frames it
-// runs, where the last frame goes as a picture, the seed of the shared random source and how far
-// the device clock is shifted (to try the real-clock features without waiting).
+// runs, where the last frame goes as a picture, the seed of the shared random source, how far
+// the device clock is shifted (to try the real-clock features without waiting) and which score
+// server the game talks to.
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,7 @@ struct CommandLine {
     std::string screenshot;
     std::optional<std::uint32_t> seed;
     std::int64_t clockOffsetSeconds = 0;  // added to the device clock before the game starts
+    std::string scoreServer;  // empty: LINKYARD_SCORE_SERVER, else the one content names
     bool help = false;
 };
 
@@ -28,6 +30,9 @@ struct ParseResult {
 // `args` without the program name.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* Usage();
+
+// Whether `url` can name a score server: http:// or https:// followed by a host.
+bool IsServerUrl(const std::string& url);
 
 // A signed span with one unit: s, m, h or d ("90m", "3h", "-2d"), in seconds; nullopt when
 // the text is not such a span or lies beyond ten thousand days.

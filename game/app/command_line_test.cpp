@@ -7,7 +7,8 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
     auto r = ParseCommandLine({"--data-dir", "saves", "--headless", "--frames", "300", "--screenshot",
-                               "out.png", "--seed", "4294967295", "--clock-offset", "-2d"});
+                               "out.png", "--seed", "4294967295", "--clock-offset", "-2d", "--score-server",
+                               "https://scores.example:8443"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataDir, "saves");
     EXPECT_TRUE(r.options.headless);
@@ -15,6 +16,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options.screenshot, "out.png");
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.clockOffsetSeconds, -2 * 86400);
+    EXPECT_EQ(r.options.scoreServer, "https://scores.example:8443");
     EXPECT_FALSE(r.options.help);
 }
 
@@ -45,6 +47,9 @@ TEST(CommandLineTest, BadOptionsAreNamedInTheError) {
         {{"--clock-offset", "3w"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '3w'"},
         {{"--clock-offset", "--2h"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '--2h'"},
         {{"--clock-offset", "10001d"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '10001d'"},
+        {{"--score-server", "127.0.0.1:8787"}, "--score-server needs an http:// or https:// URL, not '127.0.0.1:8787'"},
+        {{"--score-server", "http://"}, "--score-server needs an http:// or https:// URL, not 'http://'"},
+        {{"--score-server", "file:///etc"}, "--score-server needs an http:// or https:// URL, not 'file:///etc'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args.front();
 }

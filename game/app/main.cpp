@@ -3,6 +3,8 @@
 // is saved before the engine is torn down.
 
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <exception>
 #include <limits>
 #include <string>
@@ -10,11 +12,13 @@
 
 #include "game/app/command_line.h"
 #include "game/game_setup.h"
+#include "platform/curl/curl_web_client.h"
 #include "platform/desktop/advert_simulator.h"
 #include "platform/desktop/advert_simulator_settings.h"
 #include "platform/desktop/analytics_file_sink.h"
 #include "platform/desktop/clipboard_share_sheet.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_host.h"
 #include "platform/desktop/software_frame.h"
 #include "platform/engine.h"
@@ -32,21 +36,38 @@ using ly::app::CommandLine;
 struct Backends {
     explicit Backends(const std::string& dataDir)
         : adverts(ly::LoadAdvertSimulatorSettings(ly::game::DefaultContentDir() + "/ads.json")),
-          analytics(dataDir) {}
+          analytics(dataDir),
+          notifications({.file = dataDir + "/notifications.json"}) {}
     ly::AdvertSimulator adverts;
     ly::AnalyticsFileSink analytics;
+    ly::DesktopNotifications notifications;
     ly::ClipboardShareSheet share;
 };
 
-// What both hosts do once the engine is theirs: device facts, the seed, then the game.
+// The score server: the command line's, else LINKYARD_SCORE_SERVER's, else the content's (empty).
+std::string ScoreServer(const CommandLine& options) {
+    if (!options.scoreServer.empty()) return options.scoreServer;
+    const char* env = std::getenv("LINKYARD_SCORE_SERVER");
+    if (!env || !*env) return {};
+    if (ly::app::IsServerUrl(env)) return env;
+    std::fprintf(stderr, "linkyard: LINKYARD_SCORE_SERVER is not an http:// or https:// URL: %s\n", env);
+    return {};
+}
+
+// What both hosts do once the engine is theirs: device facts, the web client, the seed, then the game.
 void StartGame(const CommandLine& options, Backends& backends) {
     ly::Device::SetFacts(ly::DetectDesktopFacts());
+    ly::WebClient::SetShared(std::make_unique<ly::CurlWebClient>());
     if (options.seed) ly::Random::Seed(*options.seed);
     if (options.clockOffsetSeconds != 0)
         ly::DeviceClock::Advance(ly::TimeSpan::FromTicks(options.clockOffsetSeconds * ly::TimeSpan::TicksPerSecond));
+    // What fell due while the game was closed shows now, as a phone would have shown it.
+    backends.notifications.DeliverDue(ly::DateTime::Now());
     ly::game::GameSetup setup;
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;
+    setup.notifications = &backends.notifications;
+    setup.scoreServer = ScoreServer(options);
     setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
 }

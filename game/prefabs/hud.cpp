@@ -21,8 +21,6 @@
 
 namespace ly::game {
 
-namespace {
-
 const Template& CoinTemplate() {
     return AssetRegistry::Create<Template>("Coin", [] {
         auto root = GameObject::Create("Coin");
@@ -34,6 +32,8 @@ const Template& CoinTemplate() {
         return root;
     });
 }
+
+namespace {
 
 // The level number follows the saved index: "Level {0}" with index + 1.
 class LevelLabel : public Component {

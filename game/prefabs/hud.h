@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "platform/engine/prefab.h"
+
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
@@ -18,6 +20,9 @@ struct Hud {
     GameObject* goldIcon = nullptr;  // where the coins land
     Ui::GoldView* goldView = nullptr;
 };
+
+// The flying coin of the interface canvases (a pooled DollarFlyUp).
+const Template& CoinTemplate();
 
 // Built inactive; the caller activates `canvas` once the scene is wired.
 Hud BuildHud(Scene& scene, Camera* uiCamera);

@@ -27,11 +27,12 @@ const Template& PetIconTemplate() {
     });
 }
 
-// "Your pets": the owned pets' avatars in a row; hidden until the pet yard gives the popup a store.
+// "Your pets": the owned pets' avatars in a row; hidden while no pet is owned.
 void AddOwnedPets(GameObject* panel) {
     Place rowPlace{{0.5f, 0}, {0, 205}, {480, 70}};
     GameObject* group = MakeNode(panel, "OwnedPets", &rowPlace);
     auto* pets = group->AddComponent<AllPetIconView>();
+    pets->petDataStore = Services().petContent->pets;
     pets->petIconViewTemplate = &PetIconTemplate();
     pets->iconParent = group;
     pets->view = group;

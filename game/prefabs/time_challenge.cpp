@@ -144,17 +144,17 @@ GameObject* BuildTimeChallenge(Scene& scene, const ChallengePopups& challengePop
             closed();
     };
 
-    Button* button = MakeButton(canvas, "Challenge", "pictures/ui/wheel_hub.png", "", {{1, 1}, {-70, -330}, {104, 104}},
+    Button* button = MakeButton(canvas, "Challenge", "pictures/ui/wheel_hub.png", "", {{1, 0}, {-72, 250}, {104, 104}},
                                 [area] { area->OnPressChallenge(); });
     MakeImage(&button->Owner(), "Icon", "pictures/icons/stopwatch.png", {{0.5f, 0.5f}, {0, 6}, {64, 64}});
-    Label* caption = MakeLabel(&button->Owner(), "Caption", Text("challenge.button"), {{0.5f, 0}, {0, -16}, {170, 34}}, 22);
+    Label* caption = MakeLabel(&button->Owner(), "Caption", Text("challenge.button"), {{0.5f, 0}, {-8, -16}, {136, 34}}, 20);
     caption->outline = true;
     caption->outlineColor = Color{0, 0, 0, 0.5f};
     area->buttonView = &button->Owner();
     area->buttonView->SetActive(false);
 
-    // A hand that nods at the button until it is first pressed.
-    Image* pointer = MakeImage(canvas, "ChallengePointer", "pictures/icons/hand.png", {{1, 1}, {-150, -350}, {64, 64}});
+    // Beside the helps under the board, where no board reaches; a hand nods at it until first pressed.
+    Image* pointer = MakeImage(canvas, "ChallengePointer", "pictures/icons/hand.png", {{1, 0}, {-150, 262}, {56, 56}});
     auto* nod = pointer->Owner().AddComponent<Animator>();
     nod->AddClip({"Nod", 0.8f, true,
                   {{TweenProperty::Scale, {1, 1, 1}, {1.2f, 1.2f, 1}, AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}})}},

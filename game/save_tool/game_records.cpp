@@ -2,6 +2,8 @@
 // A feature that declares a new saved record adds it to this list.
 
 #include "connect/board/board_data.h"
+#include "minigames/host/int2.h"
+#include "minigames/merge2048/merge2048_data_store.h"
 #include "pets/kinds/pet_alive_data.h"
 #include "rewards/reminders/session_data.h"
 
@@ -10,7 +12,7 @@ namespace {
 
 [[maybe_unused]] const bool kGameRecordsKnown =
     (RecordInfoOf<CellData>(), RecordInfoOf<BoardData>(), RecordInfoOf<PetAliveData>(),
-     RecordInfoOf<SessionData>(), true);
+     RecordInfoOf<SessionData>(), RecordInfoOf<Int2>(), RecordInfoOf<Merge2048DataStore::Data>(), true);
 
 }  // namespace
 }  // namespace ly

@@ -2,20 +2,11 @@
 
 #include <fstream>
 
+#include "game/content_pictures.h"
 #include "game/game_services.h"
 #include "platform/json.h"
 
 namespace ly::game {
-
-namespace {
-
-// Pictures are listed from the repository root; sprites are named under the assets folder.
-std::string UnderAssets(const std::string& path) {
-    const std::string prefix = "assets/";
-    return path.rfind(prefix, 0) == 0 ? path.substr(prefix.size()) : path;
-}
-
-}  // namespace
 
 BackgroundView* BuildBackground(Scene& scene) {
     GameObject* node = scene.CreateRoot("Background");

@@ -12,12 +12,15 @@
 #include "game/prefabs/board_tutorial.h"
 #include "game/prefabs/help_buttons.h"
 #include "game/prefabs/hud.h"
+#include "game/prefabs/online_prefabs.h"
+#include "game/prefabs/popups.h"
 #include "game/prefabs/special_couple_bar.h"
 #include "game/prefabs/time_challenge.h"
-#include "game/prefabs/popups.h"
 #include "game/scenes/background.h"
 #include "game/scenes/game_sounds.h"
+#include "game/scenes/mini_games.h"
 #include "game/scenes/shell_objects.h"
+#include "game/yard/pet_yard.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
 
@@ -113,11 +116,16 @@ void BuildGameScene(Scene& scene) {
     const DailyContent daily = LoadDaily();
     const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
     BuildGiftPopups(popupCanvas);
+    // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
+    // the data manager writes the store.
+    PetYard yard = BuildPetYard(scene, popupCanvas);
+    Popup* leaderboard = BuildLeaderboardPopup(popupCanvas, BuildAvatarPopup(popupCanvas));
     const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
+    AddOnlineSync(*shell);
     auto* dataManager = shell->AddComponent<DataManager>();
     dataManager->dataSources.emplace_back(services.store);
     dataManager->autoSaveDelay = kAutoSaveDelaySeconds;
@@ -134,10 +142,13 @@ void BuildGameScene(Scene& scene) {
     });
     GameObject* toasts = BuildToastCanvas(scene);
     GameObject* rewardButtons = BuildRewardButtons(scene, rewards, *generator);
+    GameObject* leaderboardButton = BuildLeaderboardButton(scene, leaderboard);
     GameObject* helpButtons = BuildHelpButtons(scene, *generator);
     GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
     GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
     GameObject* tutorial = BuildBoardTutorial(scene, *generator);
+    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
+                                               {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -146,6 +157,7 @@ void BuildGameScene(Scene& scene) {
     hud.canvas->SetActive(true);
     menu->SetActive(true);
     rewardButtons->SetActive(true);
+    leaderboardButton->SetActive(true);
     helpButtons->SetActive(true);
     infoBar->SetActive(true);
     challenge->SetActive(true);
@@ -153,6 +165,10 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
+    yard.screen->boardCanvases = {menu, rewardButtons, helpButtons, infoBar, challenge, tutorial, miniGames.menu};
+    for (GameObject* root : yard.roots) root->SetActive(true);
+    miniGames.controller->SetActive(true);
+    miniGames.menu->SetActive(true);
 }
 
 }  // namespace ly::game

@@ -1,4 +1,5 @@
 #include "minigames/fiveinarow/caro_calculator.h"
+#include "platform/engine.h"
 
 #include <climits>
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "minigames/fiveinarow/caro_rules.h"
+#include "platform/engine.h"
 
 namespace ly::caro {
 

@@ -1,3 +1,4 @@
+#include "platform/engine.h"
 #include "minigames/fiveinarow/caro_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "minigames/fiveinarow/caro_scoring.h"
+#include "platform/engine.h"
 
 #include <vector>
 

@@ -1,4 +1,5 @@
 #include "minigames/merge2048/merge_rules.h"
+#include "platform/engine.h"
 
 #include <cmath>
 #include <stdexcept>

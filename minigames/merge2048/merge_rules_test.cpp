@@ -1,3 +1,4 @@
+#include "platform/engine.h"
 #include "minigames/merge2048/merge_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "minigames/slide/slide_rules.h"
+#include "platform/engine.h"
 
 #include <algorithm>
 #include <cstdlib>

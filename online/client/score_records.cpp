@@ -21,7 +21,11 @@ const char* EnumName(TimeSpanType type) {
 }
 
 std::int32_t RoundScore(double value) {
-    double rounded = std::nearbyint(static_cast<double>(static_cast<float>(value)));
+    return RoundHalfEven(static_cast<double>(static_cast<float>(value)));
+}
+
+std::int32_t RoundHalfEven(double value) {
+    double rounded = std::nearbyint(value);
     if (std::isnan(rounded)) return 0;
     if (rounded >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
         return std::numeric_limits<std::int32_t>::max();

@@ -39,6 +39,8 @@ struct TopScoreData {
     static TopScoreData FromJson(const Json& json);
 };
 
+// Rounded to the nearest integer, halves to even, held to the 32-bit range.
+std::int32_t RoundHalfEven(double value);
 // A number read in single precision and rounded to the nearest integer, halves to even, held to
 // the 32-bit range.
 std::int32_t RoundScore(double value);

@@ -22,8 +22,10 @@ void ButtonBuyView::UpdateActive() {
 
 void ButtonBuyView::OnClick() {
     if (!CanBuy()) return;
-    if (_buyAction) _buyAction();
-    goldStore->SetMoney(double(Money(goldStore->Money()) - _targetCost));
+    // The purchase may set this button up again (its row refreshes): run and charge what was tapped.
+    Money cost = _targetCost;
+    if (auto action = _buyAction) action();
+    goldStore->SetMoney(double(Money(goldStore->Money()) - cost));
 }
 
 void ButtonBuyView::OnEnable() {

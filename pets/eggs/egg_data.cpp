@@ -4,7 +4,7 @@ namespace ly {
 
 bool EggData::Owned() {
     IDataStorage* store = Store();
-    return store && store->GetData<bool>("OwnedEgg" + Id(), false);
+    return store && store->GetCheckedData<bool>("OwnedEgg" + Id(), false);
 }
 
 void EggData::SetOwned(bool owned) {
@@ -17,7 +17,7 @@ void EggData::SetOwned(bool owned) {
 
 DateTime EggData::OwnedTime() {
     IDataStorage* store = Store();
-    return store ? store->GetData<DateTime>("OwnedTime" + Id(), DateTime::MaxValue()) : DateTime::MaxValue();
+    return store ? store->GetCheckedData<DateTime>("OwnedTime" + Id(), DateTime::MaxValue()) : DateTime::MaxValue();
 }
 
 void EggData::SetOwnedTime(DateTime time) {

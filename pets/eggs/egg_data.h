@@ -35,6 +35,8 @@ public:
     virtual std::string Id() const = 0;
     virtual PetStar TargetPetStar() const = 0;
     virtual std::string EggName() const = 0;
+    // The hatching time from purchase, as the shop shows it.
+    virtual double HatchSeconds() const = 0;
 };
 
 class EggData : public Asset, public IEggData {
@@ -67,6 +69,7 @@ public:
     std::string Id() const override { return Name(); }
     PetStar TargetPetStar() const override { return targetPetStar; }
     std::string EggName() const override;
+    double HatchSeconds() const override { return totalTimeToOpenEgg; }
 
     // Developer actions.
     void ShowTimeUnlock();

@@ -11,6 +11,7 @@
 #include "platform/engine/event.h"
 #include "platform/engine/interface_object.h"
 #include "platform/engine/sprite.h"
+#include "shell/text/text_localize_data.h"
 
 namespace ly {
 
@@ -24,6 +25,8 @@ public:
     virtual void Use() = 0;
     virtual ly::Money Cost() const = 0;
     virtual Event<>& OnChanged() = 0;
+    // The name in the device's language, as the shop shows it.
+    virtual std::string DisplayName() const = 0;
 };
 
 class FoodData : public Asset, public IFoodData {
@@ -31,6 +34,7 @@ public:
     // Editor-set.
     InterfaceObject<IDataStorage> dataStore;
     std::string foodName;
+    TextLocalizeData* nameData = nullptr;
     Sprite* avatar = nullptr;
     double cost = 0;
 
@@ -44,6 +48,7 @@ public:
     void Use() override;
     ly::Money Cost() const override { return ly::Money(cost); }
     Event<>& OnChanged() override { return _onChanged; }
+    std::string DisplayName() const override { return nameData ? nameData->GetText() : foodName; }
 
 private:
     Event<> _onChanged;

@@ -1,5 +1,7 @@
 #include "pets/kinds/pet_upgrade_data.h"
 
+#include <cmath>
+
 namespace ly {
 
 Money SellConfig::Lookup(const std::vector<PetStartToDouble>& table, PetStar star) {
@@ -12,14 +14,18 @@ Money SellConfig::Lookup(const std::vector<PetStartToDouble>& table, PetStar sta
 PetAliveList PetUpgradeData::SavedPets() {
     IDataStorage* store = dataStore.Value();
     if (!store) return PetAliveList::New();
-    return store->GetData("PetAliveData" + Id(), PetAliveList::New());
+    return store->GetCheckedData("PetAliveData" + Id(), PetAliveList::New());
 }
 
 std::vector<std::shared_ptr<PetAliveData>> PetUpgradeData::ListAliveData() {
     PetAliveList pets = SavedPets();
     std::vector<std::shared_ptr<PetAliveData>> result;
     for (std::size_t i = 0; i < pets.Count(); ++i)
-        if (auto pet = pets[i]) result.push_back(std::move(pet));  // a damaged file may hold empty entries
+        if (auto pet = pets[i]) {  // a damaged file may hold empty entries
+            // An awake time that is no number would keep a pet awake for ever: it sleeps instead.
+            if (!std::isfinite(pet->AwakeTimeRemain)) pet->AwakeTimeRemain = 0;
+            result.push_back(std::move(pet));
+        }
     return result;
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "pets/pets_model_fixture.h"
 
 namespace ly {
@@ -89,6 +91,35 @@ TEST(PetStarTest, StarsShownPerRarity) {
     EXPECT_EQ(PetStarToInt(PetStar::Epic), 3);
     EXPECT_EQ(PetStarToInt(PetStar::Legendary), 4);
     EXPECT_EQ(PetStarToInt(static_cast<PetStar>(9)), 1);
+}
+
+}  // namespace
+}  // namespace ly
+
+namespace ly {
+namespace {
+
+// A save is outside input: values of another kind or that cannot be right fall back, with a warning.
+TEST_F(PetUpgradeDataTest, ADamagedSaveGivesNoPetsNoNegativeFoodAndNoEndlessAwakeTime) {
+    PetUpgradeData& cat = MakeKind("Cat");
+    FoodData& apple = MakeFood("Apple");
+    PetUpgradeData& dog = MakeKind("Dog");
+    store.SetData<std::int32_t>("PetAliveDataCat", 3);
+    store.SetData<std::int32_t>("OwnedFoodApple", -5);
+    auto pets = PetAliveList::New();
+    pets.Add(std::make_shared<PetAliveData>(std::numeric_limits<float>::quiet_NaN()));
+    store.SetData("PetAliveDataDog", pets);
+    LogCapture log;
+    EXPECT_EQ(cat.OwnedPetCount(), 0);
+    cat.BuyNewPet();
+    EXPECT_EQ(cat.OwnedPetCount(), 1) << "the list was replaced and works again";
+    EXPECT_EQ(apple.Owned(), 0);
+    ASSERT_EQ(dog.OwnedPetCount(), 1);
+    EXPECT_TRUE(dog.ListAliveData()[0]->ToBeAsleep());
+    bool warned = false;
+    for (const LogLine& line : log.Lines())
+        warned |= line.level == LogLevel::Warning && line.text.find("PetAliveDataCat") != std::string::npos;
+    EXPECT_TRUE(warned);
 }
 
 }  // namespace

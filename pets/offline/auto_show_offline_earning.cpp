@@ -10,7 +10,7 @@ namespace ly {
 
 DateTime AutoShowOfflineEarning::LastTimePlay() {
     IDataStorage* store = Store();
-    return store ? store->GetData("LastTimePlay", DateTime::Now()) : DateTime::Now();
+    return store ? store->GetCheckedData("LastTimePlay", DateTime::Now()) : DateTime::Now();
 }
 
 void AutoShowOfflineEarning::SetLastTimePlay() {
@@ -19,7 +19,7 @@ void AutoShowOfflineEarning::SetLastTimePlay() {
 
 TimeSpan AutoShowOfflineEarning::TotalOfflineTime() {
     IDataStorage* store = Store();
-    return store ? store->GetData("TotalOfflineTime", TimeSpan::Zero()) : TimeSpan::Zero();
+    return store ? store->GetCheckedData("TotalOfflineTime", TimeSpan::Zero()) : TimeSpan::Zero();
 }
 
 void AutoShowOfflineEarning::ResetTotalOfflineTime() {

@@ -20,6 +20,24 @@ IYardTapTarget* YardTapArea::TargetAt(Vector2 screen) const {
     return best;
 }
 
+void YardTapArea::HandlePointerDown(const PointerEventData& e) {
+    _pressed = TargetAt(e.position);
+    if (_pressed) _pressed->OnPress(true);
+}
+
+void YardTapArea::HandlePointerUp(const PointerEventData&) {
+    // The pressed target may have gone since (a hatched egg); only a live one is told.
+    if (_pressed && TargetStillThere(_pressed)) _pressed->OnPress(false);
+    _pressed = nullptr;
+}
+
+bool YardTapArea::TargetStillThere(IYardTapTarget* target) const {
+    if (!yardRoot) return false;
+    for (auto* live : yardRoot->GetComponentsInChildren<IYardTapTarget>(true))
+        if (live == target) return true;
+    return false;
+}
+
 void YardTapArea::HandlePointerClick(const PointerEventData& e) {
     if (IYardTapTarget* target = TargetAt(e.position)) target->OnTapped();
 }

@@ -19,6 +19,8 @@ public:
     virtual ~IYardTapTarget() = default;
     virtual SpriteRenderer* TapPicture() const = 0;
     virtual void OnTapped() = 0;
+    // A finger went down on the picture (true) or came up again (false).
+    virtual void OnPress(bool down) { (void)down; }
 };
 
 class YardTapArea : public Component, public IPointerHandler {
@@ -27,10 +29,16 @@ public:
     GameObject* yardRoot = nullptr;  // where eggs, pets and drops live
 
     bool TakesPress() const override { return true; }
+    void HandlePointerDown(const PointerEventData& e) override;
+    void HandlePointerUp(const PointerEventData& e) override;
     void HandlePointerClick(const PointerEventData& e) override;
 
     // The target a tap at this screen point reaches, or nullptr.
     IYardTapTarget* TargetAt(Vector2 screen) const;
+
+private:
+    bool TargetStillThere(IYardTapTarget* target) const;
+    IYardTapTarget* _pressed = nullptr;
 };
 
 }  // namespace ly

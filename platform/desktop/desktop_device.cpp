@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "platform/json.h"
+
 namespace ly {
 namespace {
 
@@ -50,6 +52,16 @@ std::string Locale() {
     return {};
 }
 
+// The English name of an ISO 3166-1 code from Debian's iso-codes table; the code itself without it.
+std::string RegionName(const std::string& code) {
+    std::ifstream in("/usr/share/iso-codes/json/iso_3166-1.json");
+    Json table = Json::parse(in, nullptr, false);
+    if (table.is_object() && table.contains("3166-1") && table["3166-1"].is_array())
+        for (const Json& entry : table["3166-1"])
+            if (entry.value("alpha_2", "") == code) return entry.value("name", code);
+    return code;
+}
+
 }  // namespace
 
 DeviceFacts DetectDesktopFacts() {
@@ -72,6 +84,7 @@ DeviceFacts DetectDesktopFacts() {
         facts.languageCode = code;
         facts.systemLanguage = Device::LanguageName(code);
         facts.region = region;
+        facts.regionName = RegionName(region);
     }
 #ifdef LINKYARD_VERSION
     facts.appVersion = LINKYARD_VERSION;

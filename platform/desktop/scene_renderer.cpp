@@ -114,7 +114,7 @@ void SceneRenderer::DrawWorld(Camera& camera, const Affine2& screenToOutput, boo
         if (auto* sprite = dynamic_cast<SpriteRenderer*>(c)) {
             Vector2 size = sprite->LocalSize();
             Vector2 pivot = sprite->sprite ? sprite->sprite->pivot : Vector2{0.5f, 0.5f};
-            UvRect uv = kFullUv;
+            UvRect uv = sprite->uvRect.value_or(kFullUv);
             if (sprite->flipX) uv = {uv.x + uv.width, uv.y, -uv.width, uv.height};
             if (sprite->flipY) uv = {uv.x, uv.y + uv.height, uv.width, -uv.height};
             std::string path = sprite->sprite ? sprite->sprite->path : "";

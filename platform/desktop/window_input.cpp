@@ -81,6 +81,10 @@ void WindowInput::Key(const SDL_KeyboardEvent& key) {
         return;
     }
     if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && !key.repeat) BackKey::Press();
+    if (code == SDLK_LEFT) ArrowKeys::Press({-1, 0});
+    if (code == SDLK_RIGHT) ArrowKeys::Press({1, 0});
+    if (code == SDLK_UP) ArrowKeys::Press({0, 1});
+    if (code == SDLK_DOWN) ArrowKeys::Press({0, -1});
 }
 
 void WindowInput::Window(const SDL_WindowEvent& window) {

@@ -1,5 +1,6 @@
 #include "platform/engine/animator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/game_object.h"
@@ -63,18 +64,19 @@ bool Animator::GetBool(const std::string& parameter) const {
     return it != _bools.end() && it->second;
 }
 
-void Animator::Play(const std::string& clip) {
+void Animator::Play(const std::string& clip, float normalizedTime) {
     auto it = _clips.find(clip);
     if (it == _clips.end()) {
         Log::Warning("Animator has no clip " + clip, this);
         return;
     }
     _current = clip;
-    _time = 0;
+    _time = std::clamp(normalizedTime, 0.f, 1.f) * it->second.duration;
     for (auto& track : it->second.tracks)
         if (track.rootMotion) _rootMotionLast = track.from;
-    Apply(it->second, 0);
-    RaiseEvents(it->second, -1, 0);
+    Apply(it->second, _time);
+    // Events before a later starting point are skipped, not replayed.
+    RaiseEvents(it->second, _time > 0 ? _time : -1, _time);
 }
 
 float Animator::NormalizedTime() const {

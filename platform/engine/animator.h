@@ -57,8 +57,8 @@ public:
     void ResetTrigger(const std::string& trigger);
     void SetBool(const std::string& parameter, bool value);
     bool GetBool(const std::string& parameter) const;
-    // Plays a clip by name from its start.
-    void Play(const std::string& clip);
+    // Plays a clip by name from its start, or from a point of it (0..1 of its duration).
+    void Play(const std::string& clip, float normalizedTime = 0);
 
     const std::string& CurrentClip() const { return _current; }
     bool IsPlaying() const { return !_current.empty(); }

@@ -16,6 +16,8 @@ constexpr bool kEnabledByDefault = true;
 constexpr bool kEnabledByDefault = false;
 #endif
 std::atomic<bool> g_enabled{kEnabledByDefault};
+// Live LogCaptures: while one records, lines are written whatever the game switched.
+std::atomic<int> g_captures{0};
 int g_nextSink = 1;
 
 std::map<int, Log::Sink>& Sinks() {
@@ -54,7 +56,7 @@ void Log::Warning(const std::string& text, const Object* context) { Write(LogLev
 void Log::Error(const std::string& text, const Object* context) { Write(LogLevel::Error, text, context); }
 
 void Log::Write(LogLevel level, const std::string& text, const Object* context) {
-    if (!g_enabled) return;
+    if (!g_enabled && g_captures == 0) return;
     LogLine line{level, text, context ? context->ContextName() : std::string()};
     if (MainThread::IsMainThread())
         Deliver(line);
@@ -82,15 +84,16 @@ void Log::Reset() {
     g_enabled = kEnabledByDefault;
 }
 
-// A test that reads lines needs them in every build type, so capturing switches the log on.
-LogCapture::LogCapture() : _wasEnabled(Log::Enabled()) {
-    Log::SetEnabled(true);
+// A test that reads lines needs them in every build type, also after the game switched the log
+// off as release builds do at start.
+LogCapture::LogCapture() {
+    ++g_captures;
     _sink = Log::AddSink([this](const LogLine& line) { _lines.push_back(line); });
 }
 
 LogCapture::~LogCapture() {
     Log::RemoveSink(_sink);
-    Log::SetEnabled(_wasEnabled);
+    --g_captures;
 }
 
 bool LogCapture::Contains(LogLevel level, const std::string& text) const {

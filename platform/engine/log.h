@@ -38,8 +38,8 @@ public:
     static void Reset();
 };
 
-// Records every line written while it lives (and keeps them off stderr), with the log switched on
-// in every build type. For tests.
+// Records every line written while it lives (and keeps them off stderr), in every build type and
+// whatever Log::SetEnabled says meanwhile. For tests.
 class LogCapture {
 public:
     LogCapture();
@@ -55,7 +55,6 @@ public:
 
 private:
     std::vector<LogLine> _lines;
-    bool _wasEnabled;
     int _sink;
 };
 

@@ -12,14 +12,17 @@
 namespace ly {
 namespace {
 
-TEST(LogTest, CaptureSwitchesTheLogOnInEveryBuildAndRestoresIt) {
-    Log::SetEnabled(false);  // what a release build starts with
+TEST(LogTest, CaptureRecordsWhileTheLogIsSwitchedOffAsInAReleaseBuild) {
     {
         LogCapture capture;
+        Log::SetEnabled(false);  // what the game does at start in a release build
         Log::Warning("seen");
         EXPECT_TRUE(capture.Contains(LogLevel::Warning, "seen"));
+        EXPECT_FALSE(Log::Enabled()) << "the game's own switch is left as it set it";
     }
-    EXPECT_FALSE(Log::Enabled());
+    testing::internal::CaptureStderr();
+    Log::Warning("unseen");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "no capture: the switch holds again";
     Log::Reset();
 }
 

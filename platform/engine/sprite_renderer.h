@@ -22,6 +22,8 @@ public:
     bool flipY = false;
     // Draw size in local units instead of the sprite's own size.
     std::optional<Vector2> size;
+    // Only this part of the picture, x, y, width, height in 0..1 with y = 0 at the picture's top.
+    std::optional<Rect> uvRect;
     Material* sharedMaterial = nullptr;
 
     void SetFloat(const std::string& name, float value) { _overrides.SetFloat(name, value); }

@@ -42,7 +42,7 @@ void NotificationDailySchedule::OnApplicationPause(bool paused) {
 
 SessionList NotificationDailySchedule::Sessions() {
     IDataStorage* store = dataStore.Value();
-    return store ? store->GetData("Sessions", SessionList::New()) : SessionList();
+    return store ? store->GetCheckedData("Sessions", SessionList::New()) : SessionList();
 }
 
 void NotificationDailySchedule::AddDefaultSessionData() {

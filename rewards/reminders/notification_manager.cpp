@@ -17,9 +17,12 @@ const PushSettingForLanguage* CustomNotificationSetting::GetPushSetting(SystemLa
 }
 
 ILocalNotifications* NotificationManager::Platform() {
-    ILocalNotifications* facility = platform;
-    if (!facility) Log::Warning("No local notification facility: notices are not scheduled", this);
-    return facility;
+    // A host without notifications is a plain configuration (tools, scripted runs): said once.
+    if (!platform && !_saidNoFacility) {
+        _saidNoFacility = true;
+        Log::Info("No local notification facility: notices are not scheduled", this);
+    }
+    return platform;
 }
 
 PermissionStatus NotificationManager::GetPermissionStatus() {

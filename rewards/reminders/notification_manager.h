@@ -83,6 +83,7 @@ public:
 private:
     ILocalNotifications* Platform();
     bool _channelCreated = false;
+    bool _saidNoFacility = false;
 };
 
 }  // namespace ly

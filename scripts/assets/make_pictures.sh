@@ -69,6 +69,9 @@ draw -size 480x72 xc:none -fill 'rgba(40,40,60,0.82)' -draw 'roundrectangle 0,0 
     "$pictures/ui/toast.png"
 draw -size 28x28 xc:none -fill '#ffffff' -draw 'circle 14,14 14,1' -fill '#f0443a' -draw 'circle 14,14 14,4' \
     "$pictures/ui/red_dot.png"
+# The soft shadow a yard egg sits on.
+draw -size 120x36 xc:none -fill 'rgba(40,60,20,0.28)' -draw 'ellipse 60,18 54,12 0,360' -blur 0x3 \
+    "$pictures/ui/shadow.png"
 
 # Tile face behind each picture, and the two markers drawn over a tile.
 draw -size 80x80 xc:none -fill '#d8cbb0' -draw 'roundrectangle 2,5 77,77 14,14' \
@@ -128,3 +131,14 @@ draw -size 128x128 xc:none \
     -fill '#ffdb5c' -draw 'circle 64,62 64,21' \
     -font "$(dirname "$pictures")/fonts/DejaVuSans-Bold.ttf" -pointsize 66 -fill '#c4860f' -gravity center \
     -annotate +0+1 '$' -define png:compression-level=9 "$pictures/icons/coin.png"
+# The score table's avatar frames: a plain white ring and the golden ring a VIP wears.
+draw -size 120x120 xc:none -fill none -stroke 'rgba(0,0,0,0.18)' -strokewidth 8 -draw 'circle 60,62 60,10' \
+    -stroke '#ffffff' -strokewidth 7 -draw 'circle 60,60 60,10' "$pictures/ui/avatar_frame.png"
+draw -size 120x120 xc:none -fill none -stroke '#b7791f' -strokewidth 12 -draw 'circle 60,62 60,9' \
+    -stroke '#f6c244' -strokewidth 9 -draw 'circle 60,60 60,9' \
+    -stroke '#fff1b0' -strokewidth 2 -draw 'circle 60,60 60,7' "$pictures/ui/avatar_frame_vip.png"
+# A plain white rounded square that the mini-games tint: 2048 tiles and board squares, stones' cells.
+draw -size 128x128 xc:none -fill white -draw 'roundrectangle 2,2 125,125 18,18' "$pictures/ui/rounded_square.png"
+# A round stone of five-in-a-row, white to be tinted, with a soft highlight.
+draw -size 128x128 xc:none -fill white -draw 'circle 64,64 64,6' \
+    -fill 'rgba(255,255,255,0.55)' -draw 'circle 48,46 48,30' "$pictures/ui/stone.png"

@@ -1,0 +1,307 @@
+// The mini-games as a player meets them, headless: each opened from its button over the board,
+// played, and closed back to the board with its tiles and controls as they were.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <unordered_map>
+
+#include "platform/engine.h"
+#include "connect/controller/game_controller.h"
+#include "foundation/saved/saved_data_objects.h"
+#include "game/game_session_fixture.h"
+#include "minigames/fiveinarow/caro_calculator.h"
+#include "minigames/fiveinarow/caro_game_view.h"
+#include "minigames/fiveinarow/caro_scoring.h"
+#include "minigames/merge2048/merge2048_mini_game.h"
+#include "minigames/slide/slide_views.h"
+#include "platform/keyboard.h"
+
+namespace ly::game {
+namespace {
+
+GameObject* FindByName(GameObject& root, const std::string& name) {
+    if (root.Name() == name && root.ActiveInHierarchy()) return &root;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        if (GameObject* found = FindByName(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+GameObject* Find(const std::string& name) {
+    for (const auto& root : SceneManager::ActiveScene().Roots())
+        if (GameObject* found = FindByName(*root, name)) return found;
+    return nullptr;
+}
+
+struct MiniGameSession : Session {
+    using Session::Session;
+    void TapObject(const std::string& name) {
+        GameObject* object = Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        host.Tap(UiSpaceOf(*object).ScreenBounds().Center());
+        host.StepSeconds(0.5);
+    }
+    GameController* Controller() {
+        return AssetRegistry::Find<GameControllerInstance>("GameControllerInstance")->Instance();
+    }
+    template <typename T>
+    T* Open(const std::string& button) {
+        TapObject("MiniGames");
+        TapObject(button);
+        GameObject* root = &Controller()->CurrentMiniGame()->SceneObject();
+        return root->GetComponentInChildren<T>();
+    }
+    // Closes the prize popup the plain way and lets its coins land.
+    void Collect() {
+        ASSERT_TRUE(
+            host.StepUntil([] { return Find("NoThanks") != nullptr || Find("Collect") != nullptr; }, 600));
+        TapObject(Find("NoThanks") ? "NoThanks" : "Collect");
+        host.StepSeconds(3);
+    }
+};
+
+// The sliding puzzle's board as numbers in cell order (0 for the empty cell).
+std::vector<int> SlideBoard(Slide::BoardView::BoardView& board) {
+    int n = board.GridSize();
+    std::vector<int> cells(static_cast<std::size_t>(n * n), 0);
+    for (auto* tile : board.Tiles())
+        cells[static_cast<std::size_t>(slide::IndexOf(tile->GridPosition(), n))] = tile->Number();
+    return cells;
+}
+
+// The cells to tap, in order, to solve a board (breadth first over single slides).
+std::vector<Vector2Int> SolveSlide(std::vector<int> start, int n) {
+    auto key = [](const std::vector<int>& b) {
+        std::uint64_t k = 0;
+        for (int v : b) k = k * 17 + static_cast<std::uint64_t>(v);
+        return k;
+    };
+    std::vector<int> solved(start.size());
+    for (std::size_t i = 0; i + 1 < solved.size(); ++i) solved[i] = static_cast<int>(i) + 1;
+    std::unordered_map<std::uint64_t, std::pair<std::uint64_t, int>> from{{key(start), {0, -1}}};
+    std::unordered_map<std::uint64_t, std::vector<int>> boards{{key(start), start}};
+    std::deque<std::vector<int>> queue{start};
+    while (!queue.empty() && !from.count(key(solved))) {
+        std::vector<int> b = queue.front();
+        queue.pop_front();
+        int blank = static_cast<int>(std::find(b.begin(), b.end(), 0) - b.begin());
+        Vector2Int e = slide::CellOf(blank, n);
+        for (Vector2Int d : {Vector2Int{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            Vector2Int q = e + d;
+            if (q.x < 0 || q.y < 0 || q.x >= n || q.y >= n) continue;
+            std::vector<int> next = b;
+            std::swap(next[static_cast<std::size_t>(blank)],
+                      next[static_cast<std::size_t>(slide::IndexOf(q, n))]);
+            if (from.emplace(key(next), std::pair{key(b), slide::IndexOf(q, n)}).second) {
+                boards[key(next)] = next;
+                queue.push_back(next);
+            }
+        }
+    }
+    std::vector<Vector2Int> taps;
+    for (std::uint64_t k = key(solved); from.at(k).second >= 0; k = from.at(k).first)
+        taps.insert(taps.begin(), slide::CellOf(from.at(k).second, n));
+    return taps;
+}
+
+void SolveByTaps(MiniGameSession& game, Slide::BoardView::BoardView& board, Camera& camera) {
+    for (Vector2Int cell : SolveSlide(SlideBoard(board), board.GridSize())) {
+        Vector3 world = board.GetTransform().TransformPoint({float(cell.x), float(cell.y), 0});
+        game.host.Tap(camera.WorldToScreenPoint(world).XY());
+        game.host.StepSeconds(0.3);
+    }
+}
+
+TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    const std::size_t tiles = game.Tiles().size();
+    ASSERT_GT(tiles, 0u);
+
+    game.TapObject("MiniGames");
+    game.TapObject("Play2048");
+    auto* merge = dynamic_cast<Merge2048MiniGame*>(game.Controller()->CurrentMiniGame());
+    ASSERT_NE(merge, nullptr);
+    EXPECT_TRUE(game.Tiles().empty()) << "the board's tiles are hidden";
+    EXPECT_EQ(Find("MiniGames"), nullptr) << "the main game's buttons are hidden";
+    EXPECT_EQ(Find("HelpHint"), nullptr) << "and so are the help buttons";
+    game.TapObject("MenuNewGame");  // the menu over the new board
+
+    const double gold = Services().gold->Value();
+    for (int i = 0; i < 40; ++i) {
+        for (Vector2Int dir : {Vector2Int{-1, 0}, {0, -1}}) {
+            ArrowKeys::Press(dir);
+            game.host.StepSeconds(0.3);
+        }
+    }
+    game.host.StepSeconds(2);
+    EXPECT_GT(Services().gold->Value(), gold) << "merges paid gold";
+
+    game.TapObject("Back");
+    EXPECT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
+    game.host.StepSeconds(1);
+    EXPECT_EQ(game.Tiles().size(), tiles);
+    EXPECT_NE(Find("MiniGames"), nullptr);
+    EXPECT_NE(Find("HelpHint"), nullptr);
+}
+
+TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
+    KeptDataDir data;
+    {
+        MiniGameSession game(data.path.string());
+        game.StartAndReachTheBoard();
+        auto* board = game.Open<Slide::BoardView::BoardView>("PlaySlide");
+        ASSERT_NE(board, nullptr);
+        auto* view = board->Owner().Parent()->GetComponent<Slide::GameView::GameView>();
+        EXPECT_EQ(board->GridSize(), 3);
+        game.TapObject("NewGame");
+        game.host.StepSeconds(1);
+        EXPECT_TRUE(board->Playing());
+        const double gold = Services().gold->Value();
+        SolveByTaps(game, *board, *view->cameraView->GetCamera());
+        EXPECT_TRUE(board->IsSolved());
+        game.Collect();
+        EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 90) << "10 x 3^2";
+        EXPECT_EQ(SlideGameDataStore().GetBackupKey(3), "BackupSlidePuzzleSize:3");
+
+        // A 4 x 4 game left unfinished: a few slides from the solved board, saved as it goes.
+        game.TapObject("SolvedBack");
+        game.host.StepSeconds(0.5);
+        board = game.Open<Slide::BoardView::BoardView>("PlaySlide");
+        game.TapObject("Bigger");
+        ASSERT_EQ(board->GridSize(), 4);
+        board->StartPlay();
+        game.host.StepSeconds(1);
+        for (Vector2Int dir : {Vector2Int{1, 0}, {0, -1}, {1, 0}, {0, -1}, {-1, 0}}) {
+            ArrowKeys::Press(dir);
+            game.host.StepSeconds(0.3);
+        }
+        EXPECT_FALSE(board->IsSolved());
+        game.host.Pause();  // the app goes to the background: the store is written
+        game.host.Step();
+    }
+    MiniGameSession game(data.path.string());
+    game.StartAndReachTheBoard();
+    auto* board = game.Open<Slide::BoardView::BoardView>("PlaySlide");
+    auto* view = board->Owner().Parent()->GetComponent<Slide::GameView::GameView>();
+    EXPECT_EQ(board->GridSize(), 4) << "the saved size";
+    EXPECT_FALSE(board->IsSolved()) << "the saved board of that size is shown";
+    game.TapObject("Continue");
+    game.host.StepSeconds(1);
+    const double gold = Services().gold->Value();
+    SolveByTaps(game, *board, *view->cameraView->GetCamera());
+    game.Collect();
+    EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
+}
+
+// Cells where a stone of `colour` would make five.
+std::vector<Vector2Int> FiveCells(const caro::CellMap& map, caro::CellType colour) {
+    std::vector<Vector2Int> cells;
+    for (int x = 0; x < map.Size(); ++x)
+        for (int y = 0; y < map.Size(); ++y) {
+            if (map[{x, y}]) continue;
+            caro::CellMap after = map;
+            after[{x, y}] = colour;
+            if (caro::Utility::IsFinish(caro::ToIntBoard(after), x, y)) cells.push_back({x, y});
+        }
+    return cells;
+}
+
+Vector2Int PlayerMove(const caro::CellMap& map) {
+    if (auto win = FiveCells(map, caro::CellType::O); !win.empty()) return win.front();
+    if (auto threat = FiveCells(map, caro::CellType::X); !threat.empty()) return threat.front();
+    for (int x = 0; x < map.Size(); ++x)
+        for (int y = 0; y < map.Size(); ++y) {
+            if (map[{x, y}]) continue;
+            caro::CellMap after = map;
+            after[{x, y}] = caro::CellType::O;
+            if (FiveCells(after, caro::CellType::O).size() >= 2) return {x, y};
+        }
+    caro::CellMap swapped = map;
+    for (auto& c : swapped.Cells())
+        if (c) c = *c == caro::CellType::O ? caro::CellType::X : caro::CellType::O;
+    caro::CaroCalculator heuristic(swapped, caro::Difficult::Easy);
+    caro::MoveResult move = heuristic.GetNextMove(caro::CellType::X);
+    return dynamic_cast<caro::PositionMoveStatus&>(*move).Position;
+}
+
+struct CaroPlay {
+    MiniGameSession& game;
+    Caro::GameView::GameView* view;
+
+    Vector2 ScreenOf(Vector3 world) { return view->cameraView->GetCamera()->WorldToScreenPoint(world).XY(); }
+    // Drags the tray's stone to `cell`, letting the stone (which floats over the finger) settle first.
+    void Drop(Vector2Int cell) {
+        auto* drag = view->iconTrayView->dragIconViews.front();
+        Vector2 grab = ScreenOf(drag->GetTransform().Position());
+        Vector2 target = ScreenOf(view->GetTransform().TransformPoint({float(cell.x), float(cell.y), 0}));
+        float raise = drag->spaceWithFinger * static_cast<float>(Screen::Height());
+        game.host.FingerDown(grab);
+        game.host.Step();
+        for (int i = 1; i <= 10; ++i) {
+            game.host.FingerMove(grab + (target - Vector2{0, raise} - grab) * (i / 10.f));
+            game.host.Step();
+        }
+        game.host.StepSeconds(0.6);
+        game.host.FingerUp(target - Vector2{0, raise});
+        game.host.Step();
+        ASSERT_TRUE(game.host.StepUntil(
+            [this] { return view->UserControl() || !view->iconTrayView->Owner().ActiveSelf(); }, 600));
+    }
+    int Stones() { return static_cast<int>(view->boardView->ListCells().size()); }
+};
+
+TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    auto* view = game.Open<Caro::GameView::GameView>("PlayFiveInARow");
+    ASSERT_NE(view, nullptr);
+    game.TapObject("TutorialPlay");
+    EXPECT_TRUE(view->UserControl());
+    CaroPlay play{game, view};
+    game.TapObject("Normal");
+    EXPECT_EQ(view->difficult, caro::Difficult::Normal);
+
+    // The player: complete a five, else block the computer's, else make two fives at once, else
+    // take the cell the opponent's own scoring likes best for the player.
+    const double gold = Services().gold->Value();
+    for (int turn = 0; turn < 85 && view->iconTrayView->Owner().ActiveSelf(); ++turn) {
+        Vector2Int choice = PlayerMove(view->boardView->GetDataMap());
+        int before = play.Stones();
+        play.Drop(choice);
+        ASSERT_GT(play.Stones(), before) << "the drop placed a stone";
+    }
+    ASSERT_NE(Find("PlayerWins"), nullptr)
+        << play.Stones() << " stones, computer won: " << (Find("ComputerWins") != nullptr);
+    game.Collect();
+    EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 150);
+    ASSERT_TRUE(game.host.StepUntil([] { return Find("EndNewGame") != nullptr; }, 300));
+
+    // Stones far from one another against Hard: the computer makes five first, and pays nothing.
+    game.TapObject("EndNewGame");
+    game.TapObject("Hard");
+    const double before = Services().gold->Value();
+    const Vector2Int scattered[] = {{0, 0},  {12, 12}, {0, 12}, {12, 0},  {6, 0},  {0, 6},  {12, 6}, {6, 12},
+                                    {3, 10}, {10, 3},  {2, 2},  {10, 10}, {4, 12}, {12, 4}, {8, 0},  {0, 8}};
+    for (Vector2Int cell : scattered) {
+        if (!view->iconTrayView->Owner().ActiveSelf()) break;
+        if (view->boardView->GetCell(cell)) continue;
+        play.Drop(cell);
+    }
+    EXPECT_NE(Find("ComputerWins"), nullptr);
+    game.host.StepSeconds(2);
+    EXPECT_EQ(Services().gold->Value(), before);
+    EXPECT_NE(Find("EndNewGame"), nullptr);
+
+    // Leaving while the computer thinks: the search stops and no stone comes afterwards.
+    game.TapObject("EndNewGame");
+    play.Drop({6, 6});
+    view->boardView->Place({5, 5}, caro::CellType::O);
+    game.Controller()->HideCurrentMiniGame();
+    game.host.StepSeconds(1);
+    EXPECT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
+    EXPECT_FALSE(game.Tiles().empty());
+}
+
+}  // namespace
+}  // namespace ly::game

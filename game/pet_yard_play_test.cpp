@@ -1,0 +1,275 @@
+// The pet yard as a player meets it, headless and seeded: the yard opens at its level with the free
+// egg, eggs hatch on the device clock, pets walk, drop hearts, answer taps with gold, fall asleep and
+// wake on the food they wish for from the food shop; time away is offered back; a pet is sold; and a
+// restart from the written files finds everything as it was.
+
+#include <gtest/gtest.h>
+
+#include "foundation/saved/money_store_object.h"
+#include "game/game_session_fixture.h"
+#include "game/yard/pet_yard.h"
+#include "platform/engine.h"
+#include "pets/behaviour/pet_view.h"
+#include "pets/eggs/popup_shop_egg.h"
+#include "pets/food/popup_shop_food.h"
+#include "pets/kinds/popup_sell_pet.h"
+#include "pets/offline/popup_offline_earning.h"
+#include "pets/popup/popup_pet.h"
+#include "pets/yard/pet_area_view.h"
+#include "platform/headless/fake_local_notifications.h"
+#include "platform/headless/fake_mobile_ads.h"
+#include "rewards/gifts/popup_gift.h"
+#include "shell/text/localized_texts.h"
+
+namespace ly::game {
+namespace {
+
+GameObject* FindUnder(GameObject& root, const std::string& name) {
+    if (root.Name() == name) return &root;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        if (GameObject* found = FindUnder(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+class PetYardPlayTest : public ::testing::Test {
+protected:
+    PetYardPlayTest() {
+        DeviceClock::SetLocalOffset(TimeSpan::Zero());
+        DeviceClock::SetUtcNow(DateTime(2026, 3, 14, 9, 0, 0, DateTimeKind::Utc));
+    }
+    ~PetYardPlayTest() override { DeviceClock::UseSystemClock(); }
+
+    void Start(Session& session) {
+        session.StartAndReachTheBoard({.adsSdk = &adverts, .notifications = &notices});
+        session.host.StepSeconds(3);  // adverts load
+    }
+    PetAreaView* Yard() { return SceneManager::ActiveScene().Find("PetYard")->GetComponent<PetAreaView>(); }
+    PetYardScreen* Screen() {
+        return SceneManager::ActiveScene().Find("PetYardScreen")->GetComponent<PetYardScreen>();
+    }
+    PetContent& Content() { return *Services().petContent; }
+    template <typename P>
+    P* Popup() {
+        return Services().popupEvent->GetPopupManager()->GetPopup<P>();
+    }
+    void TapUi(HeadlessHost& host, GameObject& object) {
+        ASSERT_TRUE(object.ActiveInHierarchy()) << object.Name();
+        host.Tap(UiSpaceOf(object).ScreenBounds().Center());
+        host.StepSeconds(0.2);
+    }
+    void TapNamed(HeadlessHost& host, GameObject& under, const std::string& name) {
+        GameObject* object = FindUnder(under, name);
+        ASSERT_NE(object, nullptr) << name;
+        TapUi(host, *object);
+    }
+    // A tap on a yard picture, through the yard's camera, as a finger would.
+    void TapWorld(HeadlessHost& host, Vector3 world) {
+        Vector3 screen = Yard()->cam->WorldToScreenPoint(world);
+        host.Tap({screen.x, screen.y});
+        host.StepSeconds(0.1);
+    }
+    std::vector<PetView*> PetViews() {
+        std::vector<PetView*> views;
+        for (IPetView* view : Yard()->ListGeneratedPet())
+            views.push_back(dynamic_cast<PetView*>(&view->Self()));
+        return views;
+    }
+    // The board's own play is the game play tests' subject; here the player is put at the yard's level.
+    void ReachTheYardsLevel() {
+        Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value());
+    }
+
+    FakeMobileAds adverts;
+    FakeLocalNotifications notices;
+};
+
+TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndARestartKeepsEverything) {
+    KeptDataDir dataDir;
+    std::map<std::string, std::vector<float>> petsBefore;
+    std::map<std::string, int> foodsBefore;
+    std::map<std::string, bool> eggsBefore;
+    double heartsBefore = 0;
+    {
+        Session game(dataDir.path.string());
+        HeadlessHost& host = game.host;
+        Start(game);
+        host.StepSeconds(2);
+        EXPECT_FALSE(Yard()->IsOpen()) << "closed below its level";
+        ReachTheYardsLevel();
+        Services().gold->SetMoney(1000);  // what the first levels pay
+        ASSERT_TRUE(host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
+
+        // The free egg is on show and ready; the yard is opened from its button on the board screen.
+        IEggData* freeEgg = Yard()->CurrentEggData();
+        ASSERT_NE(freeEgg, nullptr);
+        EXPECT_EQ(freeEgg->Id(), Content().eggs->data.front()->Id());
+        EXPECT_TRUE(freeEgg->CanOpen());
+        TapNamed(host, *SceneManager::ActiveScene().Find("YardEntryCanvas"), "PetYard");
+        ASSERT_TRUE(Screen()->Showing());
+        TapWorld(host, Yard()->eggStore->GetTransform().Position());
+        ASSERT_EQ(Content().pets->OwnedPetCount(), 1);
+        ASSERT_EQ(PetViews().size(), 1u);
+        PetView* pet = PetViews()[0];
+        EXPECT_EQ(pet->TargetData()->Star(), freeEgg->TargetPetStar());
+
+        // It walks, drops its hearts, and a tap makes it drop a gold.
+        float x0 = pet->GetTransform().Position().x;
+        double hearts0 = Services().heart->Value();
+        host.StepSeconds(8);
+        EXPECT_NE(pet->GetTransform().Position().x, x0) << "it walks";
+        EXPECT_GE(Services().heart->Value(), hearts0 + pet->TargetData()->GoldValueToDrop())
+            << "the first drop";
+        double gold0 = Services().gold->Value();
+        TapWorld(host, pet->picture->GetTransform().Position());
+        host.StepSeconds(6);
+        EXPECT_DOUBLE_EQ(Services().gold->Value(), gold0 + 1);
+
+        // Its 30 seconds of walking are spent: it sleeps and wishes for a food.
+        ASSERT_TRUE(host.StepUntil([&] { return pet->AliveData()->ToBeAsleep(); }, 60 * 60));
+        host.StepSeconds(0.5);
+        IFoodData* wish = pet->WishBubbleView()->WishData();
+        ASSERT_NE(wish, nullptr);
+        EXPECT_EQ(wish->Owned(), 0);
+        TapWorld(host, pet->picture->GetTransform().Position());
+        auto* foodShop = Popup<PopupShopFood>();
+        ASSERT_TRUE(foodShop->Showing()) << "without its food a tap opens the food shop";
+        ShopFood::ItemView* row = nullptr;
+        for (auto* candidate : foodShop->Owner().GetComponentsInChildren<ShopFood::ItemView>())
+            if (candidate->FoodData() == wish) row = candidate;
+        ASSERT_NE(row, nullptr);
+        EXPECT_TRUE(row->bgHighLight->ActiveSelf()) << "its stock is short of the pets wishing for it";
+        TapUi(host, *row->buttonBuyView->groupActive);
+        EXPECT_EQ(wish->Owned(), 1);
+        EXPECT_TRUE(pet->AliveData()->ToBeAsleep()) << "buying alone does not wake it";
+        TapNamed(host, foodShop->Owner(), "Close");
+        TapWorld(host, pet->picture->GetTransform().Position());
+        EXPECT_EQ(wish->Owned(), 0);
+        EXPECT_GT(pet->AliveData()->AwakeTimeRemain, pet->TargetData()->MaxAliveTime() - 1);
+
+        // A bought egg hatches once the device clock has moved on by its hatching time.
+        EggData* rare = Content().eggs->data[1];
+        Services().gold->SetMoney(Services().gold->Value() + rare->cost);
+        TapNamed(host, *SceneManager::ActiveScene().Find("YardCanvas"), "Eggs");
+        auto* eggShop = Popup<PopupShopEgg>();
+        ASSERT_TRUE(eggShop->Showing());
+        auto rows = eggShop->Owner().GetComponentsInChildren<ShopEgg::ItemView>();
+        ASSERT_EQ(rows.size(), Content().eggs->data.size());
+        TapUi(host, *rows[1]->buttonBuyView->groupActive);
+        EXPECT_FALSE(eggShop->Showing());
+        ASSERT_EQ(Yard()->CurrentEggData(), rare);
+        EXPECT_FALSE(rare->CanOpen());
+        DeviceClock::Advance(TimeSpan::FromSeconds(rare->totalTimeToOpenEgg));
+        host.StepSeconds(1.5);
+        TapWorld(host, Yard()->eggStore->GetTransform().Position());
+        ASSERT_EQ(Content().pets->OwnedPetCount(), 2);
+        bool rareHatched = false;
+        for (PetUpgradeData* kind : Content().pets->data)
+            rareHatched |= kind->star == PetStar::Rare && kind->HaveOwned();
+        EXPECT_TRUE(rareHatched) << "the egg hatches into its rarity";
+
+        // Three hours in the background: the offer is for the capped two hours, doubled by an advert.
+        double expected = 0;
+        for (PetUpgradeData* kind : Content().pets->data)
+            expected += kind->goldValueToDrop * kind->petGoldGenerateSpeed * kind->OwnedPetCount();
+        expected *= Content().yard.offlineMaxMin * Content().yard.offlineGoldFactor;
+        host.Pause();
+        host.Step();
+        EXPECT_NE(notices.Find(Content().yard.reminderNoticeId), nullptr)
+            << "the daily reminders are scheduled";
+        DeviceClock::Advance(TimeSpan::FromHours(3));
+        host.Resume();
+        host.Step();
+        auto* offline = Popup<PopupOfflineEarning>();
+        ASSERT_TRUE(offline->Showing());
+        EXPECT_EQ(offline->Count(), int(expected));
+        double hearts1 = Services().heart->Value();
+        TapNamed(host, offline->Owner(), "Double");
+        host.StepSeconds(3);
+        auto* gift = Popup<PopupGift>();
+        ASSERT_TRUE(gift->Showing());
+        EXPECT_EQ(gift->countView->Text(), std::to_string(int(expected) * 2));
+        TapNamed(host, gift->Owner(), "Collect");
+        EXPECT_NEAR(Services().heart->Value(), hearts1 + 2 * expected, 1e-6);
+
+        // A pet is sold from the pet popup.
+        TapNamed(host, *SceneManager::ActiveScene().Find("YardCanvas"), "Pets");
+        auto* petPopup = Popup<PopupPet>();
+        ASSERT_TRUE(petPopup->Showing());
+        IPetUpgradeData* shown = petPopup->infoView->PetData();
+        ASSERT_NE(shown, nullptr);
+        if (!shown->HaveOwned()) {
+            for (auto* item : petPopup->Owner().GetComponentsInChildren<Ui::PopupPet::ItemView>())
+                if (item->Data()->HaveOwned()) {
+                    TapUi(host, item->Owner());
+                    break;
+                }
+            shown = petPopup->infoView->PetData();
+        }
+        ASSERT_TRUE(shown->HaveOwned());
+        double goldBeforeSale = Services().gold->Value();
+        TapNamed(host, petPopup->infoView->Owner(), "Sell");
+        auto* sell = Popup<PopupSellPet>();
+        ASSERT_TRUE(sell->Showing());
+        TapNamed(host, sell->Owner(), "Sell");
+        EXPECT_EQ(Content().pets->OwnedPetCount(), 1);
+        EXPECT_DOUBLE_EQ(Services().gold->Value(), goldBeforeSale + double(shown->GoldSellBonus()));
+        ASSERT_TRUE(gift->Showing());
+        TapNamed(host, gift->Owner(), "Collect");
+        EXPECT_TRUE(gift->Showing()) << "then the hearts";
+        TapNamed(host, gift->Owner(), "Collect");
+        EXPECT_EQ(PetViews().size(), 1u);
+
+        host.Pause();
+        host.Step();
+        for (PetUpgradeData* kind : Content().pets->data)
+            for (auto& record : kind->ListAliveData())
+                petsBefore[kind->Id()].push_back(record->AwakeTimeRemain);
+        for (FoodData* food : Content().foods->data) foodsBefore[food->foodName] = food->Owned();
+        for (EggData* egg : Content().eggs->data) eggsBefore[egg->Id()] = egg->Owned();
+        heartsBefore = Services().heart->Value();
+    }
+    Session game(dataDir.path.string());
+    game.StartAndReachTheBoard({.adsSdk = &adverts, .notifications = &notices});
+    std::map<std::string, std::vector<float>> petsAfter;
+    for (PetUpgradeData* kind : Content().pets->data)
+        for (auto& record : kind->ListAliveData()) petsAfter[kind->Id()].push_back(record->AwakeTimeRemain);
+    std::map<std::string, int> foodsAfter;
+    for (FoodData* food : Content().foods->data) foodsAfter[food->foodName] = food->Owned();
+    std::map<std::string, bool> eggsAfter;
+    for (EggData* egg : Content().eggs->data) eggsAfter[egg->Id()] = egg->Owned();
+    ASSERT_EQ(petsAfter.size(), petsBefore.size());
+    for (auto& [kind, awake] : petsBefore) {
+        ASSERT_EQ(petsAfter[kind].size(), awake.size()) << kind;
+        for (std::size_t i = 0; i < awake.size(); ++i)  // the pets have walked for a second since
+            EXPECT_NEAR(petsAfter[kind][i], awake[i], 1.5) << kind;
+    }
+    EXPECT_EQ(foodsAfter, foodsBefore);
+    EXPECT_EQ(eggsAfter, eggsBefore);
+    EXPECT_DOUBLE_EQ(Services().heart->Value(), heartsBefore);
+}
+
+TEST_F(PetYardPlayTest, AnEggOnShowIsAnnouncedForItsHatchingTimeWhileTheAppIsAway) {
+    Session game;
+    Start(game);
+    ReachTheYardsLevel();
+    ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
+    Screen()->Show();
+    TapWorld(game.host, Yard()->eggStore->GetTransform().Position());  // the free egg hatches
+    ASSERT_EQ(Yard()->CurrentEggData(), nullptr);
+    EggData* rare = Content().eggs->data[1];
+    rare->Buy();
+    ASSERT_EQ(Yard()->CurrentEggData(), rare);
+    game.host.Pause();
+    game.host.Step();
+    const ScheduledNotification* notice = notices.Find(Content().yard.eggNoticeId);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->fireTime, DateTime::Now().AddSeconds(rare->totalTimeToOpenEgg));
+    EXPECT_FALSE(notice->repeatInterval.has_value());
+    EXPECT_EQ(notice->title, LocalizedTexts::Find("notify.egg_ready.title")->GetText());
+    game.host.Resume();
+    game.host.Step();
+    EXPECT_EQ(notices.Find(Content().yard.eggNoticeId), nullptr) << "cancelled on return";
+}
+
+}  // namespace
+}  // namespace ly::game

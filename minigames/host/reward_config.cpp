@@ -1,0 +1,26 @@
+#include "minigames/host/reward_config.h"
+#include "platform/engine.h"
+
+#include <cmath>
+
+namespace ly {
+
+Money RewardConfig::GetReward(int diff) const {
+    float reward = f * std::pow(static_cast<float>(diff), e);
+    return Money(static_cast<double>(reward));
+}
+
+void RewardView::OnEnable() {
+    diffObject->OnDataObjectChanged.Resubscribe(_token, [this] { Refresh(); });
+    Refresh();
+}
+
+void RewardView::OnDisable() {
+    diffObject->OnDataObjectChanged.Unsubscribe(_token);
+}
+
+void RewardView::Refresh() {
+    onRewardChanged.Invoke(rewardConfig->GetReward(diffObject->Value()).ToString());
+}
+
+}  // namespace ly

@@ -1,0 +1,14 @@
+#pragma once
+// The short texts the score table shows: names cut to fit a row and scores with thousands
+// separators.
+
+#include <string>
+
+namespace ly::Util {
+
+// Longer than `count` characters (UTF-8 code points): the first count - 1 followed by "...".
+std::string TruncateName(const std::string& name, int count);
+// "1,234,567": no decimals, a comma every three digits.
+std::string FormatThousands(long long value);
+
+}  // namespace ly::Util
