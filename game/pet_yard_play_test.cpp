@@ -1,7 +1,7 @@
-// The pet yard as a player meets it, headless and seeded: the yard opens at its level with the free
-// egg, eggs hatch on the device clock, pets walk, drop hearts, answer taps with gold, fall asleep and
-// wake on the food they wish for from the food shop; time away is offered back; a pet is sold; and a
-// restart from the written files finds everything as it was.
+// The pet yard as a player meets it, headless and seeded: the first boards are played until the yard
+// opens at its level with the free egg, eggs hatch on the device clock, pets walk, drop hearts, answer
+// taps with gold, fall asleep and wake on the food they wish for from the food shop; time away is
+// offered back; a pet is sold; and a restart from the written files finds everything as it was.
 
 #include <gtest/gtest.h>
 
