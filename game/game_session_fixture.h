@@ -3,7 +3,6 @@
 // folder that outlives a run, for restarts.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -60,7 +59,9 @@ struct Session {
         for (int pairs = 0; !Tiles().empty() && pairs < 200; ++pairs)
             ASSERT_TRUE(TapOnePair()) << "a board in play always has a linkable pair";
     }
-    PopupGameResult* ResultPopup() { return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>(); }
+    PopupGameResult* ResultPopup() {
+        return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>();
+    }
 
     // Assets outlive the scenes, as in the game: cleared only after the host has torn them down.
     struct ClearAssets {

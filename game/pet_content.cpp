@@ -145,7 +145,8 @@ void LoadSettings(const Json& document, YardSettings& yard) {
     yard.bonusDropGold = y.value("bonusDropGold", yard.bonusDropGold);
     yard.eggNoticeId = y.value("eggNoticeId", yard.eggNoticeId);
     yard.reminderNoticeId = y.value("reminderNoticeId", yard.reminderNoticeId);
-    yard.scoreTablePointerLevelIndex = y.value("scoreTablePointerLevelIndex", yard.scoreTablePointerLevelIndex);
+    yard.scoreTablePointerLevelIndex =
+        y.value("scoreTablePointerLevelIndex", yard.scoreTablePointerLevelIndex);
     yard.heartMilestones.clear();
     for (const Json& step : y.value("heartMilestones", Json::array()))
         if (step.is_number_unsigned()) yard.heartMilestones.push_back(step.get<std::uint64_t>());

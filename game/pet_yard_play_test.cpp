@@ -9,7 +9,6 @@
 #include "game/game_session_fixture.h"
 #include "game/yard/pet_yard.h"
 #include "online/views/popup_leaderboard.h"
-#include "platform/engine.h"
 #include "pets/behaviour/pet_view.h"
 #include "pets/eggs/popup_shop_egg.h"
 #include "pets/food/popup_shop_food.h"
@@ -17,6 +16,7 @@
 #include "pets/offline/popup_offline_earning.h"
 #include "pets/popup/popup_pet.h"
 #include "pets/yard/pet_area_view.h"
+#include "platform/engine.h"
 #include "platform/headless/fake_analytics.h"
 #include "platform/headless/fake_local_notifications.h"
 #include "platform/headless/fake_mobile_ads.h"
@@ -42,7 +42,8 @@ protected:
     ~PetYardPlayTest() override { DeviceClock::UseSystemClock(); }
 
     void Start(Session& session) {
-        session.StartAndReachTheBoard({.adsSdk = &adverts, .analyticsSdk = &analytics, .notifications = &notices});
+        session.StartAndReachTheBoard(
+            {.adsSdk = &adverts, .analyticsSdk = &analytics, .notifications = &notices});
         session.host.StepSeconds(3);  // adverts load
     }
     PetAreaView* Yard() { return SceneManager::ActiveScene().Find("PetYard")->GetComponent<PetAreaView>(); }

@@ -16,12 +16,12 @@
 #include "pets/popup/popup_pet.h"
 #include "pets/yard/heart_total_views.h"
 #include "pets/yard/pet_area_view.h"
+#include "platform/engine.h"
 #include "rewards/gifts/popup_gift_helper.h"
 #include "rewards/reminders/notification_controller.h"
 #include "rewards/reminders/notification_daily_schedule.h"
 #include "shell/text/localized_texts.h"
 #include "shell/text/text_format.h"
-#include "platform/engine.h"
 
 namespace ly::game {
 namespace {
@@ -62,7 +62,9 @@ CustomNotificationSetting& NoticeSetting(const std::string& name, int pushId,
     return setting;
 }
 
-SavedDataBoolObject* PassedEggTutorial() { return &Saved<SavedDataBoolObject>("PassedTutorialBuyEgg", false); }
+SavedDataBoolObject* PassedEggTutorial() {
+    return &Saved<SavedDataBoolObject>("PassedTutorialBuyEgg", false);
+}
 
 // "Reach level {0}" while the yard has not opened yet.
 class YardLockedView : public Component {
@@ -272,7 +274,8 @@ Button* BarButton(GameObject* bar, const std::string& name, const std::string& i
 // to until the player has been there.
 void BuildHeartTotal(GameObject& canvas, const PetContent& content) {
     GameServices& services = Services();
-    Button* total = MakeButton(&canvas, "HeartTotal", "pictures/ui/panel_header.png", "", {{1, 1}, {-150, -160}, {260, 72}});
+    Button* total = MakeButton(&canvas, "HeartTotal", "pictures/ui/panel_header.png", "",
+                               {{1, 1}, {-150, -160}, {260, 72}});
     MakeImage(&total->Owner(), "HeartIcon", "pictures/icons/heart.png", {{0, 0.5f}, {40, 0}, {66, 66}});
     Label* hearts = MakeLabel(&total->Owner(), "HeartText", "0", {{0, 0.5f}, {155, 0}, {170, 56}}, 40);
     auto* heartView = hearts->Owner().AddComponent<Ui::GoldView>();
@@ -282,8 +285,8 @@ void BuildHeartTotal(GameObject& canvas, const PetContent& content) {
 
     GameObject* pointer = MakeNode(&canvas, "ScoreTablePointer", nullptr);
     MakeImage(pointer, "Hand", "pictures/icons/hand.png", {{1, 1}, {-150, -232}, {56, 56}});
-    Label* hint = MakeLabel(pointer, "Text", Text("yard.score_pointer"), {{1, 1}, {-190, -282}, {360, 40}}, 28,
-                            Color::FromHex(0xfff4c2));
+    Label* hint = MakeLabel(pointer, "Text", Text("yard.score_pointer"), {{1, 1}, {-190, -282}, {360, 40}},
+                            28, Color::FromHex(0xfff4c2));
     hint->outline = true;
     hint->outlineColor = Color::FromHex(0xd84315);
     auto* tutorial = total->Owner().AddComponent<LeaderboardTutorialView>();
@@ -343,8 +346,8 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
     redDot->petArea = world.area->instanceObject;
     redDot->eggDataStore = content.eggs;
 
-    Label* pointer = MakeLabel(barNode, "EggShopPointer", Text("yard.tap_here"), {{0.5f, 0}, {-270, 172}, {200, 40}},
-                               30, Color::FromHex(0xfff4c2));
+    Label* pointer = MakeLabel(barNode, "EggShopPointer", Text("yard.tap_here"),
+                               {{0.5f, 0}, {-240, 172}, {200, 40}}, 30, Color::FromHex(0xfff4c2));
     pointer->outline = true;
     pointer->outlineColor = Color::FromHex(0xd84315);
     auto* hint = eggs->Owner().AddComponent<TutorialClickToOpenShopBuyEggView>();
@@ -402,7 +405,8 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
                          .completedTutorialFeed = &Saved<SavedDataBoolObject>("CompletedTutorialFeed", false),
                          .popupEvent = services.popupEvent,
                          .popupShopFood = &AssetRegistry::Create<Template>("PopupShopFood"),
-                         .popupTimeTravel = &AssetRegistry::Create<Template>("PopupTimeTravel")});
+                         .popupTimeTravel = &AssetRegistry::Create<Template>("PopupTimeTravel"),
+                         .yardMiddleX = kYardOriginX});
 
     GameObject* screenNode = scene.CreateRoot("PetYardScreen");
     screenNode->SetActive(false);

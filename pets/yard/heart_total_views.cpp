@@ -3,7 +3,8 @@
 namespace ly {
 
 void LeaderboardTutorialView::OnEnable() {
-    if (levelIndex) _levelSubscription = levelIndex->OnDataChanged.Listen([this](std::int32_t) { Refresh(); });
+    if (levelIndex)
+        _levelSubscription = levelIndex->OnDataChanged.Listen([this](std::int32_t) { Refresh(); });
     Refresh();
 }
 
