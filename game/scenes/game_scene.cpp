@@ -20,9 +20,9 @@
 #include "game/scenes/game_sounds.h"
 #include "game/scenes/mini_games.h"
 #include "game/scenes/shell_objects.h"
-#include "game/ui/ui_factory.h"
 #include "game/yard/pet_yard.h"
 #include "pets/yard/heart_total_views.h"
+#include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
 
 namespace ly::game {
@@ -98,8 +98,7 @@ void BuildGameScene(Scene& scene) {
     Camera* mainCamera = BuildMainCamera(scene);
     BackgroundView* background = BuildBackground(scene);
     LevelGenerator* generator = BuildLevelGenerator(scene);
-    generator->eventBoardGenerated.Bind(
-        [background](IBoardView* board) { background->OnBoardGenerated(board); });
+    generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
 
     Hud hud = BuildHud(scene, mainCamera);
 
@@ -116,8 +115,7 @@ void BuildGameScene(Scene& scene) {
     BuildRatePopup(popupCanvas, links.rate);
     const WheelContent wheel = LoadWheel();
     const DailyContent daily = LoadDaily();
-    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel,
-                               BuildDailyPopup(popupCanvas, daily), &daily, &links};
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
     BuildGiftPopups(popupCanvas);
     // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
     // the data manager writes the store.
@@ -125,8 +123,7 @@ void BuildGameScene(Scene& scene) {
     Popup* leaderboard = BuildLeaderboardPopup(popupCanvas, BuildAvatarPopup(popupCanvas));
     yard.heartTotal->actionShowLeaderboard.Bind([leaderboard] { leaderboard->Open(); });
     const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
-    GameObject* menu = BuildMenuBar(
-        scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
+    GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
     GameObject* shell = BuildShellObjects(scene, quit);
     AddAnalytics(*shell);
@@ -152,9 +149,8 @@ void BuildGameScene(Scene& scene) {
     GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
     GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
     GameObject* tutorial = BuildBoardTutorial(scene, *generator);
-    MiniGameObjects miniGames =
-        BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
-                       {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
+    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
+                                               {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -171,8 +167,8 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
-    yard.screen->boardCanvases = {menu,    rewardButtons, leaderboardButton, helpButtons,
-                                  infoBar, challenge,     tutorial,          miniGames.menu};
+    yard.screen->boardCanvases = {menu,      rewardButtons, leaderboardButton, helpButtons,
+                                  infoBar,   challenge,     tutorial,          miniGames.menu};
     for (GameObject* root : yard.roots) root->SetActive(true);
     miniGames.controller->SetActive(true);
     miniGames.menu->SetActive(true);
