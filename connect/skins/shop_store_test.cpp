@@ -139,10 +139,12 @@ TEST_F(ShopStoreTest, LoadsTheShippedSkinsInOrderWithTheirPictures) {
 TEST_F(ShopStoreTest, TheFruitSkinShowsOnlyFruit) {
     // Botanical fruits that also read as fruit on a tile; a vegetable, a mushroom or a dish fails.
     const std::set<std::string> fruits = {
-        "apple",   "green_apple", "pear",   "tangerine", "lemon",     "lime",       "banana",
-        "grapes",  "green_grapes", "melon", "watermelon", "strawberry", "cherries", "peach",
-        "plum",    "pineapple",   "mango",  "kiwi",      "coconut",   "blueberries", "avocado",
-        "tomato",  "olive",       "chestnut"};
+        "apple",        "green_apple", "golden_apple",      "pear",        "red_pear",     "tangerine",
+        "lemon",        "lime",        "grapefruit",        "banana",      "green_banana", "grapes",
+        "green_grapes", "melon",       "cantaloupe",        "watermelon",  "strawberry",   "yellow_watermelon",
+        "cherries",     "peach",       "golden_cherries",   "plum",        "pineapple",    "mango",
+        "green_mango",  "kiwi",        "golden_kiwi",       "coconut",     "blueberries",  "cranberries",
+        "avocado",      "tomato",      "yellow_tomato",     "olive",       "black_olives", "chestnut"};
     auto& shop = AssetRegistry::Create<ShopStore>("ShopStore");
     LoadSkinsFile("content/skins.json", shop, storage);
     ShopItem* fruitSkin = nullptr;

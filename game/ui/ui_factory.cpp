@@ -82,11 +82,11 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     return button;
 }
 
-Image* AddButtonIcon(Button* button, const std::string& picture) {
+Image* AddButtonIcon(Button* button, const std::string& name, const std::string& picture) {
     GameObject& owner = button->Owner();
     const Vector2 size = owner.GetComponent<RectTransform>()->sizeDelta;
     const float side = size.y * 0.5f;
-    Image* icon = MakeImage(&owner, "Icon", picture, {{0, 0.5f}, {size.y * 0.2f + side / 2, 2}, {side, side}});
+    Image* icon = MakeImage(&owner, name, picture, {{0, 0.5f}, {size.y * 0.2f + side / 2, 2}, {side, side}});
     if (auto* text = owner.GetComponentInChildren<Label>(true)) {
         const float left = size.y * 0.3f + side;  // the icon, and a gap
         const float right = size.x * 0.08f;

@@ -33,7 +33,7 @@ Label* MakeLabel(GameObject* parent, const std::string& name, const std::string&
 Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
                    const Place& place, std::function<void()> onClick = {});
 // An icon (an advert badge, a star) inside a button, left of its text, which moves right to make room.
-Image* AddButtonIcon(Button* button, const std::string& picture);
+Image* AddButtonIcon(Button* button, const std::string& name, const std::string& picture);
 struct PopupFrame {
     GameObject* root = nullptr;   // fills the canvas; the popup component goes here
     GameObject* panel = nullptr;  // the framed panel the contents go on

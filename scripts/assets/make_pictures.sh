@@ -91,11 +91,27 @@ draw -size 420x32 xc:none -fill '#ffb53b' -draw 'roundrectangle 0,0 419,31 16,16
     -fill 'rgba(255,255,255,0.35)' -draw 'roundrectangle 8,4 411,12 4,4' \
     "$pictures/ui/progress_fill.png"
 
-# The emoji set has fewer plain fruits than a skin has pictures: a plum and green grapes are recoloured
-# copies of the peach and the grapes.
+# The emoji set has fewer plain fruits than a skin has pictures: the rest are other colours of
+# them, as other kinds of the same fruit grow (name, source, brightness,saturation,hue).
 fruits="$pictures/skins/fruits"
-draw "$fruits/peach.png" -modulate 85,110,40 "$fruits/plum.png"
-draw "$fruits/grapes.png" -modulate 105,100,0 "$fruits/green_grapes.png"
+while read -r name source modulate; do
+    draw "$fruits/$source.png" -modulate "$modulate" "$fruits/$name.png"
+done <<'RECOLOURS'
+    plum peach 85,110,40
+    green_grapes grapes 105,100,0
+    black_olives olive 45,40,100
+    cantaloupe melon 100,110,62
+    golden_apple apple 105,100,128
+    golden_cherries cherries 110,100,130
+    green_mango mango 100,100,135
+    red_pear pear 95,110,61
+    yellow_watermelon watermelon 105,100,130
+    golden_kiwi kiwi 110,120,88
+    green_banana banana 100,100,125
+    grapefruit lime 100,100,60
+    cranberries blueberries 100,110,172
+    yellow_tomato tomato 110,100,130
+RECOLOURS
 
 # Eggs of the four rarities: the plain egg, then grey copies tinted in the rarity's colour.
 egg="$pictures/eggs/egg.png"
