@@ -173,7 +173,8 @@ TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
     {
         // The seed command: the store alone, then shared tables are filled again at the next start.
         auto store = OpenStore(stores.database);
-        ScoreService(*store, {"linkyard"}, [] { return TestServer::kThursdayNoon; }).Seed("linkyard", 500, 3);
+        SeedPlayers looks(3, {"fox", "owl"});
+        ScoreService(*store, {"linkyard"}, [] { return TestServer::kThursdayNoon; }).Seed("linkyard", 500, looks);
         if (!stores.ranks.empty()) RedisRankTables(stores.ranks).Clear();
     }
     server = std::make_unique<TestServer>(stores);
@@ -182,8 +183,15 @@ TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
     auto all = server->Get("/top?type=all&appName=linkyard&mode=normal&limit=100", token).Json();
     EXPECT_EQ(all["currentUser"]["rank"], 1);
     ASSERT_EQ(all["top"].size(), 100u);
-    for (size_t i = 1; i < all["top"].size(); ++i)
+    int withCountry = 0;
+    for (size_t i = 1; i < all["top"].size(); ++i) {
         EXPECT_GE(all["top"][i - 1]["score"], all["top"][i]["score"]);
+        // Seeded players look like players: a picture from the game's list, mostly a country.
+        const auto profile = json::parse(all["top"][i]["publicData"].get<std::string>());
+        EXPECT_TRUE(profile["avatarId"] == "fox" || profile["avatarId"] == "owl") << profile;
+        if (!profile["country"].get<std::string>().empty()) ++withCountry;
+    }
+    EXPECT_GT(withCountry, 70);
     auto around = server->Get("/top?type=all&appName=linkyard&mode=around&limit=3", token).Json();
     EXPECT_EQ(around["top"][0]["rank"], 1);
     auto today = server->Get("/top?type=today&appName=linkyard&mode=normal&limit=100", token).Json();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <random>
 #include <stdexcept>
 
 #include "server/security/crypto.h"
@@ -274,16 +273,9 @@ int64_t ScoreService::PlayerCount() const {
     return static_cast<int64_t>(_players.size());
 }
 
-void ScoreService::Seed(const std::string& app, int64_t count, uint64_t randomSeed,
+void ScoreService::Seed(const std::string& app, int64_t count, SeedPlayers& players,
                         const std::function<void(int64_t)>& progress) {
     if (_shared) throw std::runtime_error("seed runs on the store alone, without shared rank tables");
-    static constexpr const char* kNames[] = {"Mika", "Juno", "Tove", "Ravi", "Lena", "Otto", "Nia", "Kai",
-                                             "Ines", "Bram", "Yuki", "Sami", "Pia",  "Teo",  "Ada", "Finn"};
-    std::mt19937_64 random(randomSeed);
-    // Most players have a few hundred hearts, a few have very many.
-    std::exponential_distribution<double> hearts(1.0 / 400.0);
-    std::uniform_int_distribution<int> name(0, static_cast<int>(std::size(kNames)) - 1);
-    std::uniform_int_distribution<int> playedToday(0, 3);
     const int64_t now = _clock();
     constexpr int64_t kBatch = 20000;
     for (int64_t done = 0; done < count;) {
@@ -293,18 +285,11 @@ void ScoreService::Seed(const std::string& app, int64_t count, uint64_t randomSe
             ++_tablesVersion;
             for (int64_t i = 0; i < kBatch && done < count; ++i, ++done) {
                 const int64_t id = _nextPlayerId++;
-                PlayerRow player{id,
-                                 app,
-                                 "seed-" + std::to_string(id),
-                                 std::string(kNames[name(random)]) + " " + std::to_string(id % 1000),
-                                 "",
-                                 "",
-                                 0};
-                player.publicData = R"({"avatarId":"","isVip":true,"country":""})";
-                player.score = static_cast<int64_t>(hearts(random));
-                if (playedToday(random) == 0) {
-                    for (auto& write : ApplyScore(app, id, player.score, now))
-                        writes.push_back(std::move(write));
+                SeedPlayers::Looks looks = players.Next(id);
+                PlayerRow player{id, app, "seed-" + std::to_string(id), std::move(looks.name), "",
+                                 std::move(looks.publicData), looks.score};
+                if (looks.playedToday) {
+                    for (auto& write : ApplyScore(app, id, player.score, now)) writes.push_back(std::move(write));
                 } else {
                     _ranks->Set(KeyOf(app, TimeSpan::All, now), id, player.score);
                 }

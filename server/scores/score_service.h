@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "server/ranks/rank_tables.h"
+#include "server/scores/seed_players.h"
 #include "server/store/group_commit.h"
 #include "server/store/score_store.h"
 
@@ -78,7 +79,7 @@ public:
 
     // Writes generated players straight to storage, for local tables and benchmarks.
     // progress hears the number written so far after every batch.
-    void Seed(const std::string& app, int64_t count, uint64_t randomSeed,
+    void Seed(const std::string& app, int64_t count, SeedPlayers& players,
               const std::function<void(int64_t)>& progress = {});
 
     int64_t PlayerCount() const;
