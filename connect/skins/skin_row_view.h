@@ -37,8 +37,8 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _skinToken = 0;
-    EventToken _goldToken = 0;
+    Subscription _skinSubscription;
+    Subscription _goldSubscription;
 };
 
 }  // namespace ly
