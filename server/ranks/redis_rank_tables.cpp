@@ -25,9 +25,7 @@ std::string KeyOf(const TableKey& table) {
 }
 
 // Seconds a finished day or week stays readable before Redis drops it.
-int64_t LifetimeOf(TimeSpan span) {
-    return span == TimeSpan::Today ? 3 * 86400 : 9 * 86400;
-}
+int64_t LifetimeOf(TimeSpan span) { return span == TimeSpan::Today ? 3 * 86400 : 9 * 86400; }
 
 redisContext* Connect(const std::string& url) {
     redisContext* context = nullptr;
@@ -61,15 +59,14 @@ struct RedisRankTables::Reply {
 
 RedisRankTables::RedisRankTables(const std::string& url) : _context(Connect(url)) {}
 
-RedisRankTables::~RedisRankTables() {
-    redisFree(_context);
-}
+RedisRankTables::~RedisRankTables() { redisFree(_context); }
 
 RedisRankTables::Reply RedisRankTables::Command(const std::vector<std::string>& args) {
     return std::move(Pipeline({args}).front());
 }
 
-std::vector<RedisRankTables::Reply> RedisRankTables::Pipeline(const std::vector<std::vector<std::string>>& commands) {
+std::vector<RedisRankTables::Reply> RedisRankTables::Pipeline(
+    const std::vector<std::vector<std::string>>& commands) {
     for (const auto& args : commands) {
         std::vector<const char*> pointers;
         std::vector<size_t> sizes;

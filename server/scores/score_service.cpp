@@ -9,17 +9,11 @@
 namespace linkyard::scores {
 namespace {
 
-std::string DeviceKey(const std::string& app, const std::string& deviceId) {
-    return app + '\n' + deviceId;
-}
+std::string DeviceKey(const std::string& app, const std::string& deviceId) { return app + '\n' + deviceId; }
 
-std::string DefaultName(int64_t id) {
-    return "Player " + std::to_string(id);
-}
+std::string DefaultName(int64_t id) { return "Player " + std::to_string(id); }
 
-TimeSpan SpanOf(PeriodKind kind) {
-    return kind == PeriodKind::Day ? TimeSpan::Today : TimeSpan::Week;
-}
+TimeSpan SpanOf(PeriodKind kind) { return kind == PeriodKind::Day ? TimeSpan::Today : TimeSpan::Week; }
 
 }  // namespace
 
@@ -72,12 +66,9 @@ void ScoreService::RebuildSharedRanks(int64_t now) {
 
 int64_t ScoreService::Period(TimeSpan span, int64_t now) const {
     switch (span) {
-        case TimeSpan::Today:
-            return Day(now);
-        case TimeSpan::Week:
-            return Week(now);
-        case TimeSpan::All:
-            break;
+        case TimeSpan::Today: return Day(now);
+        case TimeSpan::Week: return Week(now);
+        case TimeSpan::All: break;
     }
     return 0;
 }
@@ -213,8 +204,8 @@ std::unordered_map<int64_t, const PlayerRow*> ScoreService::PlayersFor(
 }
 
 std::shared_ptr<const std::vector<TableRow>> ScoreService::Rows(const TableKey& key, int64_t first,
-                                                               int64_t limit, int64_t self,
-                                                               std::optional<PlayerRow>* selfRow) const {
+                                                                int64_t limit, int64_t self,
+                                                                std::optional<PlayerRow>* selfRow) const {
     const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
     std::vector<int64_t> ids;
     if (selfRow) ids.push_back(self);
@@ -294,10 +285,16 @@ void ScoreService::Seed(const std::string& app, int64_t count, SeedPlayers& play
             for (int64_t i = 0; i < kBatch && done < count; ++i, ++done) {
                 const int64_t id = _nextPlayerId++;
                 SeedPlayers::Looks looks = players.Next(id);
-                PlayerRow player{id, app, "seed-" + std::to_string(id), std::move(looks.name), "",
-                                 std::move(looks.publicData), looks.score};
+                PlayerRow player{id,
+                                 app,
+                                 "seed-" + std::to_string(id),
+                                 std::move(looks.name),
+                                 "",
+                                 std::move(looks.publicData),
+                                 looks.score};
                 if (looks.playedToday) {
-                    for (auto& write : ApplyScore(app, id, player.score, now)) writes.push_back(std::move(write));
+                    for (auto& write : ApplyScore(app, id, player.score, now))
+                        writes.push_back(std::move(write));
                 } else {
                     _ranks->Set(KeyOf(app, TimeSpan::All, now), id, player.score);
                 }

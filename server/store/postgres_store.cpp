@@ -35,9 +35,7 @@ constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7340212)";
 // other is not reading.
 constexpr size_t kPipelineChunk = 512;
 
-Result Wrap(PGresult* result) {
-    return Result(result, &PQclear);
-}
+Result Wrap(PGresult* result) { return Result(result, &PQclear); }
 
 PGconn* Connect(const std::string& url) {
     PGconn* connection = PQconnectdb(url.c_str());

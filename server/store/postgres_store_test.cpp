@@ -14,7 +14,8 @@ namespace {
 TEST(PostgresStoreTest, BatchesSharingRowsFromTwoServersNeverDeadlock_PostgreSQL) {
     testing::TempFolder folder;
     const auto stores = testing::TestStoresFor("PostgreSQL", folder);
-    if (stores.database.empty()) GTEST_SKIP() << "needs the servers that server/scripts/with_services.sh starts";
+    if (stores.database.empty())
+        GTEST_SKIP() << "needs the servers that server/scripts/with_services.sh starts";
     constexpr int kPlayers = 40;
     PostgresStore first(stores.database), second(stores.database);
     std::vector<WriteOp> players;
