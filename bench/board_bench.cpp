@@ -58,10 +58,6 @@ public:
     BoardView* board = nullptr;
 
 private:
-    // Assets go last, once the scene that uses them is gone.
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } _clearAssets;
     std::vector<std::unique_ptr<Sprite>> _pictures;
     ShopItem _skin;
     CellLook _look;
@@ -89,7 +85,6 @@ void BM_FirstLinkedPairStuck(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(LinkProcess::FirstLinkedPair(positions, pictures));
 }
 BENCHMARK(BM_FirstLinkedPairStuck)->Unit(benchmark::kMicrosecond);
-
 
 void BM_ShuffleBoardStuck(benchmark::State& state) {
     StuckBoard stuck;
