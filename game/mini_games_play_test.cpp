@@ -6,7 +6,6 @@
 #include <deque>
 #include <unordered_map>
 
-#include "platform/engine.h"
 #include "connect/controller/game_controller.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "game/game_session_fixture.h"
@@ -15,6 +14,7 @@
 #include "minigames/fiveinarow/caro_scoring.h"
 #include "minigames/merge2048/merge2048_mini_game.h"
 #include "minigames/slide/slide_views.h"
+#include "platform/engine.h"
 #include "platform/keyboard.h"
 
 namespace ly::game {
@@ -194,34 +194,10 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
 }
 
-// Cells where a stone of `colour` would make five.
-std::vector<Vector2Int> FiveCells(const caro::CellMap& map, caro::CellType colour) {
-    std::vector<Vector2Int> cells;
-    for (int x = 0; x < map.Size(); ++x)
-        for (int y = 0; y < map.Size(); ++y) {
-            if (map[{x, y}]) continue;
-            caro::CellMap after = map;
-            after[{x, y}] = colour;
-            if (caro::Utility::IsFinish(caro::ToIntBoard(after), x, y)) cells.push_back({x, y});
-        }
-    return cells;
-}
-
-Vector2Int PlayerMove(const caro::CellMap& map) {
-    if (auto win = FiveCells(map, caro::CellType::O); !win.empty()) return win.front();
-    if (auto threat = FiveCells(map, caro::CellType::X); !threat.empty()) return threat.front();
-    for (int x = 0; x < map.Size(); ++x)
-        for (int y = 0; y < map.Size(); ++y) {
-            if (map[{x, y}]) continue;
-            caro::CellMap after = map;
-            after[{x, y}] = caro::CellType::O;
-            if (FiveCells(after, caro::CellType::O).size() >= 2) return {x, y};
-        }
-    caro::CellMap swapped = map;
-    for (auto& c : swapped.Cells())
-        if (c) c = *c == caro::CellType::O ? caro::CellType::X : caro::CellType::O;
-    caro::CaroCalculator heuristic(swapped, caro::Difficult::Easy);
-    caro::MoveResult move = heuristic.GetNextMove(caro::CellType::X);
+// The player: the computer's own deepest search, playing O.
+Vector2Int PlayerMove(const caro::CellMap& map, std::uint32_t seed) {
+    caro::CaroCalculator search(map, caro::Difficult::Insane, seed);
+    caro::MoveResult move = search.GetNextMove(caro::CellType::O);
     return dynamic_cast<caro::PositionMoveStatus&>(*move).Position;
 }
 
@@ -262,11 +238,9 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
     game.TapObject("Normal");
     EXPECT_EQ(view->difficult, caro::Difficult::Normal);
 
-    // The player: complete a five, else block the computer's, else make two fives at once, else
-    // take the cell the opponent's own scoring likes best for the player.
     const double gold = Services().gold->Value();
     for (int turn = 0; turn < 85 && view->iconTrayView->Owner().ActiveSelf(); ++turn) {
-        Vector2Int choice = PlayerMove(view->boardView->GetDataMap());
+        Vector2Int choice = PlayerMove(view->boardView->GetDataMap(), static_cast<std::uint32_t>(turn));
         int before = play.Stones();
         play.Drop(choice);
         ASSERT_GT(play.Stones(), before) << "the drop placed a stone";
