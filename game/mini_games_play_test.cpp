@@ -277,5 +277,42 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
     EXPECT_FALSE(game.Tiles().empty());
 }
 
+// A board filled so that no line holds more than two of a colour, with two cells left: the
+// computer takes one, the player the other, and the full board is a draw that pays nothing.
+TEST(MiniGamesPlayTest, FiveInARowOnAFullBoardEndsInADrawThatPaysNothing) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    auto* view = game.Open<Caro::GameView::GameView>("PlayFiveInARow");
+    ASSERT_NE(view, nullptr);
+    game.TapObject("TutorialPlay");
+    const int n = view->gridSize;
+    const Vector2Int left[] = {{0, 0}, {n - 1, n - 1}};
+    auto colour = [](int x, int y) { return (x + 2 * y) % 4 < 2 ? caro::CellType::O : caro::CellType::X; };
+    // X first, since each O starts the computer's turn; only the last O's turn is left to run.
+    for (caro::CellType placing : {caro::CellType::X, caro::CellType::O})
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                if (colour(x, y) == placing && Vector2Int{x, y} != left[0] && Vector2Int{x, y} != left[1])
+                    view->boardView->Place({x, y}, placing);
+    ASSERT_TRUE(game.host.StepUntil([view] { return view->UserControl(); }, 600));
+    const Vector2Int last = view->boardView->GetCell(left[0]) ? left[1] : left[0];
+    ASSERT_EQ(view->boardView->GetCell(last), nullptr) << "the computer took one of the two cells";
+
+    const double gold = Services().gold->Value();
+    CaroPlay{game, view}.Drop(last);
+    game.host.StepSeconds(1);
+    EXPECT_NE(Find("Draw"), nullptr) << "the result is shown";
+    EXPECT_EQ(Find("PlayerWins"), nullptr);
+    EXPECT_EQ(Find("ComputerWins"), nullptr);
+    EXPECT_FALSE(view->iconTrayView->Owner().ActiveSelf()) << "no more moves";
+    GameObject* message = Find("Message");
+    ASSERT_NE(message, nullptr) << "the end popup is open";
+    EXPECT_EQ(message->GetComponent<Label>()->Text(), Text("minigame.draw"));
+    EXPECT_EQ(Services().gold->Value(), gold);
+    game.TapObject("EndNewGame");
+    EXPECT_TRUE(view->boardView->ListCells().empty());
+    EXPECT_NE(Find("YourTurn"), nullptr);
+}
+
 }  // namespace
 }  // namespace ly::game

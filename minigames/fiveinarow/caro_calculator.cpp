@@ -16,6 +16,8 @@ namespace {
 // A finished line is worth more than any position.
 constexpr int kWinValue = 1 << 30;
 
+constexpr const char* kInterrupted = "Interrupted By User!";
+
 bool HasEmptyCell(const IntBoard& board) {
     for (int cell : board.Cells())
         if (cell == kEmpty) return true;
@@ -110,7 +112,7 @@ std::vector<Vector2Int> CaroCalculator::Candidates(int mover) {
 }
 
 int CaroCalculator::NodeValue(int mover, int level, int alpha, int beta) {
-    if (StopRequested()) throw std::runtime_error("Interrupted By User!");
+    if (StopRequested()) throw std::runtime_error(kInterrupted);
     std::vector<Vector2Int> candidates = Candidates(mover);
     if (candidates.empty()) return _board.Value();
     // X's threats raise the value, so X takes the highest child and O the lowest.
@@ -145,6 +147,8 @@ MoveResult CaroCalculator::GetBestMove(int player) {
     if (!HasEmptyCell(_data)) return std::make_unique<DrawnMoveStatus>();
     if (_mLevel == 1) return std::make_unique<PositionMoveStatus>(Candidates(player).front());
 
+    // A stop that comes before the root's expansion is reported with its text, for the game to log.
+    if (StopRequested()) return std::make_unique<InterruptMoveStatus>(kInterrupted);
     std::vector<Vector2Int> candidates = Candidates(player);
     // Each root move is searched with a window one wider than the best so far, so that a move as
     // good as the best gets its exact value and ties are broken at random.
