@@ -6,6 +6,7 @@
 #include <deque>
 #include <unordered_map>
 
+#include "connect/challenge/time_challenge_area.h"
 #include "connect/controller/game_controller.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "game/game_session_fixture.h"
@@ -192,6 +193,42 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
     SolveByTaps(game, *board, *view->cameraView->GetCamera());
     game.Collect();
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
+}
+
+// A challenge under way: the clock stands while the mini-game list or a mini-game is open over the
+// board, and runs on once the player is back.
+TEST(MiniGamesPlayTest, TheChallengeClockWaitsWhileTheMiniGamesAreOpen) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    Services().levelIndex->SetValue(5);
+    TimeChallengeArea* area =
+        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance")->Instance();
+    ASSERT_NE(area, nullptr);
+    area->OnBoardGenerate(game.Board());  // as a new board at that level does
+    game.TapObject("Challenge");
+    game.TapObject("Start");
+    ASSERT_EQ(area->ShowingMode(), ShowingModeEnum::Progress);
+    TimeProgress* clock = area->timeProgress;
+    game.host.StepSeconds(2);
+
+    float left = clock->Time();
+    game.TapObject("MiniGames");
+    game.host.StepSeconds(3);
+    EXPECT_NEAR(clock->Time(), left, 0.05) << "the list of mini-games is open";
+    EXPECT_TRUE(game.Tiles().empty()) << "the board waits under the list";
+    game.TapObject("Play2048");
+    game.TapObject("MenuNewGame");
+    game.host.StepSeconds(5);
+    EXPECT_NEAR(clock->Time(), left, 0.05) << "a mini-game is open";
+    EXPECT_FALSE(clock->Owner().ActiveSelf()) << "the bar is hidden while it waits";
+
+    game.TapObject("Back");
+    ASSERT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
+    EXPECT_EQ(area->ShowingMode(), ShowingModeEnum::Progress);
+    EXPECT_FALSE(game.Tiles().empty());
+    left = clock->Time();
+    game.host.StepSeconds(2);
+    EXPECT_NEAR(clock->Time(), left - 2, 0.1) << "the clock runs again";
 }
 
 // The player: the computer's own deepest search, playing O.

@@ -1,5 +1,4 @@
 #include "game/scenes/mini_games.h"
-#include "platform/engine.h"
 
 #include "ads_analytics/analytic_controller.h"
 #include "connect/challenge/time_challenge_area.h"
@@ -14,6 +13,7 @@
 #include "minigames/host/gold_icon_viewport_anchor.h"
 #include "minigames/host/mini_game_view.h"
 #include "minigames/host/reward_config.h"
+#include "platform/engine.h"
 #include "rewards/gifts/popup_gift_helper.h"
 #include "shell/ui/plain_popups.h"
 
@@ -64,11 +64,14 @@ void AnchorGoldIcon(Hud& hud, Camera* mainCamera) {
 }
 
 // One button beside the help buttons opens the list of the three mini-games; each entry opens its
-// game over the board. The list is a popup of its own canvas, under the prize popups.
-GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
+// game over the board. The list is a popup of its own canvas, under the prize popups; while it is
+// open the board and the challenge clock wait, the help buttons staying where they are.
+GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller, ConnectGameController* connect) {
     GameObject* canvas = MakeCanvas(scene, "MiniGameMenu", 19);
     PopupFrame frame = MakePopupFrame(canvas, "PopupMiniGames", Text("minigames.title"), {520, 560});
     auto* list = frame.root->AddComponent<PopupMoreGame>();
+    list->EventOnOpen.Subscribe([connect] { connect->PauseGame(); });
+    list->EventOnClose.Subscribe([connect] { connect->ResumeGame(); });
     struct Entry {
         const char* name;
         const char* picture;
@@ -127,11 +130,15 @@ MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
     viewNode->GetTransform().SetPosition(kMiniGamePlace);
     controller->miniGameView = viewNode->AddComponent<MiniGameView>();
     controller->levelGeneratorInstance = services.levelGeneratorInstance;
-    controller->timeChallengeAreaInstance = AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance");
+    controller->timeChallengeAreaInstance =
+        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance");
     controller->gameControllerInstance = shared.gameControllerInstance;
     controller->buttonsHelp = std::move(helpButtons);
 
-    objects.menu = BuildMenu(scene, shared.gameControllerInstance);
+    auto& connect = AssetRegistry::Create<ConnectGameController>("ConnectGameController");
+    connect.levelGeneratorInstance = controller->levelGeneratorInstance;
+    connect.timeChallengeAreaInstance = controller->timeChallengeAreaInstance;
+    objects.menu = BuildMenu(scene, shared.gameControllerInstance, &connect);
     hideWhileOpen.push_back(objects.menu);
     auto* helper = objects.controller->CreateChild("ModeObjects")->AddComponent<GameControllerEventHelper>();
     helper->gameControllerInstance = shared.gameControllerInstance;
