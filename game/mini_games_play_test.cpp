@@ -158,6 +158,12 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
         game.TapObject("NewGame");
         game.host.StepSeconds(1);
         EXPECT_TRUE(board->Playing());
+        for (auto* tile : board->Tiles()) {
+            GameObject* overlay = FindByName(tile->Owner(), "Overlay");
+            ASSERT_NE(overlay, nullptr) << "every piece shows the overlay";
+            EXPECT_EQ(overlay->GetComponent<SpriteRenderer>()->sprite, view->frontTexture);
+        }
+        ASSERT_NE(view->frontTexture, nullptr);
         const double gold = Services().gold->Value();
         SolveByTaps(game, *board, *view->cameraView->GetCamera());
         EXPECT_TRUE(board->IsSolved());
