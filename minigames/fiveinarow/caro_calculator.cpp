@@ -30,10 +30,7 @@ CaroCalculator::CaroCalculator(CellMap input, Difficult difficult)
     : CaroCalculator(std::move(input), difficult, static_cast<std::uint32_t>(Random::Fresh()())) {}
 
 CaroCalculator::CaroCalculator(CellMap input, Difficult difficult, std::uint32_t seed)
-    : AbstractCaroCalculator(std::move(input), difficult),
-      _data(ToIntBoard(Input())),
-      _board(_data),
-      _random(seed) {
+    : AbstractCaroCalculator(std::move(input), difficult), _data(ToIntBoard(Input())), _random(seed) {
     SetMLevel(static_cast<int>(difficult));
 }
 
@@ -58,7 +55,8 @@ MoveResult CaroCalculator::GetNextMove(CellType cellType) {
 }
 
 template <typename ScoreOf>
-std::vector<Vector2Int> CaroCalculator::PickCandidates(const IntBoard& board, ScoreOf scoreOf) {
+std::vector<Vector2Int> CaroCalculator::PickCandidates(const IntBoard& board, Vector2Int min, Vector2Int max,
+                                                       ScoreOf scoreOf) {
     // One pass keeps the three highest distinct positive scores, each with one of its cells drawn
     // uniformly (the k-th cell seen at a level replaces the kept one with chance 1/k).
     struct Level {
@@ -68,24 +66,26 @@ std::vector<Vector2Int> CaroCalculator::PickCandidates(const IntBoard& board, Sc
     };
     Level levels[MaxNode];
     int found = 0;
-    const std::size_t cells = board.Cells().size();
-    for (std::size_t i = 0; i < cells; ++i) {
-        const int score = scoreOf(i);
-        if (score <= 0 || (found == MaxNode && score < levels[MaxNode - 1].score)) continue;
-        int at = 0;
-        while (at < found && levels[at].score > score) ++at;
-        if (at < found && levels[at].score == score) {
-            Level& level = levels[at];
-            if (std::uniform_int_distribution<int>(0, level.seen++)(_random) == 0) level.cell = i;
-            continue;
+    for (int x = min.x; x <= max.x; ++x)
+        for (int y = min.y; y <= max.y; ++y) {
+            const std::size_t i = board.Index({x, y});
+            const int score = scoreOf(i);
+            if (score <= 0 || (found == MaxNode && score < levels[MaxNode - 1].score)) continue;
+            int at = 0;
+            while (at < found && levels[at].score > score) ++at;
+            if (at < found && levels[at].score == score) {
+                Level& level = levels[at];
+                if (std::uniform_int_distribution<int>(0, level.seen++)(_random) == 0) level.cell = i;
+                continue;
+            }
+            if (at == MaxNode) continue;
+            for (int j = std::min(found, MaxNode - 1); j > at; --j) levels[j] = levels[j - 1];
+            levels[at] = {score, 1, i};
+            found = std::min(found + 1, MaxNode);
         }
-        if (at == MaxNode) continue;
-        for (int j = std::min(found, MaxNode - 1); j > at; --j) levels[j] = levels[j - 1];
-        levels[at] = {score, 1, i};
-        found = std::min(found + 1, MaxNode);
-    }
     std::vector<Vector2Int> slots;
     for (int j = 0; j < found; ++j) slots.push_back(board.PositionOf(levels[j].cell));
+    const std::size_t cells = board.Cells().size();
     // Fewer levels than slots: the first empty cells, x outer, fill the rest.
     for (std::size_t i = 0; i < cells && static_cast<int>(slots.size()) < MaxNode; ++i)
         if (board.Cells()[i] == kEmpty) slots.push_back(board.PositionOf(i));
@@ -96,13 +96,14 @@ std::vector<Vector2Int> CaroCalculator::PickCandidates(const IntBoard& board, Sc
 
 std::vector<Vector2Int> CaroCalculator::GetListPositionMax(const IntBoard& board, int player) {
     Grid<int> scores = GetEvalChessBoard(board, player);
-    return PickCandidates(board, [&](std::size_t i) { return scores.Cells()[i]; });
+    const int last = board.Size() - 1;
+    return PickCandidates(board, {0, 0}, {last, last}, [&](std::size_t i) { return scores.Cells()[i]; });
 }
 
 std::vector<Vector2Int> CaroCalculator::Candidates(int mover) {
-    const IntBoard& board = _board.Board();
-    std::vector<Vector2Int> slots =
-        PickCandidates(board, [&](std::size_t i) { return _board.Score(mover, i); });
+    const IntBoard& board = _board->Board();
+    std::vector<Vector2Int> slots = PickCandidates(board, _board->ScoringMin(), _board->ScoringMax(),
+                                                   [&](std::size_t i) { return _board->Score(mover, i); });
     // The filling repeats cells and, on a full board, names a taken one: a position is searched once.
     std::vector<Vector2Int> distinct;
     for (Vector2Int c : slots)
@@ -114,7 +115,7 @@ std::vector<Vector2Int> CaroCalculator::Candidates(int mover) {
 int CaroCalculator::NodeValue(int mover, int level, int alpha, int beta) {
     if (StopRequested()) throw std::runtime_error(kInterrupted);
     std::vector<Vector2Int> candidates = Candidates(mover);
-    if (candidates.empty()) return _board.Value();
+    if (candidates.empty()) return _board->Value();
     // X's threats raise the value, so X takes the highest child and O the lowest.
     const bool maximise = mover == 1;
     int best = maximise ? INT_MIN : INT_MAX;
@@ -134,21 +135,22 @@ int CaroCalculator::NodeValue(int mover, int level, int alpha, int beta) {
 
 int CaroCalculator::ChildValue(Vector2Int cell, int mover, int level, int alpha, int beta) {
     // A five is worth more than any board value, and the sooner the better.
-    if (MakesFive(_board.Board(), cell, mover)) return mover == 1 ? kWinValue - level : level - kWinValue;
-    if (level >= _mDepth) return _board.ValueWith(cell, mover);
-    _board.Place(cell, mover);
+    if (MakesFive(_board->Board(), cell, mover)) return mover == 1 ? kWinValue - level : level - kWinValue;
+    if (level >= _mDepth) return _board->ValueWith(cell, mover);
+    _board->Place(cell, mover);
     const int value = NodeValue(EnemyType(mover), level, alpha, beta);
-    _board.Clear(cell);
+    _board->Undo();
     return value;
 }
 
 MoveResult CaroCalculator::GetBestMove(int player) {
     if (StopRequested()) return std::make_unique<InterruptMoveStatus>();
     if (!HasEmptyCell(_data)) return std::make_unique<DrawnMoveStatus>();
-    if (_mLevel == 1) return std::make_unique<PositionMoveStatus>(Candidates(player).front());
+    if (_mLevel == 1) return std::make_unique<PositionMoveStatus>(GetListPositionMax(_data, player).front());
 
     // A stop that comes before the root's expansion is reported with its text, for the game to log.
     if (StopRequested()) return std::make_unique<InterruptMoveStatus>(kInterrupted);
+    _board.emplace(_data);
     std::vector<Vector2Int> candidates = Candidates(player);
     // Each root move is searched with a window one wider than the best so far, so that a move as
     // good as the best gets its exact value and ties are broken at random.

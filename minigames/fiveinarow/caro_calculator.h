@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -55,8 +56,10 @@ public:
     std::vector<Vector2Int> GetListPositionMax(const IntBoard& board, int player);
 
 private:
+    // Level cells are looked for within [min, max] only, where every positive score lies.
     template <typename ScoreOf>
-    std::vector<Vector2Int> PickCandidates(const IntBoard& board, ScoreOf scoreOf);
+    std::vector<Vector2Int> PickCandidates(const IntBoard& board, Vector2Int min, Vector2Int max,
+                                           ScoreOf scoreOf);
     // The search's candidates for `mover` on the current board: distinct empty cells only.
     std::vector<Vector2Int> Candidates(int mover);
 
@@ -70,7 +73,7 @@ private:
     std::atomic<bool> _stop{false};
     IntBoard _data;
     // The position the search is in: the board plus the stones of the line being looked at.
-    ScoredBoard _board;
+    std::optional<ScoredBoard> _board;
     int _mLevel = 1;
     int _mDepth = 1;
     std::mt19937 _random;

@@ -63,11 +63,27 @@ ScoredBoard::ScoredBoard(const IntBoard& board)
         }
     }
     for (auto& scores : _scores) scores.assign(cells, 0u);
+    _scoringMin = {board.Size(), board.Size()};
+    _scoringMax = {-1, -1};
+    for (std::size_t cell = 0; cell < cells; ++cell)
+        if (board.Cells()[cell] != kEmpty) Widen(board.PositionOf(cell));
     for (std::size_t cell = 0; cell < cells; ++cell) {
         for (std::size_t family = 0; family < kFamilyCount; ++family)
             _steps[cell * kFamilyCount + family] = StepOf(cell, family);
         Rescore(cell);
     }
+}
+
+template <typename Visit>
+void ScoredBoard::ForEmptyNeighbours(Vector2Int p, Visit&& visit) const {
+    for (std::size_t family = 0; family < kFamilyCount; ++family)
+        for (int side : {1, -1})
+            for (int step = 1; step < kWindow; ++step) {
+                const Vector2Int q = p + kFamilies[family] * (side * step);
+                if (!_board.IsValid(q)) break;
+                const std::size_t other = _board.Index(q);
+                if (_board.Cells()[other] == kEmpty) visit(other, family);
+            }
 }
 
 int ScoredBoard::ValueWith(Vector2Int p, int player) {
@@ -85,11 +101,40 @@ int ScoredBoard::ValueWith(Vector2Int p, int player) {
 }
 
 void ScoredBoard::Place(Vector2Int p, int player) {
-    Set(p, player);
+    const std::size_t cell = _board.Index(p);
+    _placements.push_back({p, player, _saved.size(), _sums, _scoringMin, _scoringMax});
+    auto save = [this](std::size_t at, std::size_t family) {
+        _saved.push_back({at, family, _steps[at * kFamilyCount + family], {_scores[0][at], _scores[1][at]}});
+    };
+    // The placed cell's steps stay as they were: it scores nothing while taken.
+    save(cell, 0);
+    Count(cell, player, 1);
+    _board.Cells()[cell] = player;
+    Rescore(cell);
+    ForEmptyNeighbours(p, [&](std::size_t other, std::size_t family) {
+        save(other, family);
+        _steps[other * kFamilyCount + family] = StepOf(other, family);
+        Rescore(other);
+    });
+    Widen(p);
 }
 
-void ScoredBoard::Clear(Vector2Int p) {
-    Set(p, kEmpty);
+void ScoredBoard::Undo() {
+    const Placement placement = _placements.back();
+    _placements.pop_back();
+    const std::size_t cell = _board.Index(placement.p);
+    Count(cell, placement.player, -1);
+    _board.Cells()[cell] = kEmpty;
+    for (std::size_t i = _saved.size(); i-- > placement.firstSaved;) {
+        const Saved& saved = _saved[i];
+        _steps[saved.cell * kFamilyCount + saved.family] = saved.step;
+        _scores[0][saved.cell] = saved.scores[0];
+        _scores[1][saved.cell] = saved.scores[1];
+    }
+    _saved.resize(placement.firstSaved);
+    _sums = placement.sums;
+    _scoringMin = placement.scoringMin;
+    _scoringMax = placement.scoringMax;
 }
 
 void ScoredBoard::Count(std::size_t cell, int code, int change) {
@@ -101,32 +146,12 @@ void ScoredBoard::Count(std::size_t cell, int code, int change) {
         }
 }
 
-template <typename Visit>
-void ScoredBoard::ForEmptyNeighbours(Vector2Int p, Visit&& visit) const {
-    for (std::size_t family = 0; family < kFamilyCount; ++family)
-        for (int side : {1, -1})
-            for (int step = 1; step < kWindow; ++step) {
-                const Vector2Int q = p + kFamilies[family] * (side * step);
-                if (!_board.IsValid(q)) break;
-                const std::size_t other = _board.Index(q);
-                if (_board.Cells()[other] == kEmpty) visit(other, family);
-            }
-}
-
-void ScoredBoard::Set(Vector2Int p, int code) {
-    const std::size_t cell = _board.Index(p);
-    int& current = _board.Cells()[cell];
-    if (current != kEmpty) Count(cell, current, -1);
-    if (code != kEmpty) Count(cell, code, 1);
-    current = code;
-    if (code == kEmpty)
-        for (std::size_t family = 0; family < kFamilyCount; ++family)
-            _steps[cell * kFamilyCount + family] = StepOf(cell, family);
-    Rescore(cell);
-    ForEmptyNeighbours(p, [&](std::size_t other, std::size_t family) {
-        _steps[other * kFamilyCount + family] = StepOf(other, family);
-        Rescore(other);
-    });
+void ScoredBoard::Widen(Vector2Int p) {
+    const int reach = kWindow - 1, last = _board.Size() - 1;
+    _scoringMin = {std::min(_scoringMin.x, std::max(0, p.x - reach)),
+                   std::min(_scoringMin.y, std::max(0, p.y - reach))};
+    _scoringMax = {std::max(_scoringMax.x, std::min(last, p.x + reach)),
+                   std::max(_scoringMax.y, std::min(last, p.y + reach))};
 }
 
 ScoredBoard::Step ScoredBoard::StepOf(std::size_t cell, std::size_t family) const {

@@ -28,8 +28,13 @@ public:
 
     // `p` must be empty.
     void Place(Vector2Int p, int player);
-    // `p` must hold a stone.
-    void Clear(Vector2Int p);
+    // Takes back the last stone placed (placements are undone last first).
+    void Undo();
+
+    // Cells outside this box (with x in [min.x, max.x], y in [min.y, max.y]) score 0 for both players:
+    // it covers every stone on the board, widened by four.
+    Vector2Int ScoringMin() const { return _scoringMin; }
+    Vector2Int ScoringMax() const { return _scoringMax; }
 
 private:
     static constexpr std::size_t kFamilyCount = 4;
@@ -47,7 +52,7 @@ private:
 
     // Adds `change` stones of `code` to every window through the cell.
     void Count(std::size_t cell, int code, int change);
-    void Set(Vector2Int p, int code);
+    void Widen(Vector2Int p);
     Step StepOf(std::size_t cell, std::size_t family) const;
     // The empty cell's score for the player in `slot` with the family's step replaced by `step`.
     std::uint32_t ScoreWith(std::size_t cell, std::size_t slot, std::size_t family, const Step& step) const;
@@ -66,6 +71,24 @@ private:
     // Unsigned so that the sums wrap as 32-bit ints do.
     std::array<std::vector<std::uint32_t>, 2> _scores;
     std::array<std::uint32_t, 2> _sums{};
+    Vector2Int _scoringMin, _scoringMax;
+
+    // What a placement changed, to be put back by Undo: the placed cell, then the steps and scores
+    // of the cells it rescored.
+    struct Saved {
+        std::size_t cell, family;
+        Step step;
+        std::array<std::uint32_t, 2> scores;
+    };
+    struct Placement {
+        Vector2Int p;
+        int player;
+        std::size_t firstSaved;
+        std::array<std::uint32_t, 2> sums;
+        Vector2Int scoringMin, scoringMax;
+    };
+    std::vector<Placement> _placements;
+    std::vector<Saved> _saved;
 };
 
 }  // namespace ly::caro
