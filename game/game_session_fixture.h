@@ -3,7 +3,6 @@
 // folder that outlives a run, for restarts.
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,10 +27,13 @@ namespace ly::game {
 struct Session {
     explicit Session(std::string dataDir = {}) : host({.dataDir = std::move(dataDir)}) {}
 
-    void StartAndReachTheBoard(GameSetup setup = {}) {
+    void StartAndReachTheGameScene(GameSetup setup = {}) {
         Random::Seed(11);
         StartGame(setup);
         ASSERT_TRUE(host.StepUntil([] { return SceneManager::ActiveScene().Name() == "Game"; }, 600));
+    }
+    void StartAndReachTheBoard(GameSetup setup = {}) {
+        ASSERT_NO_FATAL_FAILURE(StartAndReachTheGameScene(setup));
         host.StepSeconds(1.5);  // the board fades in
         ASSERT_NE(Board(), nullptr);
     }
@@ -57,7 +59,9 @@ struct Session {
         for (int pairs = 0; !Tiles().empty() && pairs < 200; ++pairs)
             ASSERT_TRUE(TapOnePair()) << "a board in play always has a linkable pair";
     }
-    PopupGameResult* ResultPopup() { return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>(); }
+    PopupGameResult* ResultPopup() {
+        return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>();
+    }
 
     // Assets outlive the scenes, as in the game: cleared only after the host has torn them down.
     struct ClearAssets {

@@ -145,6 +145,11 @@ void LoadSettings(const Json& document, YardSettings& yard) {
     yard.bonusDropGold = y.value("bonusDropGold", yard.bonusDropGold);
     yard.eggNoticeId = y.value("eggNoticeId", yard.eggNoticeId);
     yard.reminderNoticeId = y.value("reminderNoticeId", yard.reminderNoticeId);
+    yard.scoreTablePointerLevelIndex =
+        y.value("scoreTablePointerLevelIndex", yard.scoreTablePointerLevelIndex);
+    yard.heartMilestones.clear();
+    for (const Json& step : y.value("heartMilestones", Json::array()))
+        if (step.is_number_unsigned()) yard.heartMilestones.push_back(step.get<std::uint64_t>());
     const Json offline = document.value("offline", Json::object());
     yard.offlineGoldFactor = offline.value("goldFactor", yard.offlineGoldFactor);
     yard.offlineMaxMin = offline.value("maxMin", yard.offlineMaxMin);

@@ -25,6 +25,8 @@ struct YardSettings {
     double offlineMaxMin = 120;
     std::vector<int> foodOptions{1, 5, 10};
     int wishPicturesShown = 3;
+    int scoreTablePointerLevelIndex = 6;
+    std::vector<std::uint64_t> heartMilestones;
 };
 
 struct PetContent {

@@ -1,14 +1,14 @@
-// The pet yard as a player meets it, headless and seeded: the yard opens at its level with the free
-// egg, eggs hatch on the device clock, pets walk, drop hearts, answer taps with gold, fall asleep and
-// wake on the food they wish for from the food shop; time away is offered back; a pet is sold; and a
-// restart from the written files finds everything as it was.
+// The pet yard as a player meets it, headless and seeded: the first boards are played until the yard
+// opens at its level with the free egg, eggs hatch on the device clock, pets walk, drop hearts, answer
+// taps with gold, fall asleep and wake on the food they wish for from the food shop; time away is
+// offered back; a pet is sold; and a restart from the written files finds everything as it was.
 
 #include <gtest/gtest.h>
 
 #include "foundation/saved/money_store_object.h"
 #include "game/game_session_fixture.h"
 #include "game/yard/pet_yard.h"
-#include "platform/engine.h"
+#include "online/views/popup_leaderboard.h"
 #include "pets/behaviour/pet_view.h"
 #include "pets/eggs/popup_shop_egg.h"
 #include "pets/food/popup_shop_food.h"
@@ -16,6 +16,8 @@
 #include "pets/offline/popup_offline_earning.h"
 #include "pets/popup/popup_pet.h"
 #include "pets/yard/pet_area_view.h"
+#include "platform/engine.h"
+#include "platform/headless/fake_analytics.h"
 #include "platform/headless/fake_local_notifications.h"
 #include "platform/headless/fake_mobile_ads.h"
 #include "rewards/gifts/popup_gift.h"
@@ -40,7 +42,8 @@ protected:
     ~PetYardPlayTest() override { DeviceClock::UseSystemClock(); }
 
     void Start(Session& session) {
-        session.StartAndReachTheBoard({.adsSdk = &adverts, .notifications = &notices});
+        session.StartAndReachTheBoard(
+            {.adsSdk = &adverts, .analyticsSdk = &analytics, .notifications = &notices});
         session.host.StepSeconds(3);  // adverts load
     }
     PetAreaView* Yard() { return SceneManager::ActiveScene().Find("PetYard")->GetComponent<PetAreaView>(); }
@@ -78,13 +81,42 @@ protected:
     void ReachTheYardsLevel() {
         Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value());
     }
+    // A new player's way there: every board before the yard's level cleared pair by pair with taps,
+    // and the result popup's "Next" tapped, closing whatever offer opens by itself on the way.
+    void PlayToTheYardsLevel(Session& game) {
+        HeadlessHost& host = game.host;
+        const int required = Services().requireLevelIndexToGetPet->Value();
+        while (Services().levelIndex->Value() < required) {
+            const int level = Services().levelIndex->Value();
+            CloseOffers(host);
+            game.ClearTheBoard();
+            ASSERT_TRUE(host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 600)) << level;
+            host.StepSeconds(2);
+            TapNamed(host, game.ResultPopup()->Owner(), "Next");
+            host.StepSeconds(1.5);
+            ASSERT_EQ(Services().levelIndex->Value(), level + 1);
+        }
+        CloseOffers(host);
+    }
+    void CloseOffers(HeadlessHost& host) {
+        for (ly::Popup* popup : Services().popupEvent->GetPopupManager()->GetShowingPopup()) {
+            Button* close = nullptr;
+            for (Button* button : popup->Owner().GetComponentsInChildren<Button>())
+                if (button->Owner().Name().starts_with("Close") || button->Owner().Name().ends_with("Later"))
+                    close = button;
+            ASSERT_NE(close, nullptr) << popup->Owner().Name() << " opened by itself and has no close button";
+            TapUi(host, close->Owner());
+        }
+    }
 
     FakeMobileAds adverts;
+    FakeAnalytics analytics;
     FakeLocalNotifications notices;
 };
 
 TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndARestartKeepsEverything) {
     KeptDataDir dataDir;
+    LogCapture log;
     std::map<std::string, std::vector<float>> petsBefore;
     std::map<std::string, int> foodsBefore;
     std::map<std::string, bool> eggsBefore;
@@ -95,8 +127,7 @@ TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndAR
         Start(game);
         host.StepSeconds(2);
         EXPECT_FALSE(Yard()->IsOpen()) << "closed below its level";
-        ReachTheYardsLevel();
-        Services().gold->SetMoney(1000);  // what the first levels pay
+        ASSERT_NO_FATAL_FAILURE(PlayToTheYardsLevel(game));
         ASSERT_TRUE(host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
 
         // The free egg is on show and ready; the yard is opened from its button on the board screen.
@@ -190,6 +221,7 @@ TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndAR
         EXPECT_EQ(gift->countView->Text(), std::to_string(int(expected) * 2));
         TapNamed(host, gift->Owner(), "Collect");
         EXPECT_NEAR(Services().heart->Value(), hearts1 + 2 * expected, 1e-6);
+        EXPECT_TRUE(log.ContainsText("user_got_heart_100")) << "the first hearts milestone is reported";
 
         // A pet is sold from the pet popup.
         TapNamed(host, *SceneManager::ActiveScene().Find("YardCanvas"), "Pets");
@@ -219,17 +251,19 @@ TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndAR
         TapNamed(host, gift->Owner(), "Collect");
         EXPECT_EQ(PetViews().size(), 1u);
 
+        // What the pause writes, read at the pause itself: frames after it still walk the pets.
         host.Pause();
-        host.Step();
         for (PetUpgradeData* kind : Content().pets->data)
             for (auto& record : kind->ListAliveData())
                 petsBefore[kind->Id()].push_back(record->AwakeTimeRemain);
         for (FoodData* food : Content().foods->data) foodsBefore[food->foodName] = food->Owned();
         for (EggData* egg : Content().eggs->data) eggsBefore[egg->Id()] = egg->Owned();
         heartsBefore = Services().heart->Value();
+        host.Step();
     }
+    // Read as the game scene begins, before the yard's opening wait is over and its pets walk again.
     Session game(dataDir.path.string());
-    game.StartAndReachTheBoard({.adsSdk = &adverts, .notifications = &notices});
+    game.StartAndReachTheGameScene({.adsSdk = &adverts, .notifications = &notices});
     std::map<std::string, std::vector<float>> petsAfter;
     for (PetUpgradeData* kind : Content().pets->data)
         for (auto& record : kind->ListAliveData()) petsAfter[kind->Id()].push_back(record->AwakeTimeRemain);
@@ -237,15 +271,30 @@ TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndAR
     for (FoodData* food : Content().foods->data) foodsAfter[food->foodName] = food->Owned();
     std::map<std::string, bool> eggsAfter;
     for (EggData* egg : Content().eggs->data) eggsAfter[egg->Id()] = egg->Owned();
-    ASSERT_EQ(petsAfter.size(), petsBefore.size());
-    for (auto& [kind, awake] : petsBefore) {
-        ASSERT_EQ(petsAfter[kind].size(), awake.size()) << kind;
-        for (std::size_t i = 0; i < awake.size(); ++i)  // the pets have walked for a second since
-            EXPECT_NEAR(petsAfter[kind][i], awake[i], 1.5) << kind;
-    }
+    ASSERT_FALSE(petsBefore.empty());
+    EXPECT_EQ(petsAfter, petsBefore);
     EXPECT_EQ(foodsAfter, foodsBefore);
     EXPECT_EQ(eggsAfter, eggsBefore);
     EXPECT_DOUBLE_EQ(Services().heart->Value(), heartsBefore);
+}
+
+TEST_F(PetYardPlayTest, TheHeartsTotalOpensTheScoreTableAndItsPointerShowsTheWayOnlyUntilThen) {
+    Session game;
+    Start(game);
+    GameObject& canvas = *SceneManager::ActiveScene().Find("YardCanvas");
+    Services().levelIndex->SetValue(Content().yard.scoreTablePointerLevelIndex - 1);
+    ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
+    TapNamed(game.host, *SceneManager::ActiveScene().Find("YardEntryCanvas"), "PetYard");
+    GameObject* pointer = FindUnder(canvas, "ScoreTablePointer");
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_FALSE(pointer->ActiveInHierarchy()) << "not yet at its level";
+    Services().levelIndex->SetValue(Content().yard.scoreTablePointerLevelIndex);
+    EXPECT_TRUE(pointer->ActiveInHierarchy());
+
+    TapNamed(game.host, canvas, "HeartTotal");
+    EXPECT_TRUE(Popup<PopupLeaderboard>()->Showing());
+    EXPECT_FALSE(pointer->ActiveInHierarchy());
+    EXPECT_TRUE(Services().store->GetData<bool>("PassedTutorialLeaderboard", false));
 }
 
 TEST_F(PetYardPlayTest, AnEggOnShowIsAnnouncedForItsHatchingTimeWhileTheAppIsAway) {

@@ -2,6 +2,7 @@
 
 #include "game/content_json.h"
 #include "game/game_services.h"
+#include "platform/engine/log.h"
 #include "platform/json.h"
 
 namespace ly::game {
@@ -20,6 +21,19 @@ AnimationCurve ParseCurve(const Json& keys, AnimationCurve fallback) {
             frames.push_back(
                 {key[0].get<float>(), key[1].get<float>(), key[2].get<float>(), key[3].get<float>()});
     return frames.size() >= 2 ? AnimationCurve(std::move(frames)) : fallback;
+}
+
+// A prize pays its count into the gold unless its content says "pays": "hearts".
+MoneyStoreObject* PrizeStore(const Json& entry, const std::string& file) {
+    const std::string pays = entry.value("pays", std::string("gold"));
+    if (pays == "hearts") return Services().heart;
+    if (pays != "gold") Log::Error("Content " + file + ": a prize pays '" + pays + "', paid as gold instead");
+    return Services().gold;
+}
+
+std::string PrizePicture(const Json& entry, const MoneyStoreObject* pays) {
+    const bool hearts = pays == Services().heart;
+    return entry.value("picture", std::string(hearts ? "pictures/icons/heart.png" : "pictures/icons/coin.png"));
 }
 
 }  // namespace
@@ -49,7 +63,8 @@ WheelContent LoadWheel() {
         prize.count = entry.value("count", 0);
         prize.weight = entry.value("weight", 1.f);
         prize.color = ParseColor(entry.value("color", std::string()));
-        prize.picture = entry.value("picture", std::string("pictures/icons/coin.png"));
+        prize.pays = PrizeStore(entry, "spin.json");
+        prize.picture = PrizePicture(entry, prize.pays);
         if (prize.count > 0 && prize.weight > 0) wheel.prizes.push_back(prize);
     }
     return wheel;
@@ -68,11 +83,11 @@ DailyContent LoadDaily() {
     for (const Json& entry : document.value("prizes", Json::array())) {
         auto& prize = AssetRegistry::Create<DailyRewardData>("DailyReward" + std::to_string(day++));
         prize.count = entry.value("count", 0);
-        prize.avatar = Sprite::Load(entry.value("picture", std::string("pictures/icons/coin.png")));
-        MoneyStoreObject* gold = services.gold;
+        MoneyStoreObject* pays = PrizeStore(entry, "daily.json");
+        prize.avatar = Sprite::Load(PrizePicture(entry, pays));
         const int count = prize.count;
         prize.actionReceive.Clear();  // the asset outlives a scene that is built again
-        prize.actionReceive.Bind([gold, count] { gold->AddMoney(count); });
+        prize.actionReceive.Bind([pays, count] { pays->AddMoney(count); });
         daily.manager->listData.push_back(&prize);
     }
     if (daily.manager->listData.empty()) Log::Error("Content daily.json lists no prize");

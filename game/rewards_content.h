@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/saved/money_store_object.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine/animation_curve.h"
 #include "platform/engine/math.h"
@@ -18,6 +19,7 @@ namespace ly::game {
 
 struct WheelPrize {
     int count = 0;
+    MoneyStoreObject* pays = nullptr;  // the gold or the yard's hearts
     float weight = 1;  // the sector's share of the wheel, relative to the others
     Color color = Color::White();
     std::string picture;
@@ -42,7 +44,7 @@ struct DailyContent {
     int requireLevelIndex = 0;
 };
 
-// The daily manager with its prizes, each paying its count in gold.
+// The daily manager with its prizes, each paying its count in gold or hearts.
 DailyContent LoadDaily();
 
 struct RateShareContent {

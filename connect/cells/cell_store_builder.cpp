@@ -66,7 +66,8 @@ TweenClip VanishClip(float duration) {
     return clip;
 }
 
-// Centred on the squares' box, showing the box and the ring of free squares around it.
+// Centred on the squares' box, showing the box and the ring of free squares around it, or fitted
+// into the best of the look's board areas.
 void AddCamera(GameObject& store, const std::vector<Vector2Int>& squares, const CellLook& look) {
     GameObject* cameraObject = store.CreateChild("MapCamera");
     auto* camera = cameraObject->AddComponent<Camera>();
@@ -80,12 +81,26 @@ void AddCamera(GameObject& store, const std::vector<Vector2Int>& squares, const 
                                             [](Vector2Int a, Vector2Int b) { return a.x < b.x; });
     auto [minY, maxY] = std::minmax_element(squares.begin(), squares.end(),
                                             [](Vector2Int a, Vector2Int b) { return a.y < b.y; });
-    float columns = static_cast<float>(maxX->x - minX->x + 3);
-    float rows = static_cast<float>(maxY->y - minY->y + 3);
-    float layoutAspect = look.defaultCameraAspect.x / look.defaultCameraAspect.y;
-    camera->orthographicSize = std::max(rows / 2, columns / 2 / layoutAspect);
-    cameraObject->GetTransform().SetLocalPosition(
-        {(minX->x + maxX->x) / 2.f, (minY->y + maxY->y) / 2.f, -kCameraDistance});
+    const float width = static_cast<float>(maxX->x - minX->x + 1);
+    const float height = static_cast<float>(maxY->y - minY->y + 1);
+    const float layoutAspect = look.defaultCameraAspect.x / look.defaultCameraAspect.y;
+    // The half-height of the view that fits `width` by `height` squares into a part of the screen.
+    const auto sizeFor = [layoutAspect](float columns, float rows, const Rect& area) {
+        return std::max(rows / 2 / area.height, columns / 2 / layoutAspect / area.width);
+    };
+    // On the whole screen the board and its ring; in a board area the tiles with a little room.
+    constexpr float kRing = 2;
+    constexpr float kAreaMargin = 0.5f;
+    camera->orthographicSize = sizeFor(width + kRing, height + kRing, {0, 0, 1, 1});
+    for (std::size_t i = 0; i < look.boardAreas.size(); ++i) {
+        const float size = sizeFor(width + kAreaMargin, height + kAreaMargin, look.boardAreas[i]);
+        if (i == 0 || size < camera->orthographicSize) {
+            camera->orthographicSize = size;
+            mapCamera->boardPlace = look.boardAreas[i].Center();
+        }
+    }
+    mapCamera->boardCentre = {(minX->x + maxX->x) / 2.f, (minY->y + maxY->y) / 2.f};
+    cameraObject->GetTransform().SetLocalPosition({mapCamera->boardCentre.x, mapCamera->boardCentre.y, -kCameraDistance});
 }
 
 }  // namespace

@@ -25,6 +25,10 @@ struct CellLook {
     Sprite* specialPicture = nullptr;
     Vector2 defaultCameraAspect{9, 16};
     TargetAspect targetAspect = TargetAspect::Width;
+    // Parts of the layout screen (fractions of its width and height from the bottom left) where the
+    // tiles may lie, clear of the buttons around the board. The camera fits the board into the one
+    // that shows its tiles biggest. None: the board and its ring fill the screen's middle.
+    std::vector<Rect> boardAreas;
 };
 
 // Root: "CellStore" with a CellStoreView; children: one "Cell" per square (CellView with "view"

@@ -1,14 +1,23 @@
 #include "connect/cells/map_camera_view.h"
 
+#include "platform/engine/game_object.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/transform.h"
 
 namespace ly {
 
 void MapCameraView::Init() {
-    if (!cam || targetAspect != TargetAspect::Width) return;
-    float screenAspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    float layoutAspect = defaultCameraAspect.x / defaultCameraAspect.y;
-    cam->orthographicSize /= screenAspect / layoutAspect;
+    if (!cam) return;
+    const float screenAspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
+    if (targetAspect == TargetAspect::Width) {
+        const float layoutAspect = defaultCameraAspect.x / defaultCameraAspect.y;
+        cam->orthographicSize /= screenAspect / layoutAspect;
+    }
+    const float height = 2 * cam->orthographicSize;
+    Transform& transform = Owner().GetTransform();
+    const Vector3 position = transform.LocalPosition();
+    transform.SetLocalPosition({boardCentre.x - (boardPlace.x - 0.5f) * height * screenAspect,
+                                boardCentre.y - (boardPlace.y - 0.5f) * height, position.z});
 }
 
 }  // namespace ly

@@ -15,8 +15,14 @@ public:
     Vector2 defaultCameraAspect{9, 16};
     TargetAspect targetAspect = TargetAspect::Width;
     Camera* cam = nullptr;
+    // The board's centre (in the camera's parent space) and where on the screen it shows, as
+    // fractions of the width and height from the bottom left: off the middle, the board keeps clear
+    // of the buttons around it.
+    Vector2 boardCentre{0, 0};
+    Vector2 boardPlace{0.5f, 0.5f};
 
-    // With Width, screens narrower than the layout zoom out so the board keeps its full width.
+    // With Width, screens narrower than the layout zoom out so the board keeps its full width. Then
+    // the camera moves so that the board's centre shows at boardPlace.
     void Init();
 };
 

@@ -19,6 +19,11 @@ float TutorialManager::WaitLimit(int shown) {
     return static_cast<float>(shown) / static_cast<float>(TargetShowTutCount) * 5.f + 1.5f;
 }
 
+void TutorialManager::Init(IBoardView* target) {
+    _target = target;
+    _cells.clear();
+}
+
 void TutorialManager::OnEnable() {
     if (handPointer) handPointer->SetActive(false);
     TouchInput::OnFingerDown().Resubscribe(_fingerToken, [this](const Finger&) { _pressedFrame = Time::FrameCount(); });

@@ -27,8 +27,9 @@ public:
     float pressTime = 0.3f;
     Hook<> pointAnimPress;  // plays the tap animation
 
-    // Bound to the level generator's board-generated hook.
-    void Init(IBoardView* target) { _target = target; }
+    // Bound to the level generator's board-generated hook. A demonstration on the board that went
+    // ends with it.
+    void Init(IBoardView* target);
 
     int ShowTutCount() const;
     void SetShowTutCount(int count);

@@ -54,6 +54,18 @@ TEST_F(TutorialTest, TheHandShowsAfterAnIdleMomentAndStopsOnceThePairIsLinked) {
     EXPECT_EQ(tutorial.ShowTutCount(), 1);
 }
 
+TEST_F(TutorialTest, ANewBoardEndsTheDemonstrationOnTheOneThatWent) {
+    PlaceBoard({"abcd", "abcd"});
+    TutorialManager& tutorial = MakeTutorial();
+    host.StepSeconds(1.8);
+    ASSERT_TRUE(hand->ActiveSelf());
+    DestroyImmediate(&board->Owner());  // the next level replaces the board mid-demonstration
+    PlaceBoard({"ab", "ab"});
+    tutorial.Init(board);
+    host.StepSeconds(0.2);
+    EXPECT_FALSE(hand->ActiveSelf());
+}
+
 TEST_F(TutorialTest, ATouchRestartsTheWait) {
     PlaceBoard({"abcd", "abcd"});
     MakeTutorial();

@@ -1,5 +1,7 @@
 #include "game/prefabs/board_templates.h"
 
+#include <vector>
+
 #include "connect/board/board_view.h"
 #include "connect/cells/cell_destroyed_animate_generator.h"
 #include "connect/cells/cell_store_builder.h"
@@ -16,6 +18,22 @@ namespace {
 // Lines and numbers draw over the tiles, which draw at order 0.
 constexpr int kLineOrder = 20;
 
+// Where tiles may lie on the 720 x 1280 layout, clear of the buttons: the column between the side
+// buttons, from under the special couple's offer down to the help buttons, and the full width below
+// the side buttons. In canvas units from the top left, then as fractions from the bottom left.
+std::vector<Rect> BoardAreas() {
+    constexpr float kWidth = 720, kHeight = 1280;
+    constexpr float kAboveHelps = 960;
+    struct Box {
+        float left, top, right, bottom;
+    };
+    std::vector<Rect> areas;
+    for (const Box& box : {Box{136, 252, 576, kAboveHelps}, Box{8, 408, 712, kAboveHelps}})
+        areas.push_back({box.left / kWidth, 1 - box.bottom / kHeight, (box.right - box.left) / kWidth,
+                         (box.bottom - box.top) / kHeight});
+    return areas;
+}
+
 CellLook TileLook() {
     CellLook look;
     look.materialCacheHelper = &AssetRegistry::Create<MaterialCacheHelper>("TileMaterials");
@@ -24,6 +42,7 @@ CellLook TileLook() {
     look.tilePicture = Sprite::Load("pictures/ui/tile.png");
     look.hintPicture = Sprite::Load("pictures/ui/tile_hint.png");
     look.specialPicture = Sprite::Load("pictures/ui/tile_special.png");
+    look.boardAreas = BoardAreas();
     return look;
 }
 

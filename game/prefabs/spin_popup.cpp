@@ -30,7 +30,6 @@ void BuildSectors(PopupSpin& popup, const WheelContent& wheel) {
     float total = 0;
     for (const WheelPrize& prize : wheel.prizes) total += prize.weight;
     float start = 0;
-    GameServices& services = Services();
     for (std::size_t i = 0; i < wheel.prizes.size(); ++i) {
         const WheelPrize& prize = wheel.prizes[i];
         const float sweep = 360 * prize.weight / total;
@@ -57,9 +56,7 @@ void BuildSectors(PopupSpin& popup, const WheelContent& wheel) {
         view->countView = MakeLabel(node, "Count", "", {{0.5f, 0.5f}, {0, kRadius * 0.83f}, {120, 44}}, 30);
         view->countView->outline = true;
         view->countView->outlineColor = Color{0, 0, 0, 0.45f};
-        MoneyStoreObject* gold = services.gold;
-        const int count = prize.count;
-        view->receiveReward.Bind([gold, count] { gold->AddMoney(count); });
+        view->receiveReward.Bind([pays = prize.pays, count = prize.count] { pays->AddMoney(count); });
         Place mark{{0.5f, 0.5f}, OnCircle(start, kRadius - 4), {2, 2}};
         view->mockPointView = MakeNode(popup.circleView, name + "Mark", &mark);
         popup.rewardStoreViews.push_back(view);

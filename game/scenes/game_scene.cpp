@@ -21,6 +21,7 @@
 #include "game/scenes/mini_games.h"
 #include "game/scenes/shell_objects.h"
 #include "game/yard/pet_yard.h"
+#include "pets/yard/heart_total_views.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
 
@@ -120,6 +121,7 @@ void BuildGameScene(Scene& scene) {
     // the data manager writes the store.
     PetYard yard = BuildPetYard(scene, popupCanvas);
     Popup* leaderboard = BuildLeaderboardPopup(popupCanvas, BuildAvatarPopup(popupCanvas));
+    yard.heartTotal->actionShowLeaderboard.Bind([leaderboard] { leaderboard->Open(); });
     const ChallengePopups challengePopups = BuildChallengePopups(popupCanvas);
     GameObject* menu = BuildMenuBar(scene, [skins] { skins->Open(); }, [settings] { settings->Open(); });
 
@@ -165,7 +167,8 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
-    yard.screen->boardCanvases = {menu, rewardButtons, helpButtons, infoBar, challenge, tutorial, miniGames.menu};
+    yard.screen->boardCanvases = {menu,      rewardButtons, leaderboardButton, helpButtons,
+                                  infoBar,   challenge,     tutorial,          miniGames.menu};
     for (GameObject* root : yard.roots) root->SetActive(true);
     miniGames.controller->SetActive(true);
     miniGames.menu->SetActive(true);

@@ -10,9 +10,9 @@
 #include "pets/offline/popup_offline_earning.h"
 #include "pets/popup/popup_pet.h"
 #include "pets/yard/yard_parts.h"
+#include "platform/engine.h"
 #include "rewards/reminders/notification_controller.h"
 #include "shell/text/text_format.h"
-#include "platform/engine.h"
 
 namespace ly::game {
 namespace {
@@ -31,6 +31,11 @@ void AddCloseButton(GameObject* panel, Popup* popup) {
 }
 
 // A price button: the coin and price while payable, greyed out while not.
+// The advert badge of a button that plays a rewarded advert: inside its left end, clear of the text.
+void AddAdvertBadge(Button& button) {
+    MakeImage(&button.Owner(), "Advert", "pictures/icons/advert.png", {{0, 0.5f}, {36, 0}, {46, 46}});
+}
+
 ButtonBuyView* MakePriceButton(GameObject* parent, const Place& place) {
     GameServices& services = Services();
     GameObject* node = MakeNode(parent, "Buy", &place);
@@ -68,14 +73,15 @@ const Template& EggRowTemplate() {
             MakeLabel(root.get(), "Time", "", {{0, 0.5f}, {255, -26}, {230, 40}}, 26, kBrown, false);
         MakeImage(root.get(), "Clock", "pictures/icons/hourglass.png", {{0, 0.5f}, {150, -26}, {34, 34}});
         row->buttonBuyView = MakePriceButton(root.get(), {{1, 0.5f}, {-100, 0}, {180, 76}});
-        Label* pointer = MakeLabel(root.get(), "BuyHere", Text("yard.tap_here"), {{1, 0.5f}, {-100, 56}, {180, 30}},
-                                   24, Color::FromHex(0xd84315));
+        Label* pointer = MakeLabel(root.get(), "BuyHere", Text("yard.tap_here"),
+                                   {{1, 0.5f}, {-100, 56}, {180, 30}}, 24, Color::FromHex(0xd84315));
         auto* hint = root->AddComponent<TutorialClickToBuyEggView>();
         hint->tutView = &pointer->Owner();
         hint->passedTutorial = &AssetRegistry::Create<SavedDataBoolObject>("PassedTutorialBuyEgg");
         hint->petDataStore = Services().petContent->pets;
         hint->buttonBuy = row->buttonBuyView;
-        row->buttonBuyView->groupActive->GetComponent<Button>()->onClick.Bind([hint] { hint->OnPassedTut(); });
+        row->buttonBuyView->groupActive->GetComponent<Button>()->onClick.Bind(
+            [hint] { hint->OnPassedTut(); });
         return root;
     });
 }
@@ -172,7 +178,7 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
 
     Button* full = MakeButton(frame.panel, "FullFood", "pictures/ui/button_orange.png",
                               Text("yard.full_food"), {{1, 0}, {-190, 70}, {330, 76}});
-    MakeImage(&full->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {46, 46}});
+    AddAdvertBadge(*full);
     auto* reward = full->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     full->onClick.Bind([reward] { reward->ShowReward(); });
@@ -282,7 +288,7 @@ PopupTimeTravel* BuildTimeTravelPopup(GameObject* canvas, const YardPopupWiring&
     popup->secondView->outline = true;
     Button* watch = MakeButton(frame.panel, "Watch", "pictures/ui/button_orange.png", Text("button.watch_ad"),
                                {{0.5f, 0}, {0, 85}, {340, 84}});
-    MakeImage(&watch->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {46, 46}});
+    AddAdvertBadge(*watch);
     auto* reward = watch->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     watch->onClick.Bind([reward] { reward->ShowReward(); });
@@ -307,7 +313,7 @@ PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
     popup->countView->outline = true;
     Button* twice = MakeButton(frame.panel, "Double", "pictures/ui/button_orange.png", Text("gift.double"),
                                {{0.5f, 0}, {0, 175}, {380, 88}});
-    MakeImage(&twice->Owner(), "Advert", "pictures/icons/advert.png", {{0, 1}, {6, -4}, {52, 52}});
+    AddAdvertBadge(*twice);
     auto* reward = twice->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     twice->onClick.Bind([reward] { reward->ShowReward(); });

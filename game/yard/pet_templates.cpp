@@ -38,6 +38,28 @@ Label* AddWorldLabel(GameObject& node, const std::string& text, float fontSize, 
     return label;
 }
 
+// Keeps a pet's bubble or pointer on the side of the pet that faces the yard's middle, so that a pet
+// at the yard's edge does not push it out of view. A positive offset moves the node inwards; a label's
+// text is laid out from the node towards the middle.
+class TowardsYardMiddle : public Component {
+public:
+    float middleX = 0;
+    float offset = 0;  // world units from the parent's x
+    Label* label = nullptr;
+
+protected:
+    void LateUpdate() override {
+        Transform* parent = GetTransform().Parent();
+        if (!parent) return;
+        Vector3 anchor = parent->Position();
+        const float inwards = anchor.x > middleX ? -1.f : 1.f;
+        Vector3 position = GetTransform().Position();
+        position.x = anchor.x + inwards * offset;
+        GetTransform().SetPosition(position);
+        if (label) label->alignment = inwards < 0 ? TextAlignment::MiddleRight : TextAlignment::MiddleLeft;
+    }
+};
+
 // A walk step: root motion forward, a hop up and down, a rock from side to side. The root motion
 // moves the whole pet; the hop and rock play on the body so the pet never slides.
 TweenClip WalkClip(float speed) {
@@ -130,6 +152,9 @@ GameObject* AddSleepLook(GameObject& root, PetView& view, const PetTemplateWirin
     GameObject* bubble = sleep->CreateChild("WishBubble");
     bubble->GetTransform().SetLocalPosition({0.45f, 0.75f, 0});
     bubble->AddComponent<ResetScaleView>();
+    auto* bubbleSide = bubble->AddComponent<TowardsYardMiddle>();
+    bubbleSide->middleX = wiring.yardMiddleX;
+    bubbleSide->offset = 0.6f;
     AddPicture(*bubble, Sprite::Load("pictures/icons/wish.png"), kYardBubbleOrder, 1.0f);
     auto* wish = bubble->AddComponent<WishBubbleView>();
     wish->foodsStore = wiring.foods;
@@ -145,7 +170,11 @@ GameObject* AddSleepLook(GameObject& root, PetView& view, const PetTemplateWirin
     GameObject* pointer = root.CreateChild("FeedPointer");
     pointer->GetTransform().SetLocalPosition({0, -0.2f, 0});
     pointer->AddComponent<ResetScaleView>();
-    AddWorldLabel(*pointer, Text("yard.tap_to_feed"), 26, Color::White(), kYardTextOrder);
+    auto* pointerSide = pointer->AddComponent<TowardsYardMiddle>();
+    pointerSide->middleX = wiring.yardMiddleX;
+    pointerSide->offset = -0.45f;
+    pointerSide->label =
+        AddWorldLabel(*pointer, Text("yard.tap_to_feed"), 26, Color::White(), kYardTextOrder);
     pointer->SetActive(false);
     view.tutorialView = pointer;
     return sleep;

@@ -34,6 +34,7 @@ struct PetTemplateWiring {
     PopupEvent* popupEvent = nullptr;
     const Template* popupShopFood = nullptr;
     const Template* popupTimeTravel = nullptr;
+    float yardMiddleX = 0;  // world x of the yard's middle
 };
 
 // Gives every egg kind and pet kind its view template.

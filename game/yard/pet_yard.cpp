@@ -1,5 +1,7 @@
 #include "game/yard/pet_yard.h"
 
+#include "ads_analytics/analytic_controller.h"
+#include "ads_analytics/analytics_heart.h"
 #include "foundation/popup/popup_manager.h"
 #include "foundation/ui/gold_view.h"
 #include "game/game_services.h"
@@ -12,13 +14,14 @@
 #include "pets/food/popup_shop_food.h"
 #include "pets/offline/auto_show_offline_earning.h"
 #include "pets/popup/popup_pet.h"
+#include "pets/yard/heart_total_views.h"
 #include "pets/yard/pet_area_view.h"
+#include "platform/engine.h"
 #include "rewards/gifts/popup_gift_helper.h"
 #include "rewards/reminders/notification_controller.h"
 #include "rewards/reminders/notification_daily_schedule.h"
 #include "shell/text/localized_texts.h"
 #include "shell/text/text_format.h"
-#include "platform/engine.h"
 
 namespace ly::game {
 namespace {
@@ -59,7 +62,9 @@ CustomNotificationSetting& NoticeSetting(const std::string& name, int pushId,
     return setting;
 }
 
-SavedDataBoolObject* PassedEggTutorial() { return &Saved<SavedDataBoolObject>("PassedTutorialBuyEgg", false); }
+SavedDataBoolObject* PassedEggTutorial() {
+    return &Saved<SavedDataBoolObject>("PassedTutorialBuyEgg", false);
+}
 
 // "Reach level {0}" while the yard has not opened yet.
 class YardLockedView : public Component {
@@ -227,6 +232,14 @@ World BuildWorld(Scene& scene, const PetContent& content) {
 
     AddVipMedal(*world.root, *area);
 
+    auto* heartMilestones = world.root->AddComponent<AnalyticsHeart>();
+    heartMilestones->heartStore = services.heart;
+    heartMilestones->oldPostedValue = &Saved<SavedDataDoubleObject>("OldPostedHeart", 0.0);
+    heartMilestones->steps = content.yard.heartMilestones;
+    heartMilestones->reportAction.Bind([](std::uint64_t hearts) {
+        if (auto* analytics = AnalyticController::Instance()) analytics->LogUserGotHeart(hearts);
+    });
+
     GameObject* bannerMark = world.root->CreateChild("BannerMark");
     area->bannerSizeView = world.root->AddComponent<BannerSizeView>();
     area->bannerSizeView->adsManager = services.adsManager;
@@ -257,6 +270,36 @@ Button* BarButton(GameObject* bar, const std::string& name, const std::string& i
     return button;
 }
 
+// The hearts total, the player's score: a tap opens the score table, which a pointer shows the way
+// to until the player has been there.
+void BuildHeartTotal(GameObject& canvas, const PetContent& content) {
+    GameServices& services = Services();
+    Button* total = MakeButton(&canvas, "HeartTotal", "pictures/ui/panel_header.png", "",
+                               {{1, 1}, {-150, -160}, {260, 72}});
+    MakeImage(&total->Owner(), "HeartIcon", "pictures/icons/heart.png", {{0, 0.5f}, {40, 0}, {66, 66}});
+    Label* hearts = MakeLabel(&total->Owner(), "HeartText", "0", {{0, 0.5f}, {155, 0}, {170, 56}}, 40);
+    auto* heartView = hearts->Owner().AddComponent<Ui::GoldView>();
+    heartView->target = services.heart;
+    heartView->textView = hearts;
+    auto* flag = total->Owner().AddComponent<TotalHeartFlagView>();
+
+    GameObject* pointer = MakeNode(&canvas, "ScoreTablePointer", nullptr);
+    MakeImage(pointer, "Hand", "pictures/icons/hand.png", {{1, 1}, {-150, -232}, {56, 56}});
+    Label* hint = MakeLabel(pointer, "Text", Text("yard.score_pointer"), {{1, 1}, {-190, -282}, {360, 40}},
+                            28, Color::FromHex(0xfff4c2));
+    hint->outline = true;
+    hint->outlineColor = Color::FromHex(0xd84315);
+    auto* tutorial = total->Owner().AddComponent<LeaderboardTutorialView>();
+    tutorial->tutView = pointer;
+    tutorial->levelIndex = services.levelIndex;
+    tutorial->minLevelIndexToShow = content.yard.scoreTablePointerLevelIndex;
+    tutorial->passedTutorial = &Saved<SavedDataBoolObject>("PassedTutorialLeaderboard", false);
+    total->onClick.Bind([flag, tutorial] {
+        tutorial->OnPassedTut();
+        flag->ShowLeaderboard();
+    });
+}
+
 GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& popups, PetYardScreen* screen,
                             const PetContent& content) {
     GameServices& services = Services();
@@ -277,12 +320,7 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
     lockedView->area = world.area;
     lockedView->requireLevelIndex = services.requireLevelIndexToGetPet;
 
-    MakeImage(canvas, "HeartPanel", "pictures/ui/panel_header.png", {{1, 1}, {-150, -160}, {260, 72}});
-    MakeImage(canvas, "HeartIcon", "pictures/icons/heart.png", {{1, 1}, {-240, -160}, {66, 66}});
-    Label* hearts = MakeLabel(canvas, "HeartText", "0", {{1, 1}, {-125, -160}, {170, 56}}, 40);
-    auto* heartView = hearts->Owner().AddComponent<Ui::GoldView>();
-    heartView->target = services.heart;
-    heartView->textView = hearts;
+    BuildHeartTotal(*canvas, content);
 
     Image* bar =
         MakeImage(canvas, "Bar", "", {{0.5f, 0}, {0, 90}, {720, 180}}, Color{0.35f, 0.6f, 0.25f, 0.85f});
@@ -308,8 +346,8 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
     redDot->petArea = world.area->instanceObject;
     redDot->eggDataStore = content.eggs;
 
-    Label* pointer = MakeLabel(barNode, "EggShopPointer", Text("yard.tap_here"), {{0.5f, 0}, {-270, 172}, {200, 40}},
-                               30, Color::FromHex(0xfff4c2));
+    Label* pointer = MakeLabel(barNode, "EggShopPointer", Text("yard.tap_here"),
+                               {{0.5f, 0}, {-240, 172}, {200, 40}}, 30, Color::FromHex(0xfff4c2));
     pointer->outline = true;
     pointer->outlineColor = Color::FromHex(0xd84315);
     auto* hint = eggs->Owner().AddComponent<TutorialClickToOpenShopBuyEggView>();
@@ -367,13 +405,15 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
                          .completedTutorialFeed = &Saved<SavedDataBoolObject>("CompletedTutorialFeed", false),
                          .popupEvent = services.popupEvent,
                          .popupShopFood = &AssetRegistry::Create<Template>("PopupShopFood"),
-                         .popupTimeTravel = &AssetRegistry::Create<Template>("PopupTimeTravel")});
+                         .popupTimeTravel = &AssetRegistry::Create<Template>("PopupTimeTravel"),
+                         .yardMiddleX = kYardOriginX});
 
     GameObject* screenNode = scene.CreateRoot("PetYardScreen");
     screenNode->SetActive(false);
     yard.screen = screenNode->AddComponent<PetYardScreen>();
     yard.screen->yardCamera = world.camera;
     yard.screen->yardCanvas = BuildYardCanvas(scene, world, popups, yard.screen, content);
+    yard.heartTotal = yard.screen->yardCanvas->GetComponentInChildren<TotalHeartFlagView>(true);
     GameObject* entry = MakeCanvas(scene, "YardEntryCanvas", 10);
     Button* open = MakeButton(entry, "PetYard", "pictures/ui/button_orange.png", "",
                               {{1, 1}, {-80, -200}, {120, 120}}, [screen = yard.screen] { screen->Show(); });

@@ -16,6 +16,7 @@ class PetAreaView;
 class AutoShowOfflineEarning;
 class NotificationDailySchedule;
 class ILocalNotifications;
+class TotalHeartFlagView;
 }  // namespace ly
 
 namespace ly::game {
@@ -50,6 +51,8 @@ struct PetYard {
     PetYardScreen* screen = nullptr;
     AutoShowOfflineEarning* offline = nullptr;
     NotificationDailySchedule* reminders = nullptr;
+    // Its tap opens the score table, bound by the scene.
+    TotalHeartFlagView* heartTotal = nullptr;
     // Everything built inactive, to activate once the scene is wired.
     std::vector<GameObject*> roots;
 };

@@ -274,6 +274,23 @@ TEST_F(PopupSpinTest, ThePointerTicksAtEverySectorItPasses) {
     EXPECT_LE(clicks, sectorsPassed + 1);
 }
 
+TEST_F(PopupSpinTest, QuickClicksSoundHighAndSlowOnesLow) {
+    popup->Open();
+    SpinArrowView& arrow = *popup->arrowView;
+    fixture.host.StepSeconds(1);
+    arrow.PlayAnimRotate(true);
+    fixture.host.Step();
+    arrow.PlayAnimRotate(false);
+    fixture.host.StepSeconds(0.15);
+    arrow.PlayAnimRotate(true);
+    std::vector<float> pitches;
+    for (const PlayedSound& sound : fixture.host.Audio().Played()) pitches.push_back(sound.pitch);
+    ASSERT_EQ(pitches.size(), 3u);
+    EXPECT_FLOAT_EQ(pitches[0], arrow.minPitch) << "a second since the last click";
+    EXPECT_NEAR(pitches[1], arrow.maxPitch, 0.06f) << "one frame after";
+    EXPECT_NEAR(pitches[2], (arrow.minPitch + arrow.maxPitch) / 2, 0.06f) << "half of maxTime after";
+}
+
 TEST_F(PopupSpinTest, ManySeededSpinsAlwaysPayThePrizeUnderThePointer) {
     for (int run = 0; run < 6; ++run) {
         bank.AddMoreSpinCount(1);

@@ -1,0 +1,81 @@
+// The yard's screen and every popup, laid out as a player sees them: nothing drawn past the window's
+// edges, and no badge hanging out of the button it belongs to.
+
+#include <gtest/gtest.h>
+
+#include "foundation/popup/popup.h"
+#include "game/game_session_fixture.h"
+#include "game/yard/pet_yard.h"
+#include "platform/engine.h"
+
+namespace ly::game {
+namespace {
+
+bool Inside(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 0.5f;  // rounding of the layout
+    return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
+           inner.x + inner.width <= outer.x + outer.width + kSlack &&
+           inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+std::string Describe(const Rect& r) {
+    return "(" + std::to_string(int(r.x)) + ", " + std::to_string(int(r.y)) + ") " +
+           std::to_string(int(r.width)) + " x " + std::to_string(int(r.height));
+}
+
+// Every picture and text shown under `root` lies inside the window; an advert badge lies inside its button.
+void ExpectLaidOutInside(GameObject& root) {
+    const Rect screen{0, 0, float(Screen::Width()), float(Screen::Height())};
+    std::vector<Graphic*> shown;
+    for (Image* image : root.GetComponentsInChildren<Image>()) shown.push_back(image);
+    for (Label* label : root.GetComponentsInChildren<Label>()) shown.push_back(label);
+    for (Graphic* graphic : shown) {
+        GameObject& object = graphic->Owner();
+        if (!object.GetComponent<RectTransform>()) continue;
+        const Rect bounds = UiSpaceOf(object).ScreenBounds();
+        // Backdrops may reach past the edges: they are meant to cover the window whatever its shape.
+        if (bounds.width >= screen.width && bounds.height >= screen.height) continue;
+        EXPECT_TRUE(Inside(bounds, screen))
+            << root.Name() << "/" << object.Name() << " at " << Describe(bounds);
+        if (object.Name() == "Advert" && object.GetTransform().Parent()) {
+            GameObject& button = object.GetTransform().Parent()->Owner();
+            const Rect buttonBounds = UiSpaceOf(button).ScreenBounds();
+            EXPECT_TRUE(Inside(bounds, buttonBounds))
+                << root.Name() << "/" << button.Name() << ": its badge at " << Describe(bounds) << " leaves "
+                << Describe(buttonBounds);
+        }
+    }
+}
+
+TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsideTheirButtons) {
+    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Screen::SetSize(int(size.x), int(size.y));
+        Session game;
+        game.StartAndReachTheBoard();
+        Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value() + 1);
+        Scene& scene = SceneManager::ActiveScene();
+        scene.Find("PetYardScreen")->GetComponent<PetYardScreen>()->Show();
+        game.host.StepSeconds(1.5);  // the yard opens
+        GameObject& yardCanvas = *scene.Find("YardCanvas");
+        for (GameObject* pointer : {yardCanvas.FindChild("ScoreTablePointer"),
+                                    yardCanvas.FindChild("Bar")->FindChild("EggShopPointer")})
+            pointer->SetActive(true);  // shown in their turn; laid out here together
+        ExpectLaidOutInside(yardCanvas);
+
+        GameObject& popups = *scene.Find("PopupCanvas");
+        for (std::size_t i = 0; i < popups.ChildCount(); ++i) {
+            auto* popup = popups.GetChild(i)->GetComponent<ly::Popup>();
+            if (!popup) continue;
+            popup->Open();
+            game.host.StepSeconds(0.5);
+            ExpectLaidOutInside(popup->Owner());
+            popup->Close();
+            game.host.StepSeconds(0.5);
+        }
+    }
+    Screen::SetSize(720, 1280);
+}
+
+}  // namespace
+}  // namespace ly::game
