@@ -201,6 +201,31 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
 }
 
+// The button that lists the mini-games, its caption and the open list lie inside the window, whatever
+// its shape.
+TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
+    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Screen::SetSize(int(size.x), int(size.y));
+        MiniGameSession game;
+        game.StartAndReachTheBoard();
+        game.TapObject("MiniGames");
+        GameObject* button = Find("MiniGames");
+        ASSERT_NE(button, nullptr);
+        for (const char* name : {"MiniGames", "Caption", "PopupMiniGames", "Play2048", "PlaySlide",
+                                 "PlayFiveInARow", "CloseMiniGames"}) {
+            GameObject* object = std::string(name) == "Caption" ? FindByName(*button, name) : Find(name);
+            ASSERT_NE(object, nullptr) << name;
+            const Rect bounds = UiSpaceOf(*object).ScreenBounds();
+            EXPECT_GE(bounds.x, 0) << name;
+            EXPECT_GE(bounds.y, 0) << name;
+            EXPECT_LE(bounds.x + bounds.width, size.x) << name;
+            EXPECT_LE(bounds.y + bounds.height, size.y) << name;
+        }
+    }
+    Screen::SetSize(720, 1280);
+}
+
 // A challenge under way: the clock stands while the mini-game list or a mini-game is open over the
 // board, and runs on once the player is back.
 TEST(MiniGamesPlayTest, TheChallengeClockWaitsWhileTheMiniGamesAreOpen) {

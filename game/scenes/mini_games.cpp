@@ -102,12 +102,12 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller, ConnectG
     MakeButton(frame.panel, "CloseMiniGames", "pictures/ui/button_gray.png", Text("button.close"),
                {{0.5f, 0}, {0, 60}, {260, 70}}, [list] { list->Close(); });
     frame.root->SetActive(false);
-    // Left of the help buttons, over the menu bar.
+    // Left of the help buttons, over the menu bar, with its caption clear of the window's edge.
     Button* open = MakeButton(canvas, "MiniGames", "pictures/ui/wheel_hub.png", "",
-                              {{0.5f, 0}, {-290, 250}, {116, 116}}, [list] { list->Open(); });
+                              {{0.5f, 0}, {-262, 250}, {116, 116}}, [list] { list->Open(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/sparkles.png", {{0.5f, 0.5f}, {0, 6}, {70, 70}});
     Label* caption =
-        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {200, 34}}, 24);
+        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {180, 34}}, 24);
     caption->outline = true;
     caption->outlineColor = Color{0, 0, 0, 0.5f};
     return canvas;
