@@ -124,7 +124,8 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     auto* merge = dynamic_cast<Merge2048MiniGame*>(game.Controller()->CurrentMiniGame());
     ASSERT_NE(merge, nullptr);
     EXPECT_TRUE(game.Tiles().empty()) << "the board's tiles are hidden";
-    EXPECT_EQ(Find("MiniGames"), nullptr) << "the main game's buttons are hidden";
+    for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas"})
+        EXPECT_EQ(Find(button), nullptr) << "the main game's buttons are hidden: " << button;
     EXPECT_EQ(Find("HelpHint"), nullptr) << "and so are the help buttons";
     game.TapObject("MenuNewGame");  // the menu over the new board
 
@@ -142,8 +143,8 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     EXPECT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
     game.host.StepSeconds(1);
     EXPECT_EQ(game.Tiles().size(), tiles);
-    EXPECT_NE(Find("MiniGames"), nullptr);
-    EXPECT_NE(Find("HelpHint"), nullptr);
+    for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas", "HelpHint"})
+        EXPECT_NE(Find(button), nullptr) << button;
 }
 
 TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
