@@ -20,7 +20,9 @@
 #include "platform/headless/fake_analytics.h"
 #include "platform/headless/fake_local_notifications.h"
 #include "platform/headless/fake_mobile_ads.h"
+#include "rewards/daily/popup_daily_reward.h"
 #include "rewards/gifts/popup_gift.h"
+#include "rewards/rate_share/popup_rate.h"
 #include "shell/text/localized_texts.h"
 
 namespace ly::game {
@@ -76,6 +78,21 @@ protected:
         for (IPetView* view : Yard()->ListGeneratedPet())
             views.push_back(dynamic_cast<PetView*>(&view->Self()));
         return views;
+    }
+    // Buys the cheapest egg from the yard's shop, lets the clock pass its hatching time and taps it.
+    void HatchABoughtEgg(HeadlessHost& host) {
+        EggData* egg = Content().eggs->data[0];
+        Services().gold->SetMoney(Services().gold->Value() + egg->cost);
+        TapNamed(host, *SceneManager::ActiveScene().Find("YardCanvas"), "Eggs");
+        auto rows = Popup<PopupShopEgg>()->Owner().GetComponentsInChildren<ShopEgg::ItemView>();
+        ASSERT_FALSE(rows.empty());
+        TapUi(host, *rows[0]->buttonBuyView->groupActive);
+        ASSERT_EQ(Yard()->CurrentEggData(), egg);
+        DeviceClock::Advance(TimeSpan::FromSeconds(egg->totalTimeToOpenEgg));
+        host.StepSeconds(1.5);
+        const int owned = Content().pets->OwnedPetCount();
+        TapWorld(host, Yard()->eggStore->GetTransform().Position());
+        ASSERT_EQ(Content().pets->OwnedPetCount(), owned + 1);
     }
     // The board's own play is the game play tests' subject; here the player is put at the yard's level.
     void ReachTheYardsLevel() {
@@ -276,6 +293,57 @@ TEST_F(PetYardPlayTest, FromTheFreeEggToAFedPetAndTheOfflineHeartsThenASaleAndAR
     EXPECT_EQ(foodsAfter, foodsBefore);
     EXPECT_EQ(eggsAfter, eggsBefore);
     EXPECT_DOUBLE_EQ(Services().heart->Value(), heartsBefore);
+}
+
+TEST_F(PetYardPlayTest, FromLevelTenASecondPetAsksForARatingThreeSecondsLaterOnceARunAndNeverAfterRating) {
+    KeptDataDir dataDir;
+    {
+        Session game(dataDir.path.string());
+        HeadlessHost& host = game.host;
+        Start(game);
+        Services().levelIndex->SetValue(10);
+        ASSERT_TRUE(host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
+        TapNamed(host, *SceneManager::ActiveScene().Find("YardEntryCanvas"), "PetYard");
+        auto* rate = Popup<PopupRate>();
+        TapWorld(host, Yard()->eggStore->GetTransform().Position());  // the free egg
+        ASSERT_EQ(Content().pets->OwnedPetCount(), 1);
+        host.StepSeconds(4);
+        EXPECT_FALSE(rate->Showing()) << "one pet does not ask";
+
+        HatchABoughtEgg(host);
+        host.StepSeconds(2.5);
+        EXPECT_FALSE(rate->Showing()) << "it asks three seconds after the pets changed";
+        host.StepSeconds(1);
+        ASSERT_TRUE(rate->Showing());
+        EXPECT_TRUE(Screen()->Showing()) << "over the yard";
+        TapNamed(host, rate->Owner(), "RateLater");
+
+        HatchABoughtEgg(host);
+        host.StepSeconds(4);
+        EXPECT_FALSE(rate->Showing()) << "once a run";
+        host.Pause();
+        host.Step();
+    }
+    Session game(dataDir.path.string());
+    HeadlessHost& host = game.host;
+    Start(game);
+    // Two popups open by themselves at this start, one after the other: the time away, then the
+    // day's prize.
+    auto* daily = Popup<PopupDailyReward>();
+    auto* offline = Popup<PopupOfflineEarning>();
+    ASSERT_TRUE(offline->Showing());
+    EXPECT_FALSE(daily->Showing());
+    TapNamed(host, offline->Owner(), "Take");
+    ASSERT_TRUE(daily->Showing());
+    TapNamed(host, daily->Owner(), "CloseDailyCorner");
+    TapNamed(host, *SceneManager::ActiveScene().Find("YardEntryCanvas"), "PetYard");
+    auto* rate = Popup<PopupRate>();
+    HatchABoughtEgg(host);
+    host.StepSeconds(3.5);
+    ASSERT_TRUE(rate->Showing()) << "a prompt closed without rating asks again in the next run";
+    TapNamed(host, rate->Owner(), "RateNow");
+    EXPECT_FALSE(rate->Showing());
+    EXPECT_TRUE(rate->Rated());
 }
 
 TEST_F(PetYardPlayTest, TheHeartsTotalOpensTheScoreTableAndItsPointerShowsTheWayOnlyUntilThen) {

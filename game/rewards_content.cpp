@@ -33,7 +33,8 @@ MoneyStoreObject* PrizeStore(const Json& entry, const std::string& file) {
 
 std::string PrizePicture(const Json& entry, const MoneyStoreObject* pays) {
     const bool hearts = pays == Services().heart;
-    return entry.value("picture", std::string(hearts ? "pictures/icons/heart.png" : "pictures/icons/coin.png"));
+    return entry.value("picture",
+                       std::string(hearts ? "pictures/icons/heart.png" : "pictures/icons/coin.png"));
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ TEST_F(RewardsPlayTest, TheWheelsHeartPrizesShowTheHeartAndArePaidIntoTheYardsHe
     // prize on the way is checked as well.
     bool heartsOnce = false, heartsDoubled = false;
     for (int spin = 0; spin < 40 && !heartsDoubled; ++spin) {
-        DeviceClock::Advance(TimeSpan::FromSeconds(wheel->spinTimeDataStore->waitSeconds));  // one more banked
+        // One more spin banked.
+        DeviceClock::Advance(TimeSpan::FromSeconds(wheel->spinTimeDataStore->waitSeconds));
         host.StepSeconds(0.5);
         Press("ButtonSpin", 1);
         ASSERT_TRUE(host.StepUntil([&] { return Popup<PopupGiftDouble>()->Showing(); }, 60 * 10));
@@ -154,8 +155,9 @@ TEST_F(RewardsPlayTest, TheStreakPaysItsDaysGoldOrHeartsOnceOrDoubledAndAMissedD
         bool doubled;
     };
     // The content's streak: 100 and 150 gold, then 30 hearts; after a missed day, day 1 again.
-    for (const Day& day : {Day{0, 1, 100, false, false}, Day{1, 2, 150, false, true}, Day{1, 3, 30, true, true},
-                           Day{1, 4, 300, false, false}, Day{2, 1, 100, false, true}}) {
+    for (const Day& day :
+         {Day{0, 1, 100, false, false}, Day{1, 2, 150, false, true}, Day{1, 3, 30, true, true},
+          Day{1, 4, 300, false, false}, Day{2, 1, 100, false, true}}) {
         SCOPED_TRACE("day " + std::to_string(day.label));
         DeviceClock::Advance(TimeSpan::FromDays(day.daysLater));
         Press("OpenDaily");
@@ -191,6 +193,46 @@ TEST_F(RewardsPlayTest, SettingsShareTheStoreLinkAndOpenItForARatingAndAFailedOp
     Press("RateUs");
     EXPECT_EQ(Find("ToastMessage(Clone)")->GetComponentInChildren<Label>()->Text(),
               "Could not open the store page.");
+}
+
+TEST(RewardsQueueTest, AfterARestartOnTheResultTheDailyPrizeAndThenTheRatePromptComeOneAtATime) {
+    DeviceClock::SetLocalOffset(TimeSpan::Zero());
+    DeviceClock::SetUtcNow(DateTime(2026, 6, 1, 10, 0, 0, DateTimeKind::Utc));
+    KeptDataDir dataDir;
+    const auto showing = [] {
+        std::vector<std::string> names;
+        for (Popup* popup : Services().popupEvent->GetPopupManager()->GetShowingPopup())
+            names.push_back(popup->Owner().Name());
+        return names;
+    };
+    {
+        // The level before the rate prompt's first moment, cleared; the game stops on its result.
+        Session game(dataDir.path.string());
+        game.StartAndReachTheBoard();
+        Services().levelIndex->SetValue(4);
+        Services().levelGeneratorInstance->Instance()->GenerateBoard(4);
+        game.host.StepSeconds(1.5);
+        Services().popupEvent->GetPopupManager()->GetPopup<PopupDailyReward>()->Close();
+        game.ClearTheBoard();
+        ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 600));
+        game.host.Pause();
+        game.host.Step();
+    }
+    Session game(dataDir.path.string());
+    game.StartAndReachTheBoard();
+    game.host.StepSeconds(3);
+    EXPECT_EQ(showing(), std::vector<std::string>{"PopupGameResult"})
+        << "the day's prize waits for the result";
+
+    GameObject* next = SceneManager::ActiveScene().Find("Next");
+    game.host.Tap(UiSpaceOf(*next).ScreenBounds().Center());
+    game.host.StepSeconds(2);
+    EXPECT_EQ(showing(), std::vector<std::string>{"PopupDailyReward"})
+        << "the rate prompt waits for the prize";
+    Services().popupEvent->GetPopupManager()->GetPopup<PopupDailyReward>()->Close();
+    game.host.StepSeconds(0.2);
+    EXPECT_EQ(showing(), std::vector<std::string>{"PopupRate"});
+    DeviceClock::UseSystemClock();
 }
 
 TEST_F(RewardsPlayTest, TheRatePromptAppearsWhenTheSixthLevelBeginsAndRatingEndsIt) {

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libpq-dev
-  libboost-dev libgeoip-dev geoip-database curl postgresql redis-server libhiredis-dev wrk
+  libboost-dev libgeoip-dev geoip-database curl postgresql redis-server libhiredis-dev libcpp-httplib-dev wrk
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
   libnotify-dev
   gnuplot-nox

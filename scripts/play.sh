@@ -21,6 +21,9 @@ if answers; then
   echo "play: using the score server on $address"
 else
   echo "play: starting a local score server on $address"
+  # A first local table holds a few hundred generated players, so it does not look empty.
+  "$build/server/linkyard-scores" seed --players 300 --if-empty \
+    --avatars "$(dirname "$0")/../content/avatars.json" >/dev/null || echo "play: could not seed the local table"
   "$build/server/linkyard-scores" serve --listen "$address" &
   server_pid=$!
   for _ in $(seq 50); do

@@ -14,6 +14,7 @@ class LevelGenerator;
 class PopupSpin;
 class PopupDailyReward;
 class PopupRate;
+class PopupQueue;
 }  // namespace ly
 
 namespace ly::game {
@@ -48,10 +49,13 @@ struct RewardPopups {
     PopupDailyReward* daily = nullptr;
     const DailyContent* dailyContent = nullptr;
     const RateShareContent* rateShare = nullptr;
+    // On the popup canvas: the popups that open by themselves wait here for their turn.
+    PopupQueue* queue = nullptr;
 };
 // The round buttons down the left edge that open the rewards; the wheel's allowances keep moving
 // on this canvas while the wheel is closed, the daily streak is checked at start and opens by
-// itself after a board is generated, and the rate prompt waits for its moments. Built inactive.
+// itself after a board is generated, and the rate prompt waits for its moments (levels and pets);
+// both open through the queue. Built inactive.
 GameObject* BuildRewardButtons(Scene& scene, const RewardPopups& popups, LevelGenerator& generator);
 
 }  // namespace ly::game

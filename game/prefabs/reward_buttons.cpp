@@ -2,12 +2,14 @@
 #include "game/game_services.h"
 #include "game/prefabs/popups.h"
 #include "game/ui/ui_factory.h"
+#include "pets/kinds/pet_upgrade_data.h"
 #include "rewards/daily/auto_show_daily_reward.h"
 #include "rewards/daily/popup_daily_reward.h"
 #include "rewards/rate_share/show_rate_popup_if_need.h"
 #include "rewards/spin/popup_spin.h"
 #include "rewards/spin/spin_open_button.h"
 #include "shell/startup/auto_init.h"
+#include "shell/ui/popup_queue.h"
 
 namespace ly::game {
 
@@ -21,6 +23,19 @@ public:
         LevelGenerator* generator = generators ? generators->Instance() : nullptr;
         return generator ? &generator->OnNextLevel : nullptr;
     }
+};
+
+// The rate prompt's view of the yard's pet kinds.
+class PetKindsOfYard : public Asset, public IPetKindsView {
+public:
+    PetDataStore* pets = nullptr;
+    std::vector<Event<>*> AliveDataChangedEvents() override {
+        std::vector<Event<>*> events;
+        if (pets)
+            for (PetUpgradeData* kind : pets->data) events.push_back(&kind->OnAliveDataChanged());
+        return events;
+    }
+    int OwnedPetCount() override { return pets ? pets->OwnedPetCount() : 0; }
 };
 
 // A round side button with a picture, a caption and, when asked for, a notice dot.
@@ -61,7 +76,7 @@ void AddSpinButton(GameObject* canvas, PopupSpin* popup, const WheelContent& whe
 }
 
 void AddDailyButton(GameObject* canvas, PopupDailyReward* popup, const DailyContent& daily,
-                    LevelGenerator& generator) {
+                    LevelGenerator& generator, PopupQueue* queue) {
     Button* button =
         MakeSideButton(canvas, "OpenDaily", "pictures/icons/calendar.png", Text("daily.title"), -330);
     button->onClick.Bind([popup] { popup->Open(); });
@@ -72,7 +87,13 @@ void AddDailyButton(GameObject* canvas, PopupDailyReward* popup, const DailyCont
     show->data = manager;
     show->levelIndexStore = Services().levelIndex;
     show->requireLevelIndex = daily.requireLevelIndex;
-    show->action.Bind([popup] { popup->Open(); });
+    // It waits for a popup already open (the result of a level cleared before a restart); by then
+    // the player may have taken today's prize from the calendar button.
+    show->action.Bind([queue, manager, popup] {
+        queue->Enqueue([manager, popup] {
+            if (manager->ClaimableToday()) popup->Open();
+        });
+    });
     generator.eventBoardGenerated.Bind([show](IBoardView* board) { show->OnBoardGenerate(board); });
 }
 
@@ -81,18 +102,24 @@ void AddDailyButton(GameObject* canvas, PopupDailyReward* popup, const DailyCont
 GameObject* BuildRewardButtons(Scene& scene, const RewardPopups& popups, LevelGenerator& generator) {
     GameObject* canvas = MakeCanvas(scene, "RewardsCanvas", 10);
     AddSpinButton(canvas, popups.spin, *popups.wheel);
-    AddDailyButton(canvas, popups.daily, *popups.dailyContent, generator);
+    AddDailyButton(canvas, popups.daily, *popups.dailyContent, generator, popups.queue);
     GameServices& services = Services();
-    auto* rate = canvas->AddComponent<ShowRatePopupIfNeed>();
+    // Beside the queue on the popup canvas, which stays when the yard, where pets hatch, hides
+    // the board's buttons.
+    auto* rate = popups.queue->Owner().AddComponent<ShowRatePopupIfNeed>();
     rate->startLevelIndex = popups.rateShare->startLevelIndex;
     rate->stepLevel = popups.rateShare->stepLevel;
     rate->levelIndex = services.levelIndex;
     rate->popupEvent = services.popupEvent;
+    rate->popupQueue = popups.queue;
     // The rate popup is placed in the scene; the manager finds it by this name.
     rate->popupRate = &AssetRegistry::Create<Template>("PopupRate");
     auto& nextLevel = AssetRegistry::Create<NextLevelOfGenerator>("NextLevelOfGenerator");
     nextLevel.generators = services.levelGeneratorInstance;
     rate->levelGeneratorInstance = &nextLevel;
+    auto& petKinds = AssetRegistry::Create<PetKindsOfYard>("PetKindsOfYard");
+    petKinds.pets = services.petContent->pets;
+    rate->petDataStore = &petKinds;
     return canvas;
 }
 

@@ -24,6 +24,7 @@
 #include "pets/yard/heart_total_views.h"
 #include "game/ui/ui_factory.h"
 #include "shell/startup/popup_confirm_quit.h"
+#include "shell/ui/popup_queue.h"
 
 namespace ly::game {
 
@@ -115,7 +116,15 @@ void BuildGameScene(Scene& scene) {
     BuildRatePopup(popupCanvas, links.rate);
     const WheelContent wheel = LoadWheel();
     const DailyContent daily = LoadDaily();
-    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links};
+    auto* queue = popupCanvas->AddComponent<PopupQueue>();
+    queue->popupEvent = services.popupEvent;
+    // A cleared board's result opens by itself a second later, also after a restart, and stays
+    // until the next level: nothing queued opens under or over it.
+    queue->holds.push_back([generator = Handle<LevelGenerator>(generator)] {
+        IBoardView* board = generator ? generator->BoardViewInstance() : nullptr;
+        return board && board->CellStoreView()->ShowingCells().empty();
+    });
+    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links, queue};
     BuildGiftPopups(popupCanvas);
     // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
     // the data manager writes the store.

@@ -104,7 +104,7 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
                               {{0.5f, 0}, {-290, 250}, {116, 116}}, [list] { list->Open(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/sparkles.png", {{0.5f, 0.5f}, {0, 6}, {70, 70}});
     Label* caption =
-        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {200, 34}}, 24);
+        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {124, 34}}, 24);
     caption->outline = true;
     caption->outlineColor = Color{0, 0, 0, 0.5f};
     return canvas;

@@ -32,7 +32,12 @@ Routine ShowRatePopupIfNeed::IeShowAfter(float seconds) {
 }
 
 void ShowRatePopupIfNeed::ShowPopupRate() {
-    if (popupEvent) popupEvent->ShowPopup(popupRate);
+    if (!popupEvent) return;
+    auto open = [event = popupEvent, popup = popupRate] { event->ShowPopup(popup); };
+    if (popupQueue)
+        popupQueue->Enqueue(open);
+    else
+        open();
 }
 
 }  // namespace ly

@@ -1,17 +1,19 @@
 #pragma once
 // Asks for a rating at moments of progress: every `stepLevel` levels from `startLevelIndex`, and
 // three seconds after the living pets change once the player is at level index 10 with two pets.
-// The rate popup itself keeps it to once a run and never after rating.
+// The rate popup itself keeps it to once a run and never after rating. With a queue, a request
+// waits for the popups the player has open.
 
 #include <vector>
 
 #include "foundation/popup/popup_event.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "platform/engine/component.h"
-#include "platform/engine/game_object.h"
 #include "platform/engine/event.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/prefab.h"
 #include "platform/engine/routine.h"
+#include "shell/ui/popup_queue.h"
 
 namespace ly {
 
@@ -41,6 +43,7 @@ public:
     int startLevelIndex = 5;
     SavedDataIntObject* levelIndex = nullptr;
     PopupEvent* popupEvent = nullptr;
+    PopupQueue* popupQueue = nullptr;
     const Template* popupRate = nullptr;
     INextLevelSource* levelGeneratorInstance = nullptr;
     IPetKindsView* petDataStore = nullptr;

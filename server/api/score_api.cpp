@@ -1,5 +1,6 @@
 #include "server/api/score_api.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <iostream>
@@ -50,6 +51,23 @@ void AppendRecord(std::string& out, const TableRow& row, bool withPrivate) {
         AppendString(out, row.privateData);
     }
     out += '}';
+}
+
+// The rows of a table; the player's own row, if among them, also carries its privateData.
+void AppendRows(std::string& out, const std::vector<TableRow>& rows, const TableRow& own) {
+    out += '[';
+    for (size_t i = 0; i < rows.size(); ++i) {
+        if (i) out += ',';
+        const bool isOwn = own.playerId && rows[i].playerId == own.playerId;
+        if (isOwn) {
+            TableRow row = rows[i];
+            row.privateData = own.privateData;
+            AppendRecord(out, row, true);
+        } else {
+            AppendRecord(out, rows[i], false);
+        }
+    }
+    out += ']';
 }
 
 double SteadySeconds() {
@@ -236,15 +254,28 @@ void ScoreApi::Top(const ApiRequest& request, const std::map<std::string, std::s
     ScoreTable table =
         _service.Table(*player, span, mode == "around" ? TableMode::Around : TableMode::Normal, *limit);
     std::string body = "{\"currentUser\":";
-    body.reserve(160 * (table.top.size() + 1));
+    body.reserve(160 * (table.top->size() + 1));
     AppendRecord(body, table.currentUser, true);
-    body += ",\"top\":[";
-    for (size_t i = 0; i < table.top.size(); ++i) {
-        if (i) body += ',';
-        AppendRecord(body, table.top[i], table.top[i].playerId == *player);
-    }
-    body += "]}";
+    body += ",\"top\":";
+    const bool ownRowInTop = std::any_of(table.top->begin(), table.top->end(),
+                                         [&](const TableRow& row) { return row.playerId == *player; });
+    if (ownRowInTop)
+        AppendRows(body, *table.top, table.currentUser);
+    else
+        body += _renderedRows.Get(table.top);
+    body += '}';
     respond(ApiResponse{200, std::move(body), "application/json"});
+}
+
+std::string ScoreApi::RenderedRows::Get(const std::shared_ptr<const std::vector<TableRow>>& rows) {
+    std::lock_guard lock(_mutex);
+    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry.first == rows; });
+    if (it != _entries.end()) return it->second;
+    if (_entries.size() >= kEntries) _entries.erase(_entries.begin());
+    std::string text;
+    AppendRows(text, *rows, TableRow{});
+    _entries.emplace_back(rows, text);
+    return text;
 }
 
 void ScoreApi::Country(const ApiRequest& request, Respond respond) {

@@ -2,6 +2,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
 #include <string>
 
 #include "server/api/http_message.h"
@@ -45,10 +48,22 @@ private:
     bool SignatureValid(const ApiRequest& request) const;
     void Count(int status);
 
+    // The text of the rows shown most (the first rows of each table), kept while those rows stand.
+    class RenderedRows {
+    public:
+        std::string Get(const std::shared_ptr<const std::vector<TableRow>>& rows);
+
+    private:
+        static constexpr size_t kEntries = 16;
+        std::mutex _mutex;
+        std::vector<std::pair<std::shared_ptr<const std::vector<TableRow>>, std::string>> _entries;
+    };
+
     ScoreService& _service;
     const CountryLookup& _countries;
     const ApiLimits _limits;
     RateLimiter _byAddress, _byPlayer;
+    RenderedRows _renderedRows;
 
     std::atomic<uint64_t> _requests{0}, _logins{0}, _changes{0}, _tables{0}, _countryLookups{0};
     std::atomic<uint64_t> _refused4xx{0}, _failed5xx{0}, _throttled{0};

@@ -107,6 +107,30 @@ TEST_P(ScoreApiTest, TablesRankByScoreAndAroundCentresOnThePlayer) {
     EXPECT_EQ(NamesOf(bottom), (std::vector<std::string>{"p4", "p3", "p2", "p1", "p0"}));
 }
 
+TEST_P(ScoreApiTest, TheFirstRowsFollowEveryChangeAndKeepPrivateDataToItsOwner) {
+    const std::string top = "/top?type=all&appName=linkyard&mode=normal&limit=3";
+    std::vector<std::string> tokens;
+    for (int i = 0; i < 4; ++i) {
+        tokens.push_back(server->LogIn("dev-" + std::to_string(i)));
+        ASSERT_EQ(server->Post("/user", json{{"score", 10 * (i + 1)}, {"name", "p" + std::to_string(i)}}.dump(),
+                               tokens.back())
+                      .status,
+                  200);
+    }
+    ASSERT_EQ(server->Post("/user", json{{"privateData", "mine"}}.dump(), tokens[3]).status, 200);
+    EXPECT_EQ(NamesOf(server->Get(top, tokens[0]).Json()), (std::vector<std::string>{"p3", "p2", "p1"}));
+
+    auto own = server->Get(top, tokens[3]).Json();
+    EXPECT_EQ(own["top"][0]["privateData"], "mine");
+    auto other = server->Get(top, tokens[0]).Json();
+    EXPECT_FALSE(other["top"][0].contains("privateData"));
+
+    ASSERT_EQ(server->Post("/user", json{{"score", 99}, {"name", "first"}}.dump(), tokens[0]).status, 200);
+    EXPECT_EQ(NamesOf(server->Get(top, tokens[1]).Json()), (std::vector<std::string>{"first", "p3", "p2"}));
+    ASSERT_EQ(server->Post("/user", json{{"publicData", "new face"}}.dump(), tokens[3]).status, 200);
+    EXPECT_EQ(server->Get(top, tokens[1]).Json()["top"][1]["publicData"], "new face");
+}
+
 TEST_P(ScoreApiTest, TodayAndWeekKeepTheBestScoreOfTheirPeriod) {
     std::string token = server->LogIn("dev-1");
     ASSERT_EQ(server->Post("/user", Score(500), token).status, 200);
@@ -149,7 +173,8 @@ TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
     {
         // The seed command: the store alone, then shared tables are filled again at the next start.
         auto store = OpenStore(stores.database);
-        ScoreService(*store, {"linkyard"}, [] { return TestServer::kThursdayNoon; }).Seed("linkyard", 500, 3);
+        SeedPlayers looks(3, {"fox", "owl"});
+        ScoreService(*store, {"linkyard"}, [] { return TestServer::kThursdayNoon; }).Seed("linkyard", 500, looks);
         if (!stores.ranks.empty()) RedisRankTables(stores.ranks).Clear();
     }
     server = std::make_unique<TestServer>(stores);
@@ -158,8 +183,15 @@ TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
     auto all = server->Get("/top?type=all&appName=linkyard&mode=normal&limit=100", token).Json();
     EXPECT_EQ(all["currentUser"]["rank"], 1);
     ASSERT_EQ(all["top"].size(), 100u);
-    for (size_t i = 1; i < all["top"].size(); ++i)
+    int withCountry = 0;
+    for (size_t i = 1; i < all["top"].size(); ++i) {
         EXPECT_GE(all["top"][i - 1]["score"], all["top"][i]["score"]);
+        // Seeded players look like players: a picture from the game's list, mostly a country.
+        const auto profile = json::parse(all["top"][i]["publicData"].get<std::string>());
+        EXPECT_TRUE(profile["avatarId"] == "fox" || profile["avatarId"] == "owl") << profile;
+        if (!profile["country"].get<std::string>().empty()) ++withCountry;
+    }
+    EXPECT_GT(withCountry, 70);
     auto around = server->Get("/top?type=all&appName=linkyard&mode=around&limit=3", token).Json();
     EXPECT_EQ(around["top"][0]["rank"], 1);
     auto today = server->Get("/top?type=today&appName=linkyard&mode=normal&limit=100", token).Json();

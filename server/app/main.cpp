@@ -56,9 +56,16 @@ int Serve(const ServerOptions& options, ScoreStore& store) {
 
 int Seed(const ServerOptions& options, ScoreStore& store) {
     ScoreService service(store, options.apps, Now);
+    if (options.ifEmpty && service.PlayerCount() > 0) {
+        std::cout << "linkyard-scores: " << service.PlayerCount() << " players stored already; not seeding"
+                  << std::endl;
+        return 0;
+    }
+    SeedPlayers players(options.seed,
+                        options.avatarsFile.empty() ? std::vector<std::string>{} : ReadAvatarIds(options.avatarsFile));
     for (const auto& app : options.apps) {
         std::cout << "linkyard-scores: seeding " << options.players << " players for " << app << std::endl;
-        service.Seed(app, options.players, options.seed, [&](int64_t done) {
+        service.Seed(app, options.players, players, [&](int64_t done) {
             if (done % 100'000 == 0 || done == options.players)
                 std::cout << "linkyard-scores: " << done << " of " << options.players << " written"
                           << std::endl;

@@ -12,7 +12,7 @@ const char* const kUsage =
     "                             [--geoip FOLDER] [--rate-per-address N] [--rate-per-player N]\n"
     "       linkyard-scores seed --players N [--db FILE|postgresql://...] [--ranks redis://...] [--app "
     "NAME]\n"
-    "                            [--random-seed N]\n";
+    "                            [--random-seed N] [--avatars AVATARS.json] [--if-empty]\n";
 
 namespace {
 
@@ -42,6 +42,10 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
     options.command = args[0];
     for (size_t i = 1; i < args.size(); ++i) {
         const std::string& flag = args[i];
+        if (flag == "--if-empty") {
+            options.ifEmpty = true;
+            continue;
+        }
         if (i + 1 >= args.size()) {
             error = "missing value after " + flag;
             return std::nullopt;
@@ -67,6 +71,8 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& args, 
             ok = ParseNumber(value, options.playerPerSecond, 0.0, 1e9);
         else if (flag == "--players")
             ok = ParseNumber<int64_t>(value, options.players, 1, 100'000'000);
+        else if (flag == "--avatars")
+            options.avatarsFile = value;
         else if (flag == "--random-seed")
             ok = ParseNumber<uint64_t>(value, options.seed, 0, UINT64_MAX);
         else {

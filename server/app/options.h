@@ -21,6 +21,8 @@ struct ServerOptions {
     double playerPerSecond = 5;
     int64_t players = 0;  // seed
     uint64_t seed = 1;    // seed's random source
+    std::string avatarsFile;  // the game's avatar list, for seeded players' pictures
+    bool ifEmpty = false;     // seed only a store without players
 };
 
 // Parses the command line; nullopt with a message in error for bad input.

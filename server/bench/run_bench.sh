@@ -2,28 +2,38 @@
 # Load benchmark of the score server with wrk: the server pinned to two cores, wrk on others.
 # Usage: server/bench/run_bench.sh BINARY DATABASE [SECONDS]
 #   DATABASE: a SQLite file or a postgresql:// URL, already seeded (linkyard-scores seed --players N).
+#   BINARY may also be bench/score_httplib_server, the same API over cpp-httplib.
+# BENCH_KINDS picks the measurements (default: health top10 around own post), BENCH_CONNECTIONS
+# wrk's connections (64), BENCH_SERVER_CORES and BENCH_WRK_CORES the cores (0,1 and 2-5),
+# BENCH_RANKS a redis:// URL for shared tables.
 set -euo pipefail
 binary=$1
 database=$2
 seconds=${3:-10}
+kinds=${BENCH_KINDS:-health top10 around own post}
+connections=${BENCH_CONNECTIONS:-64}
+server_cores=${BENCH_SERVER_CORES:-0,1}
+wrk_cores=${BENCH_WRK_CORES:-2-5}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/listening_port.sh"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid"; rm -rf "$work"' EXIT
 
-taskset -c 0,1 "$binary" serve --listen 127.0.0.1:0 --db "$database" --threads 2 \
-  --rate-per-address 0 --rate-per-player 0 >"$work/out" 2>&1 &
+if [ "$(basename "$binary")" = score_httplib_server ]; then
+  command=("$binary" "$database" "$connections")  # a pool thread for every connection
+else
+  command=("$binary" serve --listen 127.0.0.1:0 --db "$database" --threads 2
+           --rate-per-address 0 --rate-per-player 0)
+  [ -n "${BENCH_RANKS:-}" ] && command+=(--ranks "$BENCH_RANKS")
+fi
+taskset -c "$server_cores" "${command[@]}" >"$work/out" 2>&1 &
 pid=$!
-for _ in $(seq 600); do
-  port=$(sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$work/out")
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || { cat "$work/out"; exit 1; }
+port=$(listening_port "$work/out")
 head -1 "$work/out"
 python3 "$here/make_requests.py" "$port" 1000 "$work/requests.lua"
 
-for kind in health top10 around own post; do
-  BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c 2-5 \
-    wrk -t4 -c64 -d"${seconds}s" -s "$here/requests.lua" "http://127.0.0.1:$port" | tail -1
+for kind in $kinds; do
+  BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$wrk_cores" \
+    wrk -t4 -c"$connections" -d"${seconds}s" -s "$here/requests.lua" "http://127.0.0.1:$port" | tail -1
 done

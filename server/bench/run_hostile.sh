@@ -6,6 +6,7 @@ set -euo pipefail
 binary=$1
 count=${2:-100000}
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/listening_port.sh"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid"; rm -rf "$work"' EXIT
@@ -13,14 +14,7 @@ trap '[ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid"; rm -rf "$wo
 start() {
   "$binary" serve --listen 127.0.0.1:0 --db "$work/scores.db" --threads 2 "$@" >"$work/out" 2>&1 &
   pid=$!
-  port=""
-  for _ in $(seq 100); do
-    port=$(sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$work/out")
-    [ -n "$port" ] && return
-    sleep 0.1
-  done
-  cat "$work/out"
-  exit 1
+  port=$(listening_port "$work/out" 10)
 }
 stop() { kill -TERM "$pid"; wait "$pid"; pid=""; }
 

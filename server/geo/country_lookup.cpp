@@ -21,6 +21,11 @@ bool IsLocalV4(const boost::asio::ip::address_v4& address) {
 
 }  // namespace
 
+std::string CountryNameOfCode(const std::string& code) {
+    const int id = GeoIP_id_by_code(code.c_str());
+    return id > 0 && GeoIP_country_name[id] ? GeoIP_country_name[id] : "";
+}
+
 CountryLookup::CountryLookup(const std::string& folder)
     : _v4(Open(folder + "/GeoIP.dat")), _v6(Open(folder + "/GeoIPv6.dat")) {}
 

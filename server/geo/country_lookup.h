@@ -25,6 +25,9 @@ private:
     ::GeoIPTag* _v6 = nullptr;
 };
 
+// The English name the lookup gives the country of a two-letter code; empty for an unknown code.
+std::string CountryNameOfCode(const std::string& code);
+
 // True for addresses that never reach us across the public internet.
 bool IsLocalAddress(const std::string& address);
 

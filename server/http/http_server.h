@@ -11,7 +11,7 @@
 
 namespace linkyard::scores {
 
-// Serves the API over HTTP/1.1 with keep-alive on a pool of threads sharing one event loop.
+// Serves the API over HTTP/1.1 with keep-alive; each thread runs its own event loop.
 class HttpServer {
 public:
     // Binds at once; port 0 picks a free one (see Port()).
@@ -26,8 +26,8 @@ public:
     void Stop();
 
 private:
-    struct Loop;
-    std::unique_ptr<Loop> _loop;
+    struct Loops;
+    std::unique_ptr<Loops> _loops;
     uint16_t _port = 0;
     std::vector<std::thread> _threads;
     bool _stopped = false;

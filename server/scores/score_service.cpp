@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <random>
 #include <stdexcept>
 
 #include "server/security/crypto.h"
@@ -164,6 +163,7 @@ std::vector<WriteOp> ScoreService::ApplyScore(const std::string& app, int64_t pl
     if (Day(now) > _day || Week(now) > _week) {
         _day = std::max(_day, Day(now));
         _week = std::max(_week, Week(now));
+        ++_tablesVersion;
         for (const auto& known : _apps) {
             _ranks->DropBefore(known, TimeSpan::Today, _day);
             _ranks->DropBefore(known, TimeSpan::Week, _week);
@@ -184,6 +184,7 @@ void ScoreService::Change(int64_t playerId, const PlayerChange& change,
     std::vector<WriteOp> writes;
     {
         std::unique_lock lock(_mutex);
+        ++_tablesVersion;
         if (auto it = _players.find(playerId); it != _players.end()) {
             PlayerRow& player = it->second;
             if (change.name) player.name = *change.name;
@@ -211,6 +212,37 @@ std::unordered_map<int64_t, const PlayerRow*> ScoreService::PlayersFor(
     return players;
 }
 
+std::shared_ptr<const std::vector<TableRow>> ScoreService::Rows(const TableKey& key, int64_t first,
+                                                               int64_t limit) const {
+    const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
+    std::vector<int64_t> ids;
+    for (const auto& entry : entries) ids.push_back(entry.playerId);
+    std::vector<PlayerRow> fetched;
+    const auto players = PlayersFor(ids, fetched);
+    auto rows = std::make_shared<std::vector<TableRow>>();
+    rows->reserve(entries.size());
+    for (const RankedEntry& entry : entries) {
+        TableRow& row = rows->emplace_back(TableRow{entry.playerId, "", entry.score, entry.rank, "", ""});
+        if (auto it = players.find(entry.playerId); it != players.end()) {
+            row.name = it->second->name;
+            row.publicData = it->second->publicData;
+        }
+    }
+    return rows;
+}
+
+std::shared_ptr<const std::vector<TableRow>> ScoreService::CachedTopRows(const TableKey& key,
+                                                                         int64_t limit) const {
+    std::lock_guard lock(_cacheMutex);
+    if (_cachedVersion != _tablesVersion) {
+        _topRows.clear();
+        _cachedVersion = _tablesVersion;
+    }
+    auto& rows = _topRows[{key, limit}];
+    if (!rows) rows = Rows(key, 1, limit);
+    return rows;
+}
+
 ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit) const {
     const int64_t now = _clock();
     auto app = AppOf(playerId);
@@ -224,24 +256,15 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
         first = std::max<int64_t>(1, rank - (limit - 1) / 2);
         first = std::max<int64_t>(1, std::min(first, _ranks->Size(key) - limit + 1));
     }
-    const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
-    std::vector<int64_t> ids{playerId};
-    for (const auto& entry : entries) ids.push_back(entry.playerId);
+    table.top = first == 1 && !_shared ? CachedTopRows(key, limit) : Rows(key, first, limit);
     std::vector<PlayerRow> fetched;
-    const auto players = PlayersFor(ids, fetched);
-    auto rowOf = [&](int64_t id, int64_t score, int64_t rowRank) {
-        TableRow row{id, "", score, rowRank, "", ""};
-        if (auto it = players.find(id); it != players.end()) {
-            row.name = it->second->name;
-            row.publicData = it->second->publicData;
-        }
-        return row;
-    };
-    table.currentUser = rowOf(playerId, _ranks->ScoreOf(key, playerId).value_or(0), rank);
-    if (auto it = players.find(playerId); it != players.end())
+    const auto players = PlayersFor({playerId}, fetched);
+    table.currentUser = TableRow{playerId, "", _ranks->ScoreOf(key, playerId).value_or(0), rank, "", ""};
+    if (auto it = players.find(playerId); it != players.end()) {
+        table.currentUser.name = it->second->name;
+        table.currentUser.publicData = it->second->publicData;
         table.currentUser.privateData = it->second->privateData;
-    for (const RankedEntry& entry : entries)
-        table.top.push_back(rowOf(entry.playerId, entry.score, entry.rank));
+    }
     return table;
 }
 
@@ -250,36 +273,23 @@ int64_t ScoreService::PlayerCount() const {
     return static_cast<int64_t>(_players.size());
 }
 
-void ScoreService::Seed(const std::string& app, int64_t count, uint64_t randomSeed,
+void ScoreService::Seed(const std::string& app, int64_t count, SeedPlayers& players,
                         const std::function<void(int64_t)>& progress) {
     if (_shared) throw std::runtime_error("seed runs on the store alone, without shared rank tables");
-    static constexpr const char* kNames[] = {"Mika", "Juno", "Tove", "Ravi", "Lena", "Otto", "Nia", "Kai",
-                                             "Ines", "Bram", "Yuki", "Sami", "Pia",  "Teo",  "Ada", "Finn"};
-    std::mt19937_64 random(randomSeed);
-    // Most players have a few hundred hearts, a few have very many.
-    std::exponential_distribution<double> hearts(1.0 / 400.0);
-    std::uniform_int_distribution<int> name(0, static_cast<int>(std::size(kNames)) - 1);
-    std::uniform_int_distribution<int> playedToday(0, 3);
     const int64_t now = _clock();
     constexpr int64_t kBatch = 20000;
     for (int64_t done = 0; done < count;) {
         std::vector<WriteOp> writes;
         {
             std::unique_lock lock(_mutex);
+            ++_tablesVersion;
             for (int64_t i = 0; i < kBatch && done < count; ++i, ++done) {
                 const int64_t id = _nextPlayerId++;
-                PlayerRow player{id,
-                                 app,
-                                 "seed-" + std::to_string(id),
-                                 std::string(kNames[name(random)]) + " " + std::to_string(id % 1000),
-                                 "",
-                                 "",
-                                 0};
-                player.publicData = R"({"avatarId":"","isVip":true,"country":""})";
-                player.score = static_cast<int64_t>(hearts(random));
-                if (playedToday(random) == 0) {
-                    for (auto& write : ApplyScore(app, id, player.score, now))
-                        writes.push_back(std::move(write));
+                SeedPlayers::Looks looks = players.Next(id);
+                PlayerRow player{id, app, "seed-" + std::to_string(id), std::move(looks.name), "",
+                                 std::move(looks.publicData), looks.score};
+                if (looks.playedToday) {
+                    for (auto& write : ApplyScore(app, id, player.score, now)) writes.push_back(std::move(write));
                 } else {
                     _ranks->Set(KeyOf(app, TimeSpan::All, now), id, player.score);
                 }

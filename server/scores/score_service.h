@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <shared_mutex>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "server/ranks/rank_tables.h"
+#include "server/scores/seed_players.h"
 #include "server/store/group_commit.h"
 #include "server/store/score_store.h"
 
@@ -31,7 +33,9 @@ struct TableRow {
 
 struct ScoreTable {
     TableRow currentUser;
-    std::vector<TableRow> top;
+    // The same object for every caller while a table from its first row stands still, so an
+    // answer built from it can be kept too.
+    std::shared_ptr<const std::vector<TableRow>> top;
 };
 
 // Any of the four fields a player may change; absent ones stay as they are.
@@ -75,7 +79,7 @@ public:
 
     // Writes generated players straight to storage, for local tables and benchmarks.
     // progress hears the number written so far after every batch.
-    void Seed(const std::string& app, int64_t count, uint64_t randomSeed,
+    void Seed(const std::string& app, int64_t count, SeedPlayers& players,
               const std::function<void(int64_t)>& progress = {});
 
     int64_t PlayerCount() const;
@@ -99,6 +103,9 @@ private:
     // The players behind a table's rows: in memory, or in shared mode read from the store into fetched.
     std::unordered_map<int64_t, const PlayerRow*> PlayersFor(const std::vector<int64_t>& ids,
                                                              std::vector<PlayerRow>& fetched) const;
+    // Called with _mutex held.
+    std::shared_ptr<const std::vector<TableRow>> Rows(const TableKey& key, int64_t first, int64_t limit) const;
+    std::shared_ptr<const std::vector<TableRow>> CachedTopRows(const TableKey& key, int64_t limit) const;
 
     ScoreStore& _store;
     const std::set<std::string> _apps;
@@ -117,6 +124,13 @@ private:
     mutable std::unordered_map<int64_t, std::string> _appOf;  // shared mode: a player's app never changes
     int64_t _nextPlayerId = 1;
     int64_t _day = 0, _week = 0;  // the newest periods seen, to drop the ones before
+
+    // The rows from rank 1 by table and limit, valid while nothing a table shows has changed.
+    // Only for a single process: in shared mode others change the tables unseen.
+    uint64_t _tablesVersion = 0;  // under _mutex
+    mutable std::mutex _cacheMutex;
+    mutable uint64_t _cachedVersion = 0;
+    mutable std::map<std::pair<TableKey, int64_t>, std::shared_ptr<const std::vector<TableRow>>> _topRows;
 
     GroupCommit _commits;
 };

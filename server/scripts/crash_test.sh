@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Kills the score server with SIGKILL under a stream of score posts, restarts it, and checks that
 # every post it had answered is still there. Not part of make test: it runs for as many rounds as
-# asked. Usage: server/scripts/crash_test.sh BINARY [ROUNDS] [postgresql://URL]
+# asked, counts the rounds and devices that lost answered posts, and fails if any did.
+# Usage: server/scripts/crash_test.sh BINARY [ROUNDS] [postgresql://URL]
+# The target linkyard-scores-early-answer answers before writes are durable: against it the test
+# must report losses, which shows it can fail.
 set -euo pipefail
 binary=$1
 rounds=${2:-20}
@@ -24,11 +27,22 @@ start_server() {
   exit 1
 }
 
-total_posts=0
+# Checks the stored scores against the confirmed ones; adds the devices that lost posts.
+check() {
+  local report lost
+  report=$(python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check || true)
+  lost=$(sed -n 's/checked [0-9]* devices, \([0-9]*\) lost/\1/p' <<<"$report")
+  if [ "${lost:-0}" -gt 0 ]; then
+    lossy_rounds=$((lossy_rounds + 1))
+    lost_devices=$((lost_devices + lost))
+    echo "round $1: $lost devices lost answered posts"
+  fi
+}
+
+total_posts=0 lossy_rounds=0 lost_devices=0
 for round in $(seq "$rounds"); do
   start_server
-  python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check >/dev/null ||
-    { echo "round $round: answered posts were lost"; python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check; exit 1; }
+  [ "$round" -gt 1 ] && check $((round - 1))
   python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" >"$folder/poster" &
   poster=$!
   sleep "0.$((RANDOM % 8 + 2))"
@@ -41,5 +55,6 @@ for round in $(seq "$rounds"); do
   echo "round $round: killed under load after $posts answered posts"
 done
 start_server
-python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check
-echo "crash test: $rounds kills, $total_posts answered posts, none lost"
+check "$rounds"
+echo "crash test: $rounds kills, $total_posts answered posts, $lossy_rounds rounds lost posts ($lost_devices devices)"
+[ "$lossy_rounds" -eq 0 ]

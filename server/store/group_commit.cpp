@@ -16,6 +16,11 @@ GroupCommit::~GroupCommit() {
 }
 
 void GroupCommit::Enqueue(std::vector<WriteOp> writes, Completion done) {
+#ifdef LINKYARD_SCORES_ANSWER_BEFORE_DURABLE
+    // The crash test's broken build: answering before the commit must show up as lost posts.
+    done(true);
+    done = [](bool) {};
+#endif
     {
         std::lock_guard lock(_mutex);
         for (auto& write : writes) _writes.push_back(std::move(write));

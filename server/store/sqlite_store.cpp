@@ -68,7 +68,7 @@ struct SqliteStore::Statement {
     sqlite3_stmt* stmt = nullptr;
 };
 
-SqliteStore::SqliteStore(const std::string& path) {
+SqliteStore::SqliteStore(const std::string& path, SqliteCheckpointer::Frames checkpoints) {
     if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
@@ -78,7 +78,10 @@ SqliteStore::SqliteStore(const std::string& path) {
     sqlite3_busy_timeout(_db, 5000);
     Execute("PRAGMA journal_mode=WAL");
     Execute("PRAGMA synchronous=FULL");
+    // Posts touch pages all over a large table; reading them from our own cache is cheaper.
+    Execute("PRAGMA cache_size=-65536");
     Migrate();
+    if (path != ":memory:") _checkpointer = std::make_unique<SqliteCheckpointer>(path, _db, checkpoints);
     _upsertPlayer = std::make_unique<Statement>(
         _db,
         "INSERT INTO players (id, app, device_id, name, private_data, public_data, score)"
@@ -97,6 +100,7 @@ SqliteStore::SqliteStore(const std::string& path) {
 }
 
 SqliteStore::~SqliteStore() {
+    _checkpointer.reset();
     _upsertPlayer.reset();
     _updatePlayer.reset();
     _upsertPeriodScore.reset();
@@ -189,6 +193,7 @@ void SqliteStore::Commit(const std::vector<WriteOp>& batch) {
         Execute("ROLLBACK");
         throw;
     }
+    if (_checkpointer) _checkpointer->AfterCommit();
 }
 
 }  // namespace linkyard::scores

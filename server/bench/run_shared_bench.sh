@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Load benchmark of several score servers sharing one PostgreSQL and Redis score tables: each server
+# on a core of its own within the two benchmark cores, one wrk per server on other cores; the
+# figures are the sum of requests per second and the worst p99.
+# Usage: server/bench/run_shared_bench.sh BINARY postgresql://URL redis://URL [PROCESSES] [SECONDS]
+#   The database must be seeded already (linkyard-scores seed --players N --db URL --ranks URL).
+set -euo pipefail
+binary=$1
+database=$2
+ranks=$3
+processes=${4:-2}
+seconds=${5:-10}
+cores=(${BENCH_SERVER_CORES:-0 1})
+connections=${BENCH_CONNECTIONS:-64}
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/listening_port.sh"
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
+
+ports=()
+for i in $(seq 0 $((processes - 1))); do
+  taskset -c "${cores[$((i % ${#cores[@]}))]}" "$binary" serve --listen 127.0.0.1:0 --db "$database" \
+    --ranks "$ranks" --threads 1 --rate-per-address 0 --rate-per-player 0 >"$work/out$i" 2>&1 &
+  pids+=($!)
+  ports+=("$(listening_port "$work/out$i" 120)")
+done
+echo "$processes servers on ports ${ports[*]}"
+# Tokens from one server are good at every other: they share the store.
+python3 "$here/make_requests.py" "${ports[0]}" 1000 "$work/requests.lua"
+
+for kind in ${BENCH_KINDS:-top10 around own post}; do
+  loads=()
+  for i in "${!ports[@]}"; do
+    BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$((2 + 2 * i))-$((3 + 2 * i))" \
+      wrk -t2 -c$((connections / processes)) -d"${seconds}s" -s "$here/requests.lua" \
+      "http://127.0.0.1:${ports[$i]}" | tail -1 >"$work/wrk$i" &
+    loads+=($!)
+  done
+  wait "${loads[@]}"
+  cat "$work"/wrk* | awk -v kind="$kind" '
+    { rate += $2; p = $8 + 0; if (p > worst) worst = p; errors += $NF }
+    END { printf "%s: %.0f req/s over all servers, worst p99 %.2f ms, non-200 %d\n", kind, rate, worst, errors }'
+  rm -f "$work"/wrk*
+done

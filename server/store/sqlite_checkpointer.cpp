@@ -1,0 +1,82 @@
+#include "server/store/sqlite_checkpointer.h"
+
+#include <sqlite3.h>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace linkyard::scores {
+
+SqliteCheckpointer::SqliteCheckpointer(const std::string& path, sqlite3* writer, Frames frames)
+    : _frames(frames), _writer(writer) {
+    if (sqlite3_open_v2(path.c_str(), &_own, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        std::string message = _own ? sqlite3_errmsg(_own) : "out of memory";
+        sqlite3_close(_own);
+        throw std::runtime_error("cannot open " + path + " for checkpoints: " + message);
+    }
+    sqlite3_busy_timeout(_own, 5000);
+    sqlite3_exec(_own, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    sqlite3_wal_autocheckpoint(_writer, 0);
+    sqlite3_wal_hook(_writer, &SqliteCheckpointer::OnWalCommit, this);
+    _thread = std::thread([this] { Run(); });
+}
+
+SqliteCheckpointer::~SqliteCheckpointer() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+    sqlite3_wal_hook(_writer, nullptr, nullptr);
+    sqlite3_close(_own);
+}
+
+int SqliteCheckpointer::OnWalCommit(void* self, sqlite3*, const char*, int frames) {
+    static_cast<SqliteCheckpointer*>(self)->_walFrames = frames;
+    return SQLITE_OK;
+}
+
+void SqliteCheckpointer::AfterCommit() {
+    if (_walFrames < _frames.start) return;
+    const int backfilled = _backfilled;
+    if (_walFrames >= _frames.max || (backfilled >= 0 && _walFrames - backfilled <= _frames.catchUp)) {
+        CheckpointOnWriter();
+        return;
+    }
+    {
+        std::lock_guard lock(_mutex);
+        _requested = true;
+    }
+    _wake.notify_one();
+}
+
+void SqliteCheckpointer::CheckpointOnWriter() {
+    int log = 0, copied = 0;
+
+    // Busy only while the background copy runs; the next commit tries again.
+    if (sqlite3_wal_checkpoint_v2(_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK) return;
+    ++_writerRuns;
+    _backfilled = -1;
+}
+
+void SqliteCheckpointer::Run() {
+    for (;;) {
+        {
+            std::unique_lock lock(_mutex);
+            _wake.wait(lock, [&] { return _stopping || _requested; });
+            if (_stopping) return;
+            _requested = false;
+        }
+        int log = 0, copied = 0;
+        const int rc = sqlite3_wal_checkpoint_v2(_own, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
+        if (rc == SQLITE_OK) {
+            ++_backgroundRuns;
+            _backfilled = copied;
+        } else if (rc != SQLITE_BUSY) {
+            std::cerr << "linkyard-scores: checkpoint failed: " << sqlite3_errmsg(_own) << std::endl;
+        }
+    }
+}
+
+}  // namespace linkyard::scores
