@@ -5,7 +5,7 @@ WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 
-.PHONY: test play serve deps build-test build-play tsan test-release clang clean
+.PHONY: test play serve deps build-test build-play tsan test-release clang format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -53,6 +53,10 @@ CLANG_DIR := build/clang
 clang: deps
 	CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=ON
 	cmake --build $(CLANG_DIR) -j $(JOBS)
+
+# Lays out every C++ file as .clang-format says; scripts/check_format.sh lists the files that differ.
+format: deps
+	bash scripts/check_format.sh --fix
 
 clean:
 	rm -rf build

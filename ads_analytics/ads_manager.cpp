@@ -14,7 +14,11 @@ void Run(const std::function<void()>& callback) {
 
 }  // namespace
 
-void AdsManager::OnMainLoop(std::function<void()> work) { AdsEventExecutor::ExecuteInUpdate(std::move(work)); }
+void AdsManager::PostWhileAlive(std::weak_ptr<const void> alive, std::function<void()> work) {
+    AdsEventExecutor::ExecuteInUpdate([alive = std::move(alive), work = std::move(work)] {
+        if (!alive.expired()) work();
+    });
+}
 
 RoutineId AdsManager::RunOnRunner(Routine routine) {
     return _routines.Start(AdsEventExecutor::Runner(), std::move(routine));
@@ -27,7 +31,8 @@ void AdsManager::Init() {
         return;
     }
     sdk->Initialize([](const InitializationStatus& status) {
-        OnMainLoop([text = status.text] { Log::Info("Mobile Ads Initialized" + text); });
+        AdsEventExecutor::ExecuteInUpdate(
+            [text = status.text] { Log::Info("Mobile Ads Initialized" + text); });
     });
     AddToDelayQueue([this] { RequestBanner(); });
     AddToDelayQueue([this] { RequestInterstitial(); });
@@ -71,10 +76,8 @@ Routine AdsManager::IeQueueAfter(float delay, std::function<void()> action) {
 void AdsManager::RequestBanner() {
     if (_bannerView) _bannerView->Destroy();
     AdHandlers handlers;
-    handlers.onOpening = [this] { OnMainLoop([this] { _onAdsClicked.Raise(); }); };
-    handlers.onFailedToLoad = [this](const AdError&) {
-        OnMainLoop([this] { ReloadAdsOnFailed("Banner", [this] { RequestBanner(); }); });
-    };
+    handlers.onOpening = Posting([this] { _onAdsClicked.Raise(); });
+    handlers.onFailedToLoad = Posting([this] { ReloadAdsOnFailed("Banner", [this] { RequestBanner(); }); });
     _bannerView = sdk->CreateBanner(BannerId(), AdSize::AnchoredAdaptive(Screen::Width()), bannerPosition,
                                     std::move(handlers));
     _bannerView->LoadAd(AdRequest{});
@@ -100,19 +103,15 @@ float AdsManager::GetBannerHeightInPixels() const { return _bannerView ? _banner
 void AdsManager::RequestInterstitial() {
     if (_interstitialAd) _interstitialAd->Destroy();
     AdHandlers handlers;
-    handlers.onClosed = [this] {
-        OnMainLoop([this] {
-            RequestInterstitial();
-            Run(std::exchange(_interstitialCallbacks, {}).close);
-        });
-    };
-    handlers.onOpening = [this] { OnMainLoop([this] { Run(_interstitialCallbacks.open); }); };
-    handlers.onFailedToShow = [this](const AdError&) {
-        OnMainLoop([this] { Run(std::exchange(_interstitialCallbacks, {}).failedToOpen); });
-    };
-    handlers.onFailedToLoad = [this](const AdError&) {
-        OnMainLoop([this] { ReloadAdsOnFailed("Interstitial", [this] { RequestInterstitial(); }); });
-    };
+    handlers.onClosed = Posting([this] {
+        RequestInterstitial();
+        Run(std::exchange(_interstitialCallbacks, {}).close);
+    });
+    handlers.onOpening = Posting([this] { Run(_interstitialCallbacks.open); });
+    handlers.onFailedToShow =
+        Posting([this] { Run(std::exchange(_interstitialCallbacks, {}).failedToOpen); });
+    handlers.onFailedToLoad =
+        Posting([this] { ReloadAdsOnFailed("Interstitial", [this] { RequestInterstitial(); }); });
     _interstitialAd = sdk->CreateInterstitial(InterstitialId(), std::move(handlers));
     _interstitialAd->LoadAd(AdRequest{});
 }
@@ -132,18 +131,14 @@ void AdsManager::ShowInterstitial(InterstitialCallbacks callbacks) {
 
 void AdsManager::RequestReward() {
     AdHandlers handlers;
-    handlers.onOpening = [this] { OnMainLoop([this] { RewardOpened(); }); };
+    handlers.onOpening = Posting([this] { RewardOpened(); });
     // Two hops: with the settling wait after closing, the reward lands before the close is judged.
-    handlers.onUserEarnedReward = [this](const AdReward&) {
-        OnMainLoop([this] { OnMainLoop([this] { RewardEarned(); }); });
-    };
-    handlers.onClosed = [this] { OnMainLoop([this] { RunOnRunner(IeRewardClosed()); }); };
-    handlers.onFailedToShow = [this](const AdError&) { OnMainLoop([this] { RewardFailedToShow(); }); };
-    handlers.onFailedToLoad = [this](const AdError&) {
-        OnMainLoop([this] { ReloadAdsOnFailed("Reward", [this] { RequestReward(); }); });
-    };
-    handlers.onLoaded = [this] { OnMainLoop([this] { _onRewardLoaded.Raise(); }); };
-    handlers.onPaidEvent = [this](const AdValue&) { OnMainLoop([this] { _onAdsClicked.Raise(); }); };
+    handlers.onUserEarnedReward = Posting([this] { Post([this] { RewardEarned(); }); });
+    handlers.onClosed = Posting([this] { RunOnRunner(IeRewardClosed()); });
+    handlers.onFailedToShow = Posting([this] { RewardFailedToShow(); });
+    handlers.onFailedToLoad = Posting([this] { ReloadAdsOnFailed("Reward", [this] { RequestReward(); }); });
+    handlers.onLoaded = Posting([this] { _onRewardLoaded.Raise(); });
+    handlers.onPaidEvent = Posting([this] { _onAdsClicked.Raise(); });
     _rewardedAd = sdk->CreateRewarded(RewardId(), std::move(handlers));
     _rewardedAd->LoadAd(AdRequest{});
 }

@@ -76,7 +76,15 @@ private:
     Routine IeRunDelayQueue();
     Routine IeQueueAfter(float delay, std::function<void()> action);
     Routine IeRewardClosed();
-    static void OnMainLoop(std::function<void()> work);
+    // SDK handlers may be called on any thread, and what they post may run after this manager has
+    // gone: each one carries the manager's alive token from when it was made.
+    auto Posting(std::function<void()> work) const {
+        return [alive = std::weak_ptr<const void>(_alive), work = std::move(work)](const auto&...) {
+            PostWhileAlive(alive, work);
+        };
+    }
+    void Post(std::function<void()> work) const { PostWhileAlive(_alive, std::move(work)); }
+    static void PostWhileAlive(std::weak_ptr<const void> alive, std::function<void()> work);
     RoutineId RunOnRunner(Routine routine);
 
     Event<> _onRewardLoaded;
@@ -94,6 +102,7 @@ private:
     bool _rewardShowing = false;
     // Cleared when a showing's sequence ends, so a late SDK event cannot add to it.
     RewardCallbacks _rewardCallbacks;
+    std::shared_ptr<const void> _alive = std::make_shared<int>(0);
     // Declared last, so destroyed first: its routines stop before anything they use goes.
     RoutineGroup _routines;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -272,6 +274,31 @@ TEST(AdsManagerLifetimeTest, ResettingTheManagerStopsItsRoutinesOnTheSharedRunne
     EXPECT_LT(RoutineScheduler::Count(), before);
     host.StepSeconds(10);  // a routine left behind would run on the freed manager
     EXPECT_EQ(fake.LoadTimes(Kind::Rewarded).size(), 1u);
+}
+
+// SDK events reach the manager as work posted to the main loop; work still queued when the manager
+// goes must not run on it.
+TEST(AdsManagerLifetimeTest, SdkEventsPostedBeforeTheManagerWentAreDropped) {
+    const std::function<void(FakeMobileAds&)> events[] = {
+        [](FakeMobileAds& sdk) { sdk.Open(Kind::Rewarded); },
+        [](FakeMobileAds& sdk) { sdk.Paid(Kind::Rewarded); },
+        [](FakeMobileAds& sdk) { sdk.Close(Kind::Rewarded); },
+        [](FakeMobileAds& sdk) { sdk.Close(Kind::Interstitial); },
+        [](FakeMobileAds& sdk) { sdk.Open(Kind::Banner); },
+    };
+    for (const auto& raise : events) {
+        HeadlessHost host;
+        FakeMobileAds fake;
+        auto manager = std::make_unique<AdsManager>();
+        manager->sdk = &fake;
+        manager->Init();
+        host.StepSeconds(3.5);
+        int created = fake.CreatedCount(Kind::Interstitial);
+        raise(fake);
+        manager.reset();
+        host.StepSeconds(1);
+        EXPECT_EQ(fake.CreatedCount(Kind::Interstitial), created) << "no reload on behalf of a gone manager";
+    }
 }
 
 TEST_F(AdsManagerTest, TheLoadQueueStartsAgainWhenItsRunnerWasTornDown) {

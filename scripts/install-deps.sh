@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config git python3
+  build-essential cmake pkg-config git python3 clang-format-19
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libsqlite3-dev libpq-dev
   libboost-dev libgeoip-dev geoip-database curl postgresql redis-server libhiredis-dev libcpp-httplib-dev wrk

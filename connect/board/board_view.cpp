@@ -21,9 +21,9 @@ void BoardView::Setup() {
     _fade.emplace(*this, *store, popSoundFadeInPlayerEvent);
     _savedBoard.emplace(dataSource, *store, _positionConverter);
     _dealer->FillTextures();
-    TouchInput::OnFingerDown().Resubscribe(_fingerDownToken,
-                                           [this](const Finger& finger) { OnFingerDown(finger); });
-    if (shopStore) shopStore->OnSkinChanged().Resubscribe(_skinChangedToken, [this] { UpdateCellSkin(); });
+    _fingerDownSubscription =
+        TouchInput::OnFingerDown().Listen([this](const Finger& finger) { OnFingerDown(finger); });
+    if (shopStore) _skinChangedSubscription = shopStore->OnSkinChanged().Listen([this] { UpdateCellSkin(); });
     if (!_savedBoard->LoadOldDataIfNeed()) ResetGoldInGameData();
     UpdateCellSkin();
     CheckGameStateWhenSetup();
@@ -40,8 +40,8 @@ void BoardView::OnDestroy() {
 }
 
 void BoardView::Unsubscribe() {
-    TouchInput::OnFingerDown().Unsubscribe(_fingerDownToken);
-    if (shopStore) shopStore->OnSkinChanged().Unsubscribe(_skinChangedToken);
+    _fingerDownSubscription.Reset();
+    _skinChangedSubscription.Reset();
 }
 
 ICellStoreView* BoardView::CellStoreView() {

@@ -117,8 +117,8 @@ private:
     std::vector<ICellView*> _hidingCellsByPause;
     RoutineId _coHideGreenLine = 0;
     RoutineId _coHideRedLine = 0;
-    EventToken _fingerDownToken = 0;
-    EventToken _skinChangedToken = 0;
+    Subscription _fingerDownSubscription;
+    Subscription _skinChangedSubscription;
 };
 
 }  // namespace ly

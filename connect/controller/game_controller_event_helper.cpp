@@ -9,16 +9,16 @@ void GameControllerEventHelper::OnEnable() {
     GameController* controller = gameControllerInstance ? gameControllerInstance->Instance() : nullptr;
     if (!controller) return;
     _controller = controller;
-    controller->OnShowMiniGame.Resubscribe(_showToken, [this](IMiniGame*) { Apply(true); });
-    controller->OnHideMiniGame.Resubscribe(_hideToken, [this] { Apply(false); });
+    _showSubscription = controller->OnShowMiniGame.Listen([this](IMiniGame*) { Apply(true); });
+    _hideSubscription = controller->OnHideMiniGame.Listen([this] { Apply(false); });
     Apply(controller->CurrentMiniGame() != nullptr);
 }
 
 void GameControllerEventHelper::OnDisable() {
     GameController* controller = _controller.Get();
     if (!controller) return;
-    controller->OnShowMiniGame.Unsubscribe(_showToken);
-    controller->OnHideMiniGame.Unsubscribe(_hideToken);
+    _showSubscription.Reset();
+    _hideSubscription.Reset();
 }
 
 void GameControllerEventHelper::Apply(bool miniGameOpen) {

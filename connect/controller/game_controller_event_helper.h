@@ -45,7 +45,7 @@ private:
 
     // The controller subscribed to; it may go first when the scene is torn down.
     Handle<GameController> _controller;
-    EventToken _showToken = 0, _hideToken = 0;
+    Subscription _showSubscription, _hideSubscription;
 };
 
 }  // namespace ly

@@ -29,13 +29,13 @@ void ButtonHelp::OnClick() {
 
 void ButtonHelp::OnEnable() {
     if (!boardIdleDetector) return;
-    boardIdleDetector->OnIdleTimeChanged().Resubscribe(_idleToken, [this](float idleTime) {
+    _idleSubscription = boardIdleDetector->OnIdleTimeChanged().Listen([this](float idleTime) {
         if (anim) anim->SetBool("Zoom", idleTime >= targetIdleTime);
     });
 }
 
 void ButtonHelp::OnDisable() {
-    if (boardIdleDetector) boardIdleDetector->OnIdleTimeChanged().Unsubscribe(_idleToken);
+    _idleSubscription.Reset();
 }
 
 }  // namespace ly

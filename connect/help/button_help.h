@@ -31,7 +31,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _idleToken = 0;
+    Subscription _idleSubscription;
 };
 
 }  // namespace ly

@@ -11,11 +11,11 @@ void NumberStore::SetValue(int value) {
 
 void NumberStore::OnEnable() {
     UpdateView();
-    if (valueStore) valueStore->OnDataObjectChanged.Resubscribe(_changedToken, [this] { UpdateView(); });
+    if (valueStore) _changedSubscription = valueStore->OnDataObjectChanged.Listen([this] { UpdateView(); });
 }
 
 void NumberStore::OnDisable() {
-    if (valueStore) valueStore->OnDataObjectChanged.Unsubscribe(_changedToken);
+    _changedSubscription.Reset();
 }
 
 void NumberStore::UpdateView() {

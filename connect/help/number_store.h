@@ -31,7 +31,7 @@ protected:
 
 private:
     void UpdateView();
-    EventToken _changedToken = 0;
+    Subscription _changedSubscription;
 };
 
 }  // namespace ly

@@ -3,14 +3,14 @@
 namespace ly {
 
 void SkinRowView::OnEnable() {
-    store->OnSkinChanged().Resubscribe(_skinToken, [this] { Refresh(); });
-    gold->OnMoneyChanged().Resubscribe(_goldToken, [this] { Refresh(); });
+    _skinSubscription = store->OnSkinChanged().Listen([this] { Refresh(); });
+    _goldSubscription = gold->OnMoneyChanged().Listen([this] { Refresh(); });
     Refresh();
 }
 
 void SkinRowView::OnDisable() {
-    store->OnSkinChanged().Unsubscribe(_skinToken);
-    gold->OnMoneyChanged().Unsubscribe(_goldToken);
+    _skinSubscription.Reset();
+    _goldSubscription.Reset();
 }
 
 void SkinRowView::Refresh() {

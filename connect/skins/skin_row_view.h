@@ -34,8 +34,8 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _skinToken = 0;
-    EventToken _goldToken = 0;
+    Subscription _skinSubscription;
+    Subscription _goldSubscription;
 };
 
 }  // namespace ly

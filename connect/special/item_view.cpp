@@ -7,14 +7,14 @@ namespace ly::infobar {
 
 void ItemView::Init() {
     if (!target) return;
-    target->OnHide().Resubscribe(_hideToken, [this] {
+    _hideSubscription = target->OnHide().Listen([this] {
         if (anim) anim->SetTrigger("Hide");
     });
-    target->OnShow().Resubscribe(_showToken, [this] {
+    _showSubscription = target->OnShow().Listen([this] {
         Owner().SetAsFirstSibling();
         if (anim) anim->SetTrigger("Show");
     });
-    target->OnTimePercentUpdated().Resubscribe(_percentToken, [this](float percent) {
+    _percentSubscription = target->OnTimePercentUpdated().Listen([this](float percent) {
         if (percentView) percentView->SetFillAmount(percent);
     });
     if (target->Showing() && anim) anim->SetTrigger("Show");
@@ -28,9 +28,9 @@ void ItemView::Unlock() {
 void ItemView::OnDestroy() {
     // The offer is an asset and outlives the bar.
     if (!target) return;
-    target->OnHide().Unsubscribe(_hideToken);
-    target->OnShow().Unsubscribe(_showToken);
-    target->OnTimePercentUpdated().Unsubscribe(_percentToken);
+    _hideSubscription.Reset();
+    _showSubscription.Reset();
+    _percentSubscription.Reset();
 }
 
 void InfoBarView::Awake() {

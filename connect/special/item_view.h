@@ -32,7 +32,7 @@ protected:
     void OnDestroy() override;
 
 private:
-    EventToken _hideToken = 0, _showToken = 0, _percentToken = 0;
+    Subscription _hideSubscription, _showSubscription, _percentSubscription;
 };
 
 class InfoBarView : public Component {

@@ -31,7 +31,7 @@ void SpecialCellManager::Init(IBoardView* boardView) {
 
 void SpecialCellManager::StopOffer() {
     if (!item) return;
-    item->OnUnlock().Unsubscribe(_unlockToken);
+    _unlockSubscription.Reset();
     if (item->Showing()) item->Hide();
 }
 
@@ -80,7 +80,7 @@ Routine SpecialCellManager::IeRun(BoardHandle board) {
     callBackWhenShow.Raise();
     _forceUnlock = false;
     _coupleRemoved = false;
-    item->OnUnlock().Resubscribe(_unlockToken, [this] { _forceUnlock = true; });
+    _unlockSubscription = item->OnUnlock().Listen([this] { _forceUnlock = true; });
     Handle<SpecialCellManager> self(this);
     const int generation = _generation;
     board->OnBoardCollectCells().Subscribe([self, generation](ICellView* cell1, ICellView* cell2) {
@@ -115,7 +115,7 @@ Routine SpecialCellManager::IeRun(BoardHandle board) {
         }
         if (_forceUnlock) {
             Log::Info("Forced Unlocked!", this);
-            item->OnUnlock().Unsubscribe(_unlockToken);
+            _unlockSubscription.Reset();
             StartRoutine(IeForceDestroy(board, _couple));
             co_return;
         }

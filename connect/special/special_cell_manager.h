@@ -45,7 +45,7 @@ private:
 
     BoardHandle _boardView;
     RoutineId _run = 0;
-    EventToken _unlockToken = 0;
+    Subscription _unlockSubscription;
     int _generation = 0;  // one per board: removals of an older board are ignored
     bool _forceUnlock = false;
     bool _coupleRemoved = false;

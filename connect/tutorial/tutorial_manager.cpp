@@ -26,11 +26,12 @@ void TutorialManager::Init(IBoardView* target) {
 
 void TutorialManager::OnEnable() {
     if (handPointer) handPointer->SetActive(false);
-    TouchInput::OnFingerDown().Resubscribe(_fingerToken, [this](const Finger&) { _pressedFrame = Time::FrameCount(); });
+    _fingerSubscription =
+        TouchInput::OnFingerDown().Listen([this](const Finger&) { _pressedFrame = Time::FrameCount(); });
     if (ShowTutCount() < TargetShowTutCount) StartRoutine(IeWatch());
 }
 
-void TutorialManager::OnDisable() { TouchInput::OnFingerDown().Unsubscribe(_fingerToken); }
+void TutorialManager::OnDisable() { _fingerSubscription.Reset(); }
 
 Routine TutorialManager::IeWatch() {
     while (!_target) co_await NextFrame();

@@ -51,7 +51,7 @@ private:
     BoardHandle _target;
     std::vector<ICellView*> _cells;  // the tiles being demonstrated
     long _pressedFrame = -1;
-    EventToken _fingerToken = 0;
+    Subscription _fingerSubscription;
 };
 
 }  // namespace ly

@@ -18,29 +18,23 @@ void PopupManager::Init() {
         if (!popup) continue;
         _listPopup.push_back(popup);
         popup->Init();
-        ShowWatch watch{popup};
-        watch.open = popup->EventOnOpen.Subscribe([this] { OnPopupShowChanged.Raise(); });
-        watch.close = popup->EventOnClose.Subscribe([this] { OnPopupShowChanged.Raise(); });
-        _showWatches.push_back(watch);
+        for (Event<>* change : {&popup->EventOnOpen, &popup->EventOnClose})
+            _showChangeSubscriptions.push_back(change->Listen([this] { OnPopupShowChanged.Raise(); }));
     }
     for (auto& popup : std::vector<Handle<Popup>>(_listPopup))
         if (popup) popup->Close();
     if (defaultPopup) defaultPopup->Open();
     if (popupEvent) {
         popupEvent->SetPopupManager(this);
-        popupEvent->OnCallShowPopup.Resubscribe(_showPopupToken, [this](const Template* popupTemplate) {
+        _showPopupSubscription = popupEvent->OnCallShowPopup.Listen([this](const Template* popupTemplate) {
             if (Popup* popup = GetPopup(popupTemplate)) popup->Open();
         });
     }
 }
 
 void PopupManager::OnDestroy() {
-    if (popupEvent) popupEvent->OnCallShowPopup.Unsubscribe(_showPopupToken);
-    for (auto& watch : _showWatches) {
-        if (!watch.popup) continue;
-        watch.popup->EventOnOpen.Unsubscribe(watch.open);
-        watch.popup->EventOnClose.Unsubscribe(watch.close);
-    }
+    _showPopupSubscription.Reset();
+    _showChangeSubscriptions.clear();
 }
 
 std::vector<Popup*> PopupManager::GetShowingPopup() const {

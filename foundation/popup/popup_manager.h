@@ -40,18 +40,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    struct ShowWatch {
-        Handle<Popup> popup;
-        EventToken open = 0;
-        EventToken close = 0;
-    };
-
     void Init();
     void LogMissing(const std::string& typeName) const;
 
     std::vector<Handle<Popup>> _listPopup;
-    std::vector<ShowWatch> _showWatches;
-    EventToken _showPopupToken = 0;
+    std::vector<Subscription> _showChangeSubscriptions;  // each popup's open and close
+    Subscription _showPopupSubscription;
     bool _init = false;
 };
 

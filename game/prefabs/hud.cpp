@@ -60,8 +60,7 @@ private:
 Hud BuildHud(Scene& scene, Camera* uiCamera) {
     GameServices& services = Services();
     Hud hud;
-    // Over the popups, so the coins a popup pays can be seen landing on the counter.
-    hud.canvas = MakeCanvas(scene, "HudCanvas", 30);
+    hud.canvas = MakeCanvas(scene, "HudCanvas", kHudCanvasOrder);
 
     MakeImage(hud.canvas, "GoldPanel", "pictures/ui/panel_header.png", {{0, 1}, {150, -70}, {260, 72}});
     Image* icon = MakeImage(hud.canvas, "GoldIcon", "pictures/icons/coin.png", {{0, 1}, {60, -70}, {72, 72}});
@@ -78,7 +77,9 @@ Hud BuildHud(Scene& scene, Camera* uiCamera) {
     levelLabel->label = level;
     levelLabel->levelIndex = services.levelIndex;
 
-    GameObject* coins = MakeNode(hud.canvas, "Coins");
+    // Over the popups, so the coins a popup pays can be seen flying to the counter.
+    hud.coinCanvas = MakeCanvas(scene, "CoinCanvas", kCoinCanvasOrder);
+    GameObject* coins = MakeNode(hud.coinCanvas, "Coins");
     auto* generator = coins->AddComponent<DollarFlyUpGenerator>();
     generator->controller = services.dollarFlyUpController;
     generator->uiCamera = uiCamera;

@@ -17,14 +17,15 @@ namespace ly::game {
 
 struct Hud {
     GameObject* canvas = nullptr;
-    GameObject* goldIcon = nullptr;  // where the coins land
+    GameObject* coinCanvas = nullptr;  // the flying coins, over the popups
+    GameObject* goldIcon = nullptr;    // where the coins land
     Ui::GoldView* goldView = nullptr;
 };
 
 // The flying coin of the interface canvases (a pooled DollarFlyUp).
 const Template& CoinTemplate();
 
-// Built inactive; the caller activates `canvas` once the scene is wired.
+// Built inactive; the caller activates both canvases once the scene is wired.
 Hud BuildHud(Scene& scene, Camera* uiCamera);
 
 // The buttons under the board, drawn below the popups so a popup covers them. Built inactive.

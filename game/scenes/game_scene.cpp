@@ -103,7 +103,7 @@ void BuildGameScene(Scene& scene) {
 
     Hud hud = BuildHud(scene, mainCamera);
 
-    GameObject* popupCanvas = MakeCanvas(scene, "PopupCanvas", 20);
+    GameObject* popupCanvas = MakeCanvas(scene, "PopupCanvas", kPopupCanvasOrder);
     auto* manager = popupCanvas->AddComponent<PopupManager>();
     manager->popupEvent = services.popupEvent;
     Button* doubleGold = nullptr;
@@ -166,6 +166,7 @@ void BuildGameScene(Scene& scene) {
     shell->SetActive(true);
     background->Owner().SetActive(true);
     hud.canvas->SetActive(true);
+    hud.coinCanvas->SetActive(true);
     menu->SetActive(true);
     rewardButtons->SetActive(true);
     leaderboardButton->SetActive(true);

@@ -20,6 +20,12 @@ struct Place {
     Vector2 size{100, 100};
 };
 
+// Layers of the game screen's canvases that must keep their order: the popups cover the HUD (which
+// itself covers the mini-games' screens), and the coins a popup pays fly over the popups.
+inline constexpr int kHudCanvasOrder = 22;
+inline constexpr int kPopupCanvasOrder = 25;
+inline constexpr int kCoinCanvasOrder = 30;
+
 // A screen canvas at the scene's roots, left inactive so its parts can be wired before they wake.
 GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder);
 // An empty rectangle; fills the parent when `place` is not given.

@@ -134,7 +134,7 @@ void PetAnimatorBridge::OnEnable() {
     if (!_animator || !pet) return;
     Handle<PetView> petHandle(pet);
     Transform* self = &GetTransform();
-    _animator->OnAnimatorMove.Resubscribe(_token, [petHandle, self](Vector3 delta) {
+    _subscription = _animator->OnAnimatorMove.Listen([petHandle, self](Vector3 delta) {
         if (!petHandle) return;
         // The clip walks to the right; a pet mirrored by its scale walks the other way.
         float sign = self->LossyScale().x < 0 ? -1.f : 1.f;
@@ -143,7 +143,7 @@ void PetAnimatorBridge::OnEnable() {
 }
 
 void PetAnimatorBridge::OnDisable() {
-    if (_animator) _animator->OnAnimatorMove.Unsubscribe(_token);
+    _subscription.Reset();
 }
 
 }  // namespace ly

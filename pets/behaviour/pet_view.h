@@ -96,7 +96,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _token = 0;
+    Subscription _subscription;
     Animator* _animator = nullptr;
 };
 

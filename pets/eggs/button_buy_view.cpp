@@ -30,12 +30,12 @@ void ButtonBuyView::OnClick() {
 
 void ButtonBuyView::OnEnable() {
     if (!goldStore) return;
-    goldStore->OnMoneyChanged().Resubscribe(_goldToken, [this] { UpdateActive(); });
+    _goldSubscription = goldStore->OnMoneyChanged().Listen([this] { UpdateActive(); });
     UpdateActive();
 }
 
 void ButtonBuyView::OnDisable() {
-    if (goldStore) goldStore->OnMoneyChanged().Unsubscribe(_goldToken);
+    _goldSubscription.Reset();
 }
 
 }  // namespace ly

@@ -34,7 +34,7 @@ protected:
 private:
     Money _targetCost;
     std::function<void()> _buyAction;
-    EventToken _goldToken = 0;
+    Subscription _goldSubscription;
 };
 
 }  // namespace ly

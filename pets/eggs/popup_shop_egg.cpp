@@ -74,12 +74,12 @@ void RedDotEgg::Refresh() {
 }
 
 void RedDotEgg::OnEnable() {
-    if (goldStore) goldStore->OnMoneyChanged().Resubscribe(_token, [this] { Refresh(); });
+    if (goldStore) _subscription = goldStore->OnMoneyChanged().Listen([this] { Refresh(); });
     Refresh();
 }
 
 void RedDotEgg::OnDisable() {
-    if (goldStore) goldStore->OnMoneyChanged().Unsubscribe(_token);
+    _subscription.Reset();
 }
 
 namespace {
@@ -108,12 +108,12 @@ void TutorialClickToBuyEggView::OnPassedTut() {
 
 void TutorialClickToOpenShopBuyEggView::OnEnable() {
     PassIfSeasoned(passedTutorial, petDataStore);
-    if (gold) gold->OnMoneyChanged().Resubscribe(_token, [this] { Refresh(); });
+    if (gold) _subscription = gold->OnMoneyChanged().Listen([this] { Refresh(); });
     Refresh();
 }
 
 void TutorialClickToOpenShopBuyEggView::OnDisable() {
-    if (gold) gold->OnMoneyChanged().Unsubscribe(_token);
+    _subscription.Reset();
 }
 
 void TutorialClickToOpenShopBuyEggView::Refresh() {

@@ -73,7 +73,7 @@ protected:
     void Update() override { Refresh(); }
 
 private:
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 // The pointer at the egg shop's buy button, until the player has bought an egg there.
@@ -108,7 +108,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 }  // namespace ly

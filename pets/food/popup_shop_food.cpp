@@ -49,12 +49,12 @@ void BuyFoodMultipleTimeView::ChangeOption() {
 }
 
 void BuyFoodMultipleTimeView::OnEnable() {
-    if (target) target->OnDataObjectChanged.Resubscribe(_token, [this] { Show(); });
+    if (target) _subscription = target->OnDataObjectChanged.Listen([this] { Show(); });
     Show();
 }
 
 void BuyFoodMultipleTimeView::OnDisable() {
-    if (target) target->OnDataObjectChanged.Unsubscribe(_token);
+    _subscription.Reset();
 }
 
 void BuyFoodMultipleTimeView::Show() {
@@ -64,9 +64,8 @@ void BuyFoodMultipleTimeView::Show() {
 namespace ShopFood {
 
 void ItemView::Unsubscribe() {
-    if (_foodEvent) _foodEvent->Unsubscribe(_foodToken);
-    _foodEvent = nullptr;
-    if (buyMultipleTimeValue) buyMultipleTimeValue->OnDataObjectChanged.Unsubscribe(_multipleToken);
+    _foodSubscription.Reset();
+    _multipleSubscription.Reset();
 }
 
 void ItemView::Setup(IFoodData* foodData) {
@@ -74,9 +73,9 @@ void ItemView::Setup(IFoodData* foodData) {
     _foodData = foodData;
     if (!foodData) return;
     if (buyMultipleTimeValue)
-        buyMultipleTimeValue->OnDataObjectChanged.Resubscribe(_multipleToken, [this] { Setup(_foodData); });
-    _foodEvent = &foodData->OnChanged();
-    _foodToken = _foodEvent->Subscribe([this] { Setup(_foodData); });
+        _multipleSubscription =
+            buyMultipleTimeValue->OnDataObjectChanged.Listen([this] { Setup(_foodData); });
+    _foodSubscription = foodData->OnChanged().Listen([this] { Setup(_foodData); });
 
     if (avatarView) avatarView->sprite = foodData->Avatar();
     if (nameView) nameView->SetText(foodData->DisplayName());

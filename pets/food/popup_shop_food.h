@@ -60,7 +60,7 @@ protected:
 
 private:
     void Show();
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 namespace ShopFood {
@@ -91,9 +91,8 @@ protected:
 private:
     void Unsubscribe();
     IFoodData* _foodData = nullptr;
-    Event<>* _foodEvent = nullptr;
-    EventToken _foodToken = 0;
-    EventToken _multipleToken = 0;
+    Subscription _foodSubscription;
+    Subscription _multipleSubscription;
 };
 
 }  // namespace ShopFood

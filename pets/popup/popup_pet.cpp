@@ -88,20 +88,16 @@ void ItemView::Setup(IPetUpgradeData* data, std::function<void()> onClick) {
 }  // namespace Ui::PopupPet
 
 void PopupPet::OnEnable() {
-    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
     _subscriptions.clear();
     if (!petDataStore) return;
     for (PetUpgradeData* kind : petDataStore->data)
-        _subscriptions.emplace_back(&kind->OnAliveDataChanged(), kind->OnAliveDataChanged().Subscribe([this] {
+        _subscriptions.push_back(kind->OnAliveDataChanged().Listen([this] {
             UpdateView();
             SelectFirstItem();
         }));
 }
 
-void PopupPet::OnDisable() {
-    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
-    _subscriptions.clear();
-}
+void PopupPet::OnDisable() { _subscriptions.clear(); }
 
 void PopupPet::OnOpen() {
     UpdateView();

@@ -105,7 +105,7 @@ protected:
 private:
     void SetHighLight(Ui::PopupPet::ItemView* row);
     Pooler _pooler;
-    std::vector<std::pair<Event<>*, EventToken>> _subscriptions;
+    std::vector<Subscription> _subscriptions;
 };
 
 }  // namespace ly

@@ -14,16 +14,13 @@ void PetAreaView::OnEnable() {
     FitCamera();
     if (bannerSizeView) bannerSizeView->Setup(cam);
 
-    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
     _subscriptions.clear();
     if (IEggDataStore* eggs = eggDataStore.Value())
         for (IEggData* egg : eggs->Data())
-            _subscriptions.emplace_back(&egg->OnEggBought(),
-                                        egg->OnEggBought().Subscribe([this] { OnUserBoughtEgg(); }));
+            _subscriptions.push_back(egg->OnEggBought().Listen([this] { OnUserBoughtEgg(); }));
     if (petDataStore)
         for (PetUpgradeData* kind : petDataStore->data)
-            _subscriptions.emplace_back(&kind->OnAliveDataChanged(),
-                                        kind->OnAliveDataChanged().Subscribe([this] { GeneratePets(); }));
+            _subscriptions.push_back(kind->OnAliveDataChanged().Listen([this] { GeneratePets(); }));
 
     if (notificationSetting)
         if (INotificationManager* notices = notificationManager.Value())
@@ -32,10 +29,7 @@ void PetAreaView::OnEnable() {
     StartRoutine(IeOpen());
 }
 
-void PetAreaView::OnDisable() {
-    for (auto& [event, token] : _subscriptions) event->Unsubscribe(token);
-    _subscriptions.clear();
-}
+void PetAreaView::OnDisable() { _subscriptions.clear(); }
 
 void PetAreaView::FitCamera() {
     if (!cam || !floorView) return;

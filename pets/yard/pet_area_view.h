@@ -95,7 +95,7 @@ private:
 
     IEggData* _currentEggData = nullptr;
     std::vector<IPetView*> _listGeneratedPet;
-    std::vector<std::pair<Event<>*, EventToken>> _subscriptions;
+    std::vector<Subscription> _subscriptions;
     bool _open = false;
     double _lastTimeGenerateBonusGold = 0;
     int _generatedCount = 0;

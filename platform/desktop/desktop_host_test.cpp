@@ -96,6 +96,14 @@ TEST_F(DesktopHostTest, PresentsAFrameOnlyWhenSomethingOnScreenChanged) {
     ASSERT_TRUE(moving.Open());
     moving.Run();
     EXPECT_EQ(moving.PresentedFrames(), 10) << "every frame in which the tile moved";
+
+    tile->GetTransform().SetPosition({100, 0, 0});
+    mover->movingFrames = 20;
+    DesktopHost outOfSight({.maxFrames = 30});
+    ASSERT_TRUE(outOfSight.Open());
+    outOfSight.Run();
+    EXPECT_EQ(outOfSight.PresentedFrames(), 1)
+        << "a tile moving outside the camera changes nothing on screen";
 }
 
 }  // namespace

@@ -14,17 +14,38 @@ bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 }  // namespace
 
+void DrawList::Reset(SDL_Point outputSize) {
+    _commands.clear();
+    _output = {0, 0, outputSize.x, outputSize.y};
+    _clip.reset();
+}
+
+bool DrawList::Visible(const std::vector<SDL_Vertex>& vertices) const {
+    SDL_Rect area = _output;
+    if (_clip && !SDL_IntersectRect(&*_clip, &_output, &area)) return false;
+    float minX = vertices[0].position.x, maxX = minX, minY = vertices[0].position.y, maxY = minY;
+    for (const SDL_Vertex& v : vertices) {
+        minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
+        minY = std::min(minY, v.position.y), maxY = std::max(maxY, v.position.y);
+    }
+    return maxX > float(area.x) && minX < float(area.x + area.w) && maxY > float(area.y) &&
+           minY < float(area.y + area.h);
+}
+
 void DrawList::Clear(SDL_Color color) { _commands.push_back({.kind = Kind::Clear, .color = color}); }
 
 void DrawList::Fill(const SDL_Rect& rect, SDL_Color color) {
     _commands.push_back({.kind = Kind::Fill, .color = color, .rect = rect});
 }
 
-void DrawList::Clip(const std::optional<SDL_Rect>& rect) { _commands.push_back({.kind = Kind::Clip, .rect = rect}); }
+void DrawList::Clip(const std::optional<SDL_Rect>& rect) {
+    _commands.push_back({.kind = Kind::Clip, .rect = rect});
+    _clip = rect;
+}
 
 void DrawList::Geometry(SDL_Texture* texture, SDL_BlendMode blend, std::vector<SDL_Vertex> vertices,
                         std::vector<int> indices) {
-    if (vertices.empty()) return;
+    if (vertices.empty() || !Visible(vertices)) return;
     _commands.push_back({.kind = Kind::Geometry,
                          .texture = texture,
                          .blend = blend,

@@ -2,7 +2,8 @@
 // One frame as the renderer would draw it: clears, filled rectangles, clip changes and textured
 // triangles, recorded instead of drawn. Two frames that record the same list look the same, so the
 // window presents a frame only when its list differs from the one on screen; software rendering
-// of an unchanged frame is the cost this saves.
+// of an unchanged frame is the cost this saves. Geometry that falls wholly outside the clip and the
+// output is left out, so what moves out of sight does not count as a change.
 
 #include <SDL.h>
 
@@ -13,7 +14,8 @@ namespace ly {
 
 class DrawList {
 public:
-    void Reset() { _commands.clear(); }
+    // Starts a frame for an output of `outputSize` pixels.
+    void Reset(SDL_Point outputSize);
     void Clear(SDL_Color color);
     void Fill(const SDL_Rect& rect, SDL_Color color);
     void Clip(const std::optional<SDL_Rect>& rect);
@@ -38,7 +40,11 @@ private:
         std::vector<int> indices;
         bool operator==(const Command& other) const;
     };
+    bool Visible(const std::vector<SDL_Vertex>& vertices) const;
+
     std::vector<Command> _commands;
+    SDL_Rect _output{};
+    std::optional<SDL_Rect> _clip;
 };
 
 }  // namespace ly

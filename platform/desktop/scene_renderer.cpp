@@ -80,7 +80,9 @@ void SceneRenderer::Draw(const SDL_Rect& viewport) { Record(viewport).Replay(_pa
 
 DrawList& SceneRenderer::Record(const SDL_Rect& viewport) {
     _viewport = viewport;
-    _painter.List().Reset();
+    SDL_Point output{};
+    SDL_GetRendererOutputSize(_painter.Renderer(), &output.x, &output.y);
+    _painter.List().Reset(output);
     _painter.ClearOutput(Color::Black());  // the letterbox bars
     Affine2 screenToOutput = Painter::ScreenToOutput(viewport, Screen::Width(), Screen::Height());
     auto cameras = Camera::AllByDepth();

@@ -37,8 +37,16 @@ TTF_Font* TextCache::Font(const std::string& path, int pixelSize, int outline) {
 
 bool TextCache::Measure(const std::string& font, int pixelSize, const std::string& text, int& width,
                         int& height) {
-    TTF_Font* f = Font(font, pixelSize, 0);
-    return f && TTF_SizeUTF8(f, text.c_str(), &width, &height) == 0;
+    auto [it, added] = _sizes.try_emplace({font, pixelSize, text});
+    Size& size = it->second;
+    size.lastUsed = _frame;
+    if (added) {
+        TTF_Font* f = Font(font, pixelSize, 0);
+        size.ok = f && TTF_SizeUTF8(f, text.c_str(), &size.width, &size.height) == 0;
+    }
+    width = size.width;
+    height = size.height;
+    return size.ok;
 }
 
 TextTexture TextCache::Get(const TextRequest& request) {
@@ -76,6 +84,7 @@ void TextCache::EndFrame(int frames) {
             ++it;
         }
     }
+    std::erase_if(_sizes, [&](const auto& entry) { return _frame - entry.second.lastUsed > frames; });
 }
 
 }  // namespace ly

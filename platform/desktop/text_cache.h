@@ -1,7 +1,8 @@
 #pragma once
 // Rendered text for one SDL renderer: fonts opened with SDL2_ttf once per file and outline, and white
-// text textures (tinted when drawn) kept while they are used. Entries not used for a while are
-// dropped at the end of a frame, so changing counters do not pile up textures.
+// text textures (tinted when drawn) and text sizes kept while they are used. Entries not used for a
+// while are dropped at the end of a frame, so changing counters do not pile up textures. Resizing a
+// face drops its glyphs, so a size measured afresh each frame would cost a font load each frame.
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -58,6 +59,13 @@ private:
         long lastUsed = 0;
     };
     std::map<TextRequest, Entry> _texts;
+    struct Size {
+        int width = 0;
+        int height = 0;
+        bool ok = false;
+        long lastUsed = 0;
+    };
+    std::map<std::tuple<std::string, int, std::string>, Size> _sizes;  // by font, pixel size, text
     long _frame = 0;
 };
 

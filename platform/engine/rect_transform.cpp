@@ -14,9 +14,15 @@ Affine2 Affine2::operator*(const Affine2& o) const {
             a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
+namespace {
+constexpr float kSingular = 1e-12f;
+}
+
+bool Affine2::Invertible() const { return std::fabs(a * d - b * c) >= kSingular; }
+
 Affine2 Affine2::Inverse() const {
     float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f) return {0, 0, 0, 0, 0, 0};
+    if (std::fabs(det) < kSingular) return {0, 0, 0, 0, 0, 0};
     float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
     return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
 }

@@ -15,6 +15,8 @@ struct Affine2 {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     Affine2 operator*(const Affine2& o) const;  // this after o
+    // A map that squashes the plane (a zero scale) has no inverse: Inverse then gives the zero map.
+    bool Invertible() const;
     Affine2 Inverse() const;
     static Affine2 Translate(Vector2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static Affine2 Scale(Vector2 s) { return {s.x, 0, 0, s.y, 0, 0}; }
@@ -55,7 +57,10 @@ public:
 struct UiSpace {
     Rect rect;
     Affine2 toScreen;
-    bool ContainsScreenPoint(Vector2 screen) const { return rect.Contains(toScreen.Inverse().Apply(screen)); }
+    // Nothing lies inside a rectangle squashed to a line or a point.
+    bool ContainsScreenPoint(Vector2 screen) const {
+        return toScreen.Invertible() && rect.Contains(toScreen.Inverse().Apply(screen));
+    }
     // Bounding box on the screen.
     Rect ScreenBounds() const;
 };

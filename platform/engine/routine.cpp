@@ -94,7 +94,7 @@ void BeginWait(RoutineTask* task, std::coroutine_handle<> leaf, Wait wait) {
     wait.frame = Time::FrameCount();
     if (wait.kind == WaitKind::RealSeconds) wait.amount += Time::RealtimeSinceStartup();
     task->leaf = leaf;
-    task->wait = std::move(wait);
+    task->wait = wait;
 }
 }  // namespace detail
 
@@ -135,12 +135,6 @@ detail::WaitAwaiter NextFrame() { return {detail::Wait{detail::WaitKind::NextFra
 detail::WaitAwaiter Seconds(double seconds) { return {detail::Wait{detail::WaitKind::Seconds, 0, seconds, 0, {}}}; }
 detail::WaitAwaiter RealSeconds(double seconds) {
     return {detail::Wait{detail::WaitKind::RealSeconds, 0, seconds, 0, {}}};
-}
-detail::WaitAwaiter Until(std::function<bool()> predicate) {
-    return {detail::Wait{detail::WaitKind::Until, 0, 0, 0, std::move(predicate)}};
-}
-detail::WaitAwaiter While(std::function<bool()> predicate) {
-    return {detail::Wait{detail::WaitKind::While, 0, 0, 0, std::move(predicate)}};
 }
 
 RoutineId RoutineScheduler::Start(Component* owner, Routine routine) {

@@ -10,11 +10,18 @@
 // Seconds(t) (scaled time, at least one frame, resumes on the first frame whose summed deltas
 // reach t), RealSeconds(t), Until(pred), While(pred), and another Routine (runs it to its end).
 // Take inputs by value: a coroutine lambda's captures die with the lambda.
+//
+// GCC 12 destroys the temporaries of a co_await expression twice. Engine awaiters therefore own
+// nothing, and a predicate whose captures own something (a handle, a shared pointer) is a named
+// local of the routine, which the frame keeps for the whole wait:
+//
+//   auto answered = [reply] { return reply->has_value(); };
+//   co_await Until(answered);
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
-#include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace ly {
@@ -26,12 +33,19 @@ namespace detail {
 
 enum class WaitKind { None, NextFrame, Seconds, RealSeconds, Until, While };
 
+// A predicate that lives in the waiting routine's frame, called through a plain function pointer.
+struct PredicateRef {
+    void* target = nullptr;
+    bool (*call)(void*) = nullptr;
+    bool operator()() const { return call(target); }
+};
+
 struct Wait {
     WaitKind kind = WaitKind::None;
     long frame = 0;         // frame in which the wait began
     double amount = 0;      // seconds to wait, or the real-time deadline
     double elapsed = 0;     // scaled seconds summed so far
-    std::function<bool()> predicate;
+    PredicateRef predicate;
 };
 
 struct RoutineTask;
@@ -98,16 +112,39 @@ namespace detail {
 struct WaitAwaiter {
     Wait wait;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) { BeginWait(h.promise().task, h, std::move(wait)); }
+    void await_suspend(Routine::Handle h) { BeginWait(h.promise().task, h, wait); }
     void await_resume() const noexcept {}
 };
+static_assert(std::is_trivially_destructible_v<WaitAwaiter>, "a doubly destroyed awaiter must be harmless");
+
+// A named predicate, or a temporary one whose destruction does nothing (captures of `this` or
+// plain pointers and values): a temporary that owns something would be released twice.
+template <class F>
+concept AwaitablePredicate =
+    std::is_invocable_r_v<bool, std::remove_reference_t<F>&> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
+template <class F>
+WaitAwaiter PredicateWait(WaitKind kind, F& predicate) {
+    auto call = [](void* target) -> bool { return (*static_cast<F*>(target))(); };
+    return {Wait{kind, 0, 0, 0, PredicateRef{const_cast<void*>(static_cast<const void*>(&predicate)), call}}};
+}
 }  // namespace detail
 
 detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter Seconds(double seconds);
 detail::WaitAwaiter RealSeconds(double seconds);
-detail::WaitAwaiter Until(std::function<bool()> predicate);
-detail::WaitAwaiter While(std::function<bool()> predicate);
+// The predicate is read once a frame, from the next frame on, until it holds (Until) or fails (While).
+template <class F>
+    requires detail::AwaitablePredicate<F>
+detail::WaitAwaiter Until(F&& predicate) {
+    return detail::PredicateWait(detail::WaitKind::Until, predicate);
+}
+template <class F>
+    requires detail::AwaitablePredicate<F>
+detail::WaitAwaiter While(F&& predicate) {
+    return detail::PredicateWait(detail::WaitKind::While, predicate);
+}
 
 // The scheduler the engine loop drives; components reach it through StartRoutine and friends.
 class RoutineScheduler {

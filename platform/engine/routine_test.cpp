@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,62 @@ TEST_F(RoutineTest, UntilAndWhileCheckTheirConditionEachFrame) {
     host.Step();
     EXPECT_EQ(runner->steps, (std::vector<std::string>{"until", "while"}));
 }
+
+// A predicate that owns a share of `held` and waits for it to read `until` (Until) or stop reading
+// `whileValue` (While).
+class OwningWaiter : public Component {
+public:
+    bool resumed = false;
+    Routine IeUntil(std::shared_ptr<int> held) {
+        auto reached = [held] { return *held == 1; };
+        co_await Until(reached);
+        resumed = true;
+    }
+    Routine IeWhile(std::shared_ptr<int> held) {
+        auto unchanged = [held] { return *held == 0; };
+        co_await While(unchanged);
+        resumed = true;
+    }
+};
+
+TEST_F(RoutineTest, AnOwningPredicateLivesForItsWaitAndIsReleasedOnceWhetherTheWaitEndsOrStops) {
+    using Start = Routine (OwningWaiter::*)(std::shared_ptr<int>);
+    for (Start start : {&OwningWaiter::IeUntil, &OwningWaiter::IeWhile}) {
+        for (bool stopEarly : {false, true}) {
+            auto* waiter = runner->Owner().AddComponent<OwningWaiter>();
+            auto held = std::make_shared<int>(0);
+            RoutineId id = waiter->StartRoutine((waiter->*start)(held));
+            host.StepFrames(2);
+            EXPECT_FALSE(waiter->resumed);
+            EXPECT_GT(held.use_count(), 1) << "the waiting predicate still holds its capture";
+            if (stopEarly) {
+                waiter->StopRoutine(id);
+            } else {
+                *held = 1;
+                host.Step();
+                EXPECT_TRUE(waiter->resumed);
+            }
+            EXPECT_EQ(held.use_count(), 1) << "released exactly once; stopped early: " << stopEarly;
+            DestroyImmediate(waiter);
+        }
+    }
+}
+
+// A temporary predicate that owns something would be destroyed twice inside co_await by GCC 12, so
+// the awaitables refuse it at compile time; named predicates and capture-free temporaries are fine.
+struct OwningPredicate {
+    std::shared_ptr<int> held;
+    bool operator()() const { return true; }
+};
+struct PlainPredicate {
+    const bool* flag;
+    bool operator()() const { return *flag; }
+};
+static_assert(!detail::AwaitablePredicate<OwningPredicate>);
+static_assert(!detail::AwaitablePredicate<std::function<bool()>>);
+static_assert(detail::AwaitablePredicate<OwningPredicate&>);
+static_assert(detail::AwaitablePredicate<const OwningPredicate&>);
+static_assert(detail::AwaitablePredicate<PlainPredicate>);
 
 TEST_F(RoutineTest, DeactivationStopsRoutinesAndReactivationDoesNotResumeThem) {
     runner->StartRoutine(runner->IeCount());

@@ -43,6 +43,9 @@ Rect SpriteRenderer::WorldBounds() const {
 }
 
 bool SpriteRenderer::ContainsWorldPoint(Vector2 world) const {
+    // A picture scaled to nothing covers nothing, though the inverse maps every point to its pivot.
+    Vector3 scale = GetTransform().LossyScale();
+    if (scale.x == 0 || scale.y == 0) return false;
     Vector3 local = GetTransform().InverseTransformPoint(world);
     Rect r = LocalRectOf(*this);
     return local.x >= r.x && local.x <= r.x + r.width && local.y >= r.y && local.y <= r.y + r.height;

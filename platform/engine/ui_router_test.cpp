@@ -113,6 +113,31 @@ TEST_F(UiRouterTest, ScaledParentMovesAndShrinksItsChildrenHitArea) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A squashed transform has no inverse; mapping every point to the pivot would make it catch all taps.
+TEST_F(UiRouterTest, AnElementOrPictureScaledToNothingCatchesNoPoint) {
+    for (Vector3 scale : {Vector3{0, 1, 1}, Vector3{1, 0, 1}, Vector3{0, 0, 1}}) {
+        int clicks = 0;
+        GameObject* panel = canvas->CreateChild("panel");
+        panel->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {400, 400});
+        MakeButton(panel, "b", {0, 0}, {100, 100}, &clicks);
+        panel->GetTransform().SetLocalScale(scale);
+        GameObject* picture = host.ActiveScene().CreateRoot("picture");
+        picture->AddComponent<SpriteRenderer>()->size = Vector2{2, 2};
+        picture->GetTransform().SetLocalScale(scale);
+        host.Step();
+        for (Vector2 tap : {Vector2{360, 640}, Vector2{10, 10}}) {
+            host.Tap(tap);
+            EXPECT_FALSE(TouchInput::IsPointerOverGui(tap)) << scale.x << "," << scale.y;
+        }
+        for (Vector2 world : {Vector2{0, 0}, Vector2{0.5f, 0.5f}, Vector2{30, -30}})
+            EXPECT_FALSE(picture->GetComponent<SpriteRenderer>()->ContainsWorldPoint(world))
+                << scale.x << "," << scale.y;
+        EXPECT_EQ(clicks, 0) << scale.x << "," << scale.y;
+        DestroyImmediate(panel);
+        DestroyImmediate(picture);
+    }
+}
+
 TEST_F(UiRouterTest, DraggingAScrollViewCancelsTheClickAndScrollsWithinItsRange) {
     GameObject* viewport = canvas->CreateChild("viewport");
     viewport->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, {0, 0}, {400, 400});

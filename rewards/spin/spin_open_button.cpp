@@ -4,18 +4,18 @@ namespace ly {
 
 void ButtonOpenSpinPopupView::OnEnable() {
     auto refresh = [this] { UpdateView(); };
-    if (adsManager) adsManager->OnRewardLoaded().Resubscribe(_loadedToken, refresh);
-    if (spinCount) spinCount->OnDataObjectChanged.Resubscribe(_countToken, refresh);
-    if (levelIndex) levelIndex->OnDataObjectChanged.Resubscribe(_levelToken, refresh);
-    if (spinTimeDataStore) spinTimeDataStore->OnWaitStatusChanged.Resubscribe(_statusToken, refresh);
+    if (adsManager) _loadedSubscription = adsManager->OnRewardLoaded().Listen(refresh);
+    if (spinCount) _countSubscription = spinCount->OnDataObjectChanged.Listen(refresh);
+    if (levelIndex) _levelSubscription = levelIndex->OnDataObjectChanged.Listen(refresh);
+    if (spinTimeDataStore) _statusSubscription = spinTimeDataStore->OnWaitStatusChanged.Listen(refresh);
     UpdateView();
 }
 
 void ButtonOpenSpinPopupView::OnDisable() {
-    if (adsManager) adsManager->OnRewardLoaded().Unsubscribe(_loadedToken);
-    if (spinCount) spinCount->OnDataObjectChanged.Unsubscribe(_countToken);
-    if (levelIndex) levelIndex->OnDataObjectChanged.Unsubscribe(_levelToken);
-    if (spinTimeDataStore) spinTimeDataStore->OnWaitStatusChanged.Unsubscribe(_statusToken);
+    _loadedSubscription.Reset();
+    _countSubscription.Reset();
+    _levelSubscription.Reset();
+    _statusSubscription.Reset();
 }
 
 void ButtonOpenSpinPopupView::UpdateView() {

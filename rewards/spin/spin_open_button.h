@@ -28,10 +28,10 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _loadedToken = 0;
-    EventToken _countToken = 0;
-    EventToken _levelToken = 0;
-    EventToken _statusToken = 0;
+    Subscription _loadedSubscription;
+    Subscription _countSubscription;
+    Subscription _levelSubscription;
+    Subscription _statusSubscription;
 };
 
 }  // namespace ly

@@ -44,12 +44,12 @@ Routine RingCenterAnim::IeAnimate() {
 
 void RingCenterAnimControl::OnEnable() {
     if (!spinTimeDataStore) return;
-    spinTimeDataStore->OnAvailableSpinCountChanged.Resubscribe(_countToken, [this] { Refresh(); });
+    _countSubscription = spinTimeDataStore->OnAvailableSpinCountChanged.Listen([this] { Refresh(); });
     Refresh();
 }
 
 void RingCenterAnimControl::OnDisable() {
-    if (spinTimeDataStore) spinTimeDataStore->OnAvailableSpinCountChanged.Unsubscribe(_countToken);
+    _countSubscription.Reset();
 }
 
 void RingCenterAnimControl::Refresh() {

@@ -43,7 +43,7 @@ protected:
 
 private:
     void Refresh();
-    EventToken _countToken = 0;
+    Subscription _countSubscription;
 };
 
 }  // namespace ly

@@ -36,12 +36,12 @@ Routine AutoIncreaseSpinCountInDay::IeUpdate() {
 
 void ButtonSpin::OnEnable() {
     if (!spinCountData) return;
-    spinCountData->OnDataObjectChanged.Resubscribe(_countToken, [this] { UpdateView(); });
+    _countSubscription = spinCountData->OnDataObjectChanged.Listen([this] { UpdateView(); });
     UpdateView();
 }
 
 void ButtonSpin::OnDisable() {
-    if (spinCountData) spinCountData->OnDataObjectChanged.Unsubscribe(_countToken);
+    _countSubscription.Reset();
 }
 
 void ButtonSpin::UpdateView() {
@@ -61,16 +61,16 @@ void ButtonSpinGroup::OnEnable() {
     Show();
     if (!spinTimeDataStore) return;
     UpdateView();
-    spinTimeDataStore->OnWaitStatusChanged.Resubscribe(_statusToken, [this] { UpdateView(); });
-    spinTimeDataStore->OnWaitTimeChanged.Resubscribe(_timeToken, [this] { UpdateView(); });
-    spinTimeDataStore->OnAvailableSpinCountChanged.Resubscribe(_countToken, [this] { UpdateView(); });
+    _statusSubscription = spinTimeDataStore->OnWaitStatusChanged.Listen([this] { UpdateView(); });
+    _timeSubscription = spinTimeDataStore->OnWaitTimeChanged.Listen([this] { UpdateView(); });
+    _countSubscription = spinTimeDataStore->OnAvailableSpinCountChanged.Listen([this] { UpdateView(); });
 }
 
 void ButtonSpinGroup::OnDisable() {
     if (!spinTimeDataStore) return;
-    spinTimeDataStore->OnWaitStatusChanged.Unsubscribe(_statusToken);
-    spinTimeDataStore->OnWaitTimeChanged.Unsubscribe(_timeToken);
-    spinTimeDataStore->OnAvailableSpinCountChanged.Unsubscribe(_countToken);
+    _statusSubscription.Reset();
+    _timeSubscription.Reset();
+    _countSubscription.Reset();
 }
 
 void ButtonSpinGroup::Show() {

@@ -65,7 +65,7 @@ protected:
 
 private:
     void UpdateView();
-    EventToken _countToken = 0;
+    Subscription _countSubscription;
 };
 
 // The spin buttons while a spin is banked, the waiting group while none is.
@@ -86,9 +86,9 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _statusToken = 0;
-    EventToken _timeToken = 0;
-    EventToken _countToken = 0;
+    Subscription _statusSubscription;
+    Subscription _timeSubscription;
+    Subscription _countSubscription;
 };
 
 // "Free spin in mm:ss" while the bank is not full.
