@@ -5,7 +5,7 @@ WERROR ?= ON
 TEST_DIR := build/test
 PLAY_DIR := build/release
 
-.PHONY: test play serve deps build-test build-play tsan test-release clang format clean
+.PHONY: test play serve deps build-test build-play tsan test-release clang format check-format clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -54,9 +54,13 @@ clang: deps
 	CXX=clang++ cmake -S . -B $(CLANG_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_BENCH=OFF -DLINKYARD_WERROR=ON
 	cmake --build $(CLANG_DIR) -j $(JOBS)
 
-# Lays out every C++ file as .clang-format says; scripts/check_format.sh lists the files that differ.
+# format lays out every C++ file as .clang-format says; check-format lists the files that differ
+# and fails if there are any.
 format: deps
 	bash scripts/check_format.sh --fix
+
+check-format: deps
+	bash scripts/check_format.sh
 
 clean:
 	rm -rf build

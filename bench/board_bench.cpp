@@ -58,10 +58,6 @@ public:
     BoardView* board = nullptr;
 
 private:
-    // Assets go last, once the scene that uses them is gone.
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } _clearAssets;
     std::vector<std::unique_ptr<Sprite>> _pictures;
     ShopItem _skin;
     CellLook _look;

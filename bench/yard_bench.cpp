@@ -37,7 +37,6 @@ void GameFrame(benchmark::State& state) {
         for (auto _ : state) host.Step();
         state.counters["pets"] = double(yard->ListGeneratedPet().size());
     }
-    AssetRegistry::Clear();
 }
 BENCHMARK(GameFrame)->Arg(0)->Arg(50)->Unit(benchmark::kMicrosecond);
 

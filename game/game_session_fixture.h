@@ -63,10 +63,6 @@ struct Session {
         return Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>();
     }
 
-    // Assets outlive the scenes, as in the game: cleared only after the host has torn them down.
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } clearAssets;
     HeadlessHost host;
 };
 

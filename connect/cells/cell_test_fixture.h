@@ -26,7 +26,6 @@ protected:
         look.defaultMatSetting.brightnessFactor = kRestingBrightness;
         look.highLightMatSetting.brightnessFactor = kSelectedBrightness;
     }
-    ~CellTestFixture() override { AssetRegistry::Clear(); }
 
     CellStoreView& PlaceStore(const std::vector<Vector2Int>& squares) {
         GameObject* root = host.ActiveScene().AddRoot(BuildCellStore(squares, look));

@@ -28,7 +28,6 @@ struct LineViewsTest : ::testing::Test {
         wrong->wrongNumberView = &number;
         red->SetActive(false);
     }
-    void TearDown() override { AssetRegistry::Clear(); }
 
     // The numbers on show, by their text.
     std::map<std::string, Vector3> Numbers() const {

@@ -17,7 +17,6 @@ namespace {
 
 class ShopStoreTest : public ::testing::Test {
 protected:
-    void TearDown() override { AssetRegistry::Clear(); }
 
     // A shop over `storage` with one skin per (id, preUnlocked); fresh assets stand for a restart.
     ShopStore& MakeShop(std::vector<std::pair<std::string, bool>> skins, int generation = 0) {

@@ -48,7 +48,6 @@ protected:
         canvas->AddChild(std::move(coins));
         host.Step();
     }
-    void TearDown() override { AssetRegistry::Clear(); }
 
     std::vector<DollarFlyUp*> Coins() const {
         return generator->Owner().GetComponentsInChildren<DollarFlyUp>(true);

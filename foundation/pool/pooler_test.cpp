@@ -33,7 +33,6 @@ protected:
         tpl.SetName(objectName);
         return tpl;
     }
-    void TearDown() override { AssetRegistry::Clear(); }
 
     HeadlessHost host;
     GameObject* canvas = host.ActiveScene().CreateRoot("canvas");

@@ -66,10 +66,6 @@ protected:
     PopupManager* BuildScene() {
         return host.ActiveScene().AddRoot(MakeCanvas())->GetComponent<PopupManager>();
     }
-    // Assets outlive the scene, as in the game: cleared only after the host has torn it down.
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } clearAssets;
     HeadlessHost host;
     PopupEvent& popupEvent = AssetRegistry::Create<PopupEvent>("PopupEvent");
     std::vector<std::string> journal;

@@ -11,7 +11,6 @@ namespace {
 
 class DataRoutingTest : public ::testing::Test {
 protected:
-    ~DataRoutingTest() override { AssetRegistry::Clear(); }
     RecordingDataStorage& Store(const std::string& name) {
         auto& store = AssetRegistry::Create<RecordingDataStorage>(name);
         store.journal = &journal;

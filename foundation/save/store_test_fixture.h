@@ -21,7 +21,6 @@ namespace ly {
 template <typename Store>
 class StoreFixture : public ::testing::Test {
 protected:
-    ~StoreFixture() override { AssetRegistry::Clear(); }
 
     // A new store asset over the save file, as the next run of the app would have.
     Store& NewStore() {

@@ -21,7 +21,6 @@ struct Decoration : Component {};
 
 class InterfaceObjectTest : public ::testing::Test {
 protected:
-    void TearDown() override { AssetRegistry::Clear(); }
     HeadlessHost host;
     InterfaceObject<IDataStorage> ref;
     LogCapture log;

@@ -22,9 +22,6 @@ public:
     }
 
 private:
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } _clearAssets;
     int _made = 0;
 
 public:

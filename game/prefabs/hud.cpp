@@ -44,15 +44,15 @@ public:
 protected:
     void OnEnable() override {
         Show();
-        _token = levelIndex->OnDataObjectChanged.Subscribe([this] { Show(); });
+        _subscription = levelIndex->OnDataObjectChanged.Listen([this] { Show(); });
     }
-    void OnDisable() override { levelIndex->OnDataObjectChanged.Unsubscribe(_token); }
+    void OnDisable() override { _subscription.Reset(); }
 
 private:
     void Show() {
         label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()}));
     }
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 }  // namespace

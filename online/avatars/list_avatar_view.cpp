@@ -45,12 +45,12 @@ void AvatarItemView::Select() {
 }
 
 void ListAvatarView::OnEnable() {
-    avatarStore->OnAvatarChanged.Resubscribe(_changedToken, [this] { Refresh(); });
+    _changedSubscription = avatarStore->OnAvatarChanged.Listen([this] { Refresh(); });
     Refresh();
 }
 
 void ListAvatarView::OnDisable() {
-    avatarStore->OnAvatarChanged.Unsubscribe(_changedToken);
+    _changedSubscription.Reset();
 }
 
 void ListAvatarView::Refresh() {

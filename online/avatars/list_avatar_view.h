@@ -52,7 +52,7 @@ protected:
 
 private:
     Pooler _pool;
-    EventToken _changedToken = 0;
+    Subscription _changedSubscription;
 };
 
 class PopupChangeAvatar : public Popup {};

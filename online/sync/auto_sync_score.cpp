@@ -15,18 +15,18 @@ float Now() {
 
 void AutoSyncScore::OnEnable() {
     CheckAndSync();
-    leaderboardManager->OnLoggedIn.Resubscribe(_loggedInToken, [this] {
+    _loggedInSubscription = leaderboardManager->OnLoggedIn.Listen([this] {
         AdoptServerScore();
         DoSyncScore();
     });
-    heartData->OnMoneyChanged().Resubscribe(_heartsToken, [this] { DoSyncScore(); });
+    _heartsSubscription = heartData->OnMoneyChanged().Listen([this] { DoSyncScore(); });
 }
 
 void AutoSyncScore::OnDisable() {
     leaderboardManager->Stop(_login);
     leaderboardManager->Stop(_post);
-    leaderboardManager->OnLoggedIn.Unsubscribe(_loggedInToken);
-    heartData->OnMoneyChanged().Unsubscribe(_heartsToken);
+    _loggedInSubscription.Reset();
+    _heartsSubscription.Reset();
 }
 
 void AutoSyncScore::Update() {

@@ -39,8 +39,8 @@ private:
     bool _catchUp = false;
     LeaderboardRequest _login;
     LeaderboardRequest _post;
-    EventToken _loggedInToken = 0;
-    EventToken _heartsToken = 0;
+    Subscription _loggedInSubscription;
+    Subscription _heartsSubscription;
 };
 
 }  // namespace ly

@@ -57,12 +57,6 @@ public:
         return StepUntilAnswered(host, done, maxSeconds);
     }
 
-private:
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } _clearAssets;
-
-public:
     LoopbackListener server;
     HeadlessHost host;
     FakeDataStorage& store = AssetRegistry::Create<FakeDataStorage>("store");

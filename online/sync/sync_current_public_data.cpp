@@ -6,14 +6,12 @@
 namespace ly {
 
 void SyncCurrentPublicData::OnEnable() {
-    leaderboardManager->OnLoggedIn.Resubscribe(_loggedInToken, [this] { OnLoggedIn(); });
+    _loggedInSubscription = leaderboardManager->OnLoggedIn.Listen([this] { OnLoggedIn(); });
 }
 
 void SyncCurrentPublicData::OnDisable() {
-    leaderboardManager->OnLoggedIn.Unsubscribe(_loggedInToken);
-    for (EventToken& token : _changeTokens)
-        leaderboardManager->CurrentPublicData.OnDataChanged.Unsubscribe(token);
-    _changeTokens.clear();
+    _loggedInSubscription.Reset();
+    _changeSubscriptions.clear();
     for (WebRequestId id : _countryLookups) locationFinder->Cancel(id);
     _countryLookups.clear();
 }
@@ -32,7 +30,7 @@ void SyncCurrentPublicData::UpdateCurrentData() {
 
 Routine SyncCurrentPublicData::IeAutoPostData(PublicData* data) {
     auto changed = std::make_shared<bool>(false);
-    _changeTokens.push_back(data->OnDataChanged.Subscribe([changed] { *changed = true; }));
+    _changeSubscriptions.push_back(data->OnDataChanged.Listen([changed] { *changed = true; }));
     _countryLookups.push_back(
         locationFinder->GetCountry([data](const std::string& country) { data->SetCountry(country); }));
     data->SetAvatar(avatarStore->CurrentAvatarId());

@@ -30,9 +30,9 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _loggedInToken = 0;
+    Subscription _loggedInSubscription;
     // One change subscription per posting routine, dropped with the routines.
-    std::vector<EventToken> _changeTokens;
+    std::vector<Subscription> _changeSubscriptions;
     std::vector<WebRequestId> _countryLookups;
 };
 

@@ -15,12 +15,12 @@ void AvatarView::SetVip(bool isVip) {
 }
 
 void PlayerAvatarView::OnEnable() {
-    avatarStore->OnAvatarChanged.Resubscribe(_avatarToken, [this] { Refresh(); });
+    _avatarSubscription = avatarStore->OnAvatarChanged.Listen([this] { Refresh(); });
     Refresh();
 }
 
 void PlayerAvatarView::OnDisable() {
-    avatarStore->OnAvatarChanged.Unsubscribe(_avatarToken);
+    _avatarSubscription.Reset();
 }
 
 void PlayerAvatarView::Refresh() {

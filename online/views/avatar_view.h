@@ -38,7 +38,7 @@ protected:
 
 private:
     void Refresh();
-    EventToken _avatarToken = 0;
+    Subscription _avatarSubscription;
 };
 
 }  // namespace ly

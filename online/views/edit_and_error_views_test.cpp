@@ -97,9 +97,6 @@ TEST(FailedToLoadView, TellsAMissingNetworkFromAServerFailure) {
 
 TEST(AvatarView, ShowsTheNamedPictureOrTheDefaultInItsFrame) {
     HeadlessHost host;
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } clear;
     auto& store = AssetRegistry::Create<AvatarStore>("store");
     auto& fox = AssetRegistry::Create<Sprite>("fox.png");
     auto& silhouette = AssetRegistry::Create<Sprite>("silhouette.png");

@@ -36,11 +36,12 @@ void EditNameView::OnGotText(const std::string& text) {
 }
 
 void PlayerNameEditView::OnEnable() {
-    OnChangedName.Resubscribe(_nameToken, [this](const std::string& name) { actionSetNameView.Raise(name); });
+    _nameSubscription =
+        OnChangedName.Listen([this](const std::string& name) { actionSetNameView.Raise(name); });
 }
 
 void PlayerNameEditView::OnDisable() {
-    OnChangedName.Unsubscribe(_nameToken);
+    _nameSubscription.Reset();
 }
 
 }  // namespace ly

@@ -47,7 +47,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _nameToken = 0;
+    Subscription _nameSubscription;
 };
 
 }  // namespace ly

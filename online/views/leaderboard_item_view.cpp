@@ -14,13 +14,13 @@ void ShowAll(const std::vector<GameObject*>& objects, bool visible) {
 }  // namespace
 
 void LeaderboardItemView::OnEnable() {
-    OnCurrentPlayerNameChanged.Resubscribe(_nameToken, [this](const std::string& name) {
+    _nameSubscription = OnCurrentPlayerNameChanged.Listen([this](const std::string& name) {
         if (_isPlayer) UpdateName(name);
     });
 }
 
 void LeaderboardItemView::OnDisable() {
-    OnCurrentPlayerNameChanged.Unsubscribe(_nameToken);
+    _nameSubscription.Reset();
 }
 
 std::string LeaderboardItemView::TruncateName(const std::string& name, int count) {

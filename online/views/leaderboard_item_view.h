@@ -49,7 +49,7 @@ protected:
 
 private:
     bool _isPlayer = false;
-    EventToken _nameToken = 0;
+    Subscription _nameSubscription;
 };
 
 }  // namespace ly

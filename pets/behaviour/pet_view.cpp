@@ -70,7 +70,6 @@ Routine PetView::IeBehaviour() {
                     sleepEvent.Invoke();
                     if (tutorialView && !(completedTutorialFeed && completedTutorialFeed->Value()))
                         tutorialView->SetActive(true);
-                    // No shared_ptr local across this wait: GCC 12 destroys such block locals twice.
                     co_await Until([this] { return _aliveData->AwakeTimeRemain > 0; });
                     awakeEvent.Invoke();
                 }

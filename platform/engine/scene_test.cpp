@@ -54,7 +54,6 @@ TEST(SceneTest, TemplateCopiesAreConfiguredBeforeAwakeAndNamedAsClones) {
     EXPECT_EQ(a->Parent(), parent);
     EXPECT_TRUE(a->GetComponent<Marker>()->awokeWith);
     EXPECT_NE(a->FindChild("button"), nullptr);
-    AssetRegistry::Clear();
 }
 
 TEST(SceneTest, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {

@@ -228,7 +228,6 @@ TEST_F(GiftsTest, GoldBonusFliesTwentyCoinsThatEachPayAShareAsTheyLand) {
     EXPECT_GE(landedAt.front() - sentAt, 0.5 - 1e-6) << "the first pays when its flight ends";
     EXPECT_GE(landedAt.back() - landedAt.front(), 19 * PopupGetGold::kCoinIntervalSeconds - 1e-6)
         << "sent one every 0.04 s";
-    AssetRegistry::Clear();
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/asset.h"
 #include "platform/headless/headless_host.h"
-#include "shell/asset_reset_for_tests.h"
 
 namespace ly {
 namespace {
@@ -11,7 +11,6 @@ namespace {
 constexpr float kStep = 1.f / 64;
 
 struct PopSoundPlayerTest : ::testing::Test {
-    AssetResetForTests assets;
     HeadlessHost host;
     PopSoundPlayerEvent& popEvent = AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundPlayerEvent");
     AudioClip& clip = AssetRegistry::Create<AudioClip>("clip:pop.wav");

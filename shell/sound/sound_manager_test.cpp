@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "foundation/saved/fake_data_storage.h"
+#include "platform/engine/asset.h"
 #include "platform/headless/headless_host.h"
-#include "shell/asset_reset_for_tests.h"
 #include "shell/sound/sound_player.h"
 #include "shell/sound/sound_volume_control.h"
 
@@ -12,7 +12,6 @@ namespace ly {
 namespace {
 
 struct SoundTest : ::testing::Test {
-    AssetResetForTests assets;
     HeadlessHost host;
     FakeDataStorage& store = AssetRegistry::Create<FakeDataStorage>("Settings");
     SavedDataBoolObject& soundOn = Switch("SoundOn");

@@ -4,12 +4,12 @@ namespace ly {
 
 void SoundVolumeControl::OnEnable() {
     if (!switchBool) return;
-    switchBool->OnDataChanged.Resubscribe(_token, [this](bool on) { Apply(on); });
+    _subscription = switchBool->OnDataChanged.Listen([this](bool on) { Apply(on); });
     Apply(switchBool->Value());
 }
 
 void SoundVolumeControl::OnDisable() {
-    if (switchBool) switchBool->OnDataChanged.Unsubscribe(_token);
+    _subscription.Reset();
 }
 
 void SoundVolumeControl::Apply(bool on) {

@@ -21,7 +21,7 @@ protected:
 
 private:
     void Apply(bool on);
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 }  // namespace ly

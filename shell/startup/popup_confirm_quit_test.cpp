@@ -10,7 +10,6 @@
 #include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 #include "platform/keyboard.h"
-#include "shell/asset_reset_for_tests.h"
 #include "shell/startup/back_utilities.h"
 
 namespace ly {
@@ -28,7 +27,6 @@ public:
 };
 
 struct PopupConfirmQuitTest : ::testing::Test {
-    AssetResetForTests assets;
     HeadlessHost host;
     RecordingStorage& store = AssetRegistry::Create<RecordingStorage>("GameData");
     PopupConfirmQuit* popup = nullptr;

@@ -11,7 +11,6 @@
 #include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
 #include "platform/json.h"
-#include "shell/asset_reset_for_tests.h"
 #include "shell/text/shell_text_ids.h"
 
 namespace ly {
@@ -20,7 +19,6 @@ namespace {
 using L = SystemLanguage;
 
 struct LocalizedTextsTest : ::testing::Test {
-    AssetResetForTests assets;
     HeadlessHost host;
     std::filesystem::path folder = std::filesystem::path(host.DataDir()) / "texts";
 

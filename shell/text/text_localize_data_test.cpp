@@ -7,7 +7,6 @@
 #include "platform/engine/label.h"
 #include "platform/engine/log.h"
 #include "platform/headless/headless_host.h"
-#include "shell/asset_reset_for_tests.h"
 #include "shell/text/text_localize.h"
 
 namespace ly {
@@ -38,7 +37,6 @@ TEST(TextLocalizeDataTest, LookupFallsBackToTheDefaultLanguageThenToTheFirstEntr
 }
 
 struct TextLocalizeTest : ::testing::Test {
-    AssetResetForTests assets;
     HeadlessHost host;
     TextLocalizeData& next = AssetRegistry::Create<TextLocalizeData>("Text/result.next");
 

@@ -4,13 +4,13 @@ namespace ly {
 
 void ToastController::OnEnable() {
     if (!toastEvent) return;
-    toastEvent->EventShowToast.Resubscribe(_token, [this](const std::string& message) {
+    _subscription = toastEvent->EventShowToast.Listen([this](const std::string& message) {
         if (toastView) toastView->ShowToast(message);
     });
 }
 
 void ToastController::OnDisable() {
-    if (toastEvent) toastEvent->EventShowToast.Unsubscribe(_token);
+    _subscription.Reset();
 }
 
 }  // namespace ly

@@ -20,7 +20,7 @@ protected:
     void OnDisable() override;
 
 private:
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 }  // namespace ly

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/engine/asset.h"
 #include "platform/headless/headless_host.h"
-#include "shell/asset_reset_for_tests.h"
 #include "shell/toast/toast_controller.h"
 #include "shell/toast/toast_message_view.h"
 
@@ -11,7 +11,6 @@ namespace ly {
 namespace {
 
 struct ToastTest : ::testing::Test {
-    AssetResetForTests assets;
     HeadlessHost host;
     ToastEvent& toastEvent = AssetRegistry::Create<ToastEvent>("ToastEvent");
     Template& item = AssetRegistry::Create<Template>("ToastMessage", [] {

@@ -35,17 +35,17 @@ void ButtonTemplateHelper::TriggerOnPointClick() {
 void ButtonTemplateHelper::OnEnable() {
     Button* button = Selectable();
     if (!button) return;
-    button->OnPointerDown.Resubscribe(_downToken, [this] { TriggerOnPointDown(); });
-    button->OnPointerUp.Resubscribe(_upToken, [this] { TriggerOnPointUp(); });
-    button->OnClicked.Resubscribe(_clickToken, [this] { TriggerOnPointClick(); });
+    _downSubscription = button->OnPointerDown.Listen([this] { TriggerOnPointDown(); });
+    _upSubscription = button->OnPointerUp.Listen([this] { TriggerOnPointUp(); });
+    _clickSubscription = button->OnClicked.Listen([this] { TriggerOnPointClick(); });
 }
 
 void ButtonTemplateHelper::OnDisable() {
     Button* button = Selectable();
     if (!button) return;
-    button->OnPointerDown.Unsubscribe(_downToken);
-    button->OnPointerUp.Unsubscribe(_upToken);
-    button->OnClicked.Unsubscribe(_clickToken);
+    _downSubscription.Reset();
+    _upSubscription.Reset();
+    _clickSubscription.Reset();
 }
 
 }  // namespace ly

@@ -34,9 +34,9 @@ private:
 
     Button* _selectable = nullptr;
     bool _looked = false;
-    EventToken _downToken = 0;
-    EventToken _upToken = 0;
-    EventToken _clickToken = 0;
+    Subscription _downSubscription;
+    Subscription _upSubscription;
+    Subscription _clickSubscription;
 };
 
 }  // namespace ly

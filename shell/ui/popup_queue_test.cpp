@@ -37,9 +37,6 @@ protected:
         return [popup = popups[index]] { popup->Open(); };
     }
 
-    struct ClearAssets {
-        ~ClearAssets() { AssetRegistry::Clear(); }
-    } clearAssets;
     HeadlessHost host;
     PopupEvent& popupEvent = AssetRegistry::Create<PopupEvent>("PopupEvent");
     std::vector<PlainPopup*> popups;
