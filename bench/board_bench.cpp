@@ -86,7 +86,6 @@ void BM_FirstLinkedPairStuck(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstLinkedPairStuck)->Unit(benchmark::kMicrosecond);
 
-
 void BM_ShuffleBoardStuck(benchmark::State& state) {
     StuckBoard stuck;
     const PositionConverter grid(Vector3::Zero());

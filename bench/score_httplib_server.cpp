@@ -35,8 +35,12 @@ int main(int argc, char** argv) {
     server.set_tcp_nodelay(true);  // as ours: an answer goes out at once, not after a delayed ack
     server.set_payload_max_length(limits.maxBodyBytes);
     const auto handle = [&](const httplib::Request& request, httplib::Response& response) {
-        ApiRequest apiRequest{request.method, request.target, request.get_header_value("Authorization"),
-                              request.get_header_value("X-Sign"), request.body, request.remote_addr};
+        ApiRequest apiRequest{request.method,
+                              request.target,
+                              request.get_header_value("Authorization"),
+                              request.get_header_value("X-Sign"),
+                              request.body,
+                              request.remote_addr};
         // A write is answered from the writer thread; this thread waits for it.
         std::promise<ApiResponse> answer;
         auto answered = answer.get_future();

@@ -269,7 +269,8 @@ void ScoreApi::Top(const ApiRequest& request, const std::map<std::string, std::s
 
 std::string ScoreApi::RenderedRows::Get(const std::shared_ptr<const std::vector<TableRow>>& rows) {
     std::lock_guard lock(_mutex);
-    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const auto& entry) { return entry.first == rows; });
+    auto it = std::find_if(_entries.begin(), _entries.end(),
+                           [&](const auto& entry) { return entry.first == rows; });
     if (it != _entries.end()) return it->second;
     if (_entries.size() >= kEntries) _entries.erase(_entries.begin());
     std::string text;

@@ -16,9 +16,7 @@ using testing::HttpReply;
 using testing::TempFolder;
 using testing::TestServer;
 
-std::string Score(int64_t score) {
-    return json{{"score", score}}.dump();
-}
+std::string Score(int64_t score) { return json{{"score", score}}.dump(); }
 
 // The protocol suite runs against every store; PostgreSQL needs the cluster the services script starts.
 class ScoreApiTest : public ::testing::TestWithParam<std::string> {
@@ -112,8 +110,9 @@ TEST_P(ScoreApiTest, TheFirstRowsFollowEveryChangeAndKeepPrivateDataToItsOwner) 
     std::vector<std::string> tokens;
     for (int i = 0; i < 4; ++i) {
         tokens.push_back(server->LogIn("dev-" + std::to_string(i)));
-        ASSERT_EQ(server->Post("/user", json{{"score", 10 * (i + 1)}, {"name", "p" + std::to_string(i)}}.dump(),
-                               tokens.back())
+        ASSERT_EQ(server
+                      ->Post("/user", json{{"score", 10 * (i + 1)}, {"name", "p" + std::to_string(i)}}.dump(),
+                             tokens.back())
                       .status,
                   200);
     }
@@ -174,7 +173,9 @@ TEST_P(ScoreApiTest, SeededPlayersFillTheTablesAndSurviveARestart) {
         // The seed command: the store alone, then shared tables are filled again at the next start.
         auto store = OpenStore(stores.database);
         SeedPlayers looks(3, {"fox", "owl"});
-        ScoreService(*store, {"linkyard"}, [] { return TestServer::kThursdayNoon; }).Seed("linkyard", 500, looks);
+        ScoreService(*store, {"linkyard"}, [] {
+            return TestServer::kThursdayNoon;
+        }).Seed("linkyard", 500, looks);
         if (!stores.ranks.empty()) RedisRankTables(stores.ranks).Clear();
     }
     server = std::make_unique<TestServer>(stores);

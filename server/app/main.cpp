@@ -15,9 +15,7 @@
 namespace linkyard::scores {
 namespace {
 
-int64_t Now() {
-    return static_cast<int64_t>(std::time(nullptr));
-}
+int64_t Now() { return static_cast<int64_t>(std::time(nullptr)); }
 
 int Serve(const ServerOptions& options, ScoreStore& store) {
     // Block the stop signals before any thread starts, so only sigwait below sees them.
@@ -61,8 +59,8 @@ int Seed(const ServerOptions& options, ScoreStore& store) {
                   << std::endl;
         return 0;
     }
-    SeedPlayers players(options.seed,
-                        options.avatarsFile.empty() ? std::vector<std::string>{} : ReadAvatarIds(options.avatarsFile));
+    SeedPlayers players(options.seed, options.avatarsFile.empty() ? std::vector<std::string>{}
+                                                                  : ReadAvatarIds(options.avatarsFile));
     for (const auto& app : options.apps) {
         std::cout << "linkyard-scores: seeding " << options.players << " players for " << app << std::endl;
         service.Seed(app, options.players, players, [&](int64_t done) {

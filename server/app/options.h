@@ -19,8 +19,8 @@ struct ServerOptions {
     std::string geoipFolder = "/usr/share/GeoIP";
     double addressPerSecond = 20;  // 0: no limit
     double playerPerSecond = 5;
-    int64_t players = 0;  // seed
-    uint64_t seed = 1;    // seed's random source
+    int64_t players = 0;      // seed
+    uint64_t seed = 1;        // seed's random source
     std::string avatarsFile;  // the game's avatar list, for seeded players' pictures
     bool ifEmpty = false;     // seed only a store without players
 };

@@ -80,10 +80,9 @@ private:
         // durable, and dispatch hands those back to this loop.
         _api.Handle(request, [self = shared_from_this()](ApiResponse response) {
             auto executor = self->_stream.get_executor();
-            net::dispatch(executor,
-                          [self = std::move(self), response = std::move(response)]() mutable {
-                              self->Write(std::move(response));
-                          });
+            net::dispatch(executor, [self = std::move(self), response = std::move(response)]() mutable {
+                self->Write(std::move(response));
+            });
         });
     }
 
@@ -126,7 +125,8 @@ private:
 // One event loop per thread, each with its own connections: no strand and no lock between
 // the threads on the way through a request.
 struct HttpServer::Loops {
-    Loops(ScoreApi& api, int threads) : contexts(MakeContexts(threads)), acceptor(*contexts.front()), api(api) {
+    Loops(ScoreApi& api, int threads)
+        : contexts(MakeContexts(threads)), acceptor(*contexts.front()), api(api) {
         for (auto& context : contexts) guards.emplace_back(net::make_work_guard(*context));
     }
 
@@ -177,9 +177,7 @@ HttpServer::HttpServer(ScoreApi& api, const std::string& address, uint16_t port,
         _threads.emplace_back([context = context.get()] { context->run(); });
 }
 
-HttpServer::~HttpServer() {
-    Stop();
-}
+HttpServer::~HttpServer() { Stop(); }
 
 void HttpServer::Stop() {
     if (_stopped) return;

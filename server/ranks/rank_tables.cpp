@@ -2,6 +2,10 @@
 
 namespace linkyard::scores {
 
+RankTables::Standing RankTables::StandingOf(const TableKey& table, int64_t playerId) {
+    return {RankOf(table, playerId), ScoreOf(table, playerId).value_or(0), Size(table)};
+}
+
 const RankIndex* MemoryRankTables::Find(const TableKey& table) const {
     auto it = _tables.find(table);
     return it == _tables.end() ? nullptr : &it->second;
@@ -30,6 +34,12 @@ std::optional<int64_t> MemoryRankTables::ScoreOf(const TableKey& table, int64_t 
 int64_t MemoryRankTables::Size(const TableKey& table) {
     const RankIndex* index = Find(table);
     return index ? index->Size() : 0;
+}
+
+RankTables::Standing MemoryRankTables::StandingOf(const TableKey& table, int64_t playerId) {
+    const RankIndex* index = Find(table);
+    if (!index) return {};
+    return {index->RankOf(playerId), index->ScoreOf(playerId), index->Size()};
 }
 
 std::vector<RankedEntry> MemoryRankTables::Range(const TableKey& table, int64_t first, int64_t count) {

@@ -33,6 +33,13 @@ public:
     virtual int64_t RankOf(const TableKey& table, int64_t playerId) = 0;
     virtual std::optional<int64_t> ScoreOf(const TableKey& table, int64_t playerId) = 0;
     virtual int64_t Size(const TableKey& table) = 0;
+    struct Standing {
+        int64_t rank = 0;  // 0: no score in the table
+        int64_t score = 0;
+        int64_t size = 0;  // players in the table
+    };
+    // RankOf, ScoreOf and Size at once (for Redis in one round trip).
+    virtual Standing StandingOf(const TableKey& table, int64_t playerId);
     // Up to count entries from the 1-based rank first on.
     virtual std::vector<RankedEntry> Range(const TableKey& table, int64_t first, int64_t count) = 0;
     // Forgets the days or weeks before period: no one asks for them again.
@@ -50,6 +57,7 @@ public:
     int64_t RankOf(const TableKey& table, int64_t playerId) override;
     std::optional<int64_t> ScoreOf(const TableKey& table, int64_t playerId) override;
     int64_t Size(const TableKey& table) override;
+    Standing StandingOf(const TableKey& table, int64_t playerId) override;
     std::vector<RankedEntry> Range(const TableKey& table, int64_t first, int64_t count) override;
     void DropBefore(const std::string& app, TimeSpan span, int64_t period) override;
     bool NeedsRebuild() override { return true; }

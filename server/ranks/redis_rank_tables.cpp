@@ -25,9 +25,7 @@ std::string KeyOf(const TableKey& table) {
 }
 
 // Seconds a finished day or week stays readable before Redis drops it.
-int64_t LifetimeOf(TimeSpan span) {
-    return span == TimeSpan::Today ? 3 * 86400 : 9 * 86400;
-}
+int64_t LifetimeOf(TimeSpan span) { return span == TimeSpan::Today ? 3 * 86400 : 9 * 86400; }
 
 redisContext* Connect(const std::string& url) {
     redisContext* context = nullptr;
@@ -61,24 +59,36 @@ struct RedisRankTables::Reply {
 
 RedisRankTables::RedisRankTables(const std::string& url) : _context(Connect(url)) {}
 
-RedisRankTables::~RedisRankTables() {
-    redisFree(_context);
-}
+RedisRankTables::~RedisRankTables() { redisFree(_context); }
 
 RedisRankTables::Reply RedisRankTables::Command(const std::vector<std::string>& args) {
-    std::vector<const char*> pointers;
-    std::vector<size_t> sizes;
-    for (const auto& arg : args) {
-        pointers.push_back(arg.data());
-        sizes.push_back(arg.size());
+    return std::move(Pipeline({args}).front());
+}
+
+std::vector<RedisRankTables::Reply> RedisRankTables::Pipeline(
+    const std::vector<std::vector<std::string>>& commands) {
+    for (const auto& args : commands) {
+        std::vector<const char*> pointers;
+        std::vector<size_t> sizes;
+        for (const auto& arg : args) {
+            pointers.push_back(arg.data());
+            sizes.push_back(arg.size());
+        }
+        if (redisAppendCommandArgv(_context, static_cast<int>(args.size()), pointers.data(), sizes.data()) !=
+            REDIS_OK)
+            throw std::runtime_error(std::string("Redis: ") + _context->errstr);
     }
-    Reply reply;
-    reply.reply.reset(static_cast<redisReply*>(
-        redisCommandArgv(_context, static_cast<int>(args.size()), pointers.data(), sizes.data())));
-    if (!reply.reply) throw std::runtime_error(std::string("Redis: ") + _context->errstr);
-    if (reply->type == REDIS_REPLY_ERROR)
-        throw std::runtime_error("Redis: " + std::string(reply->str, reply->len));
-    return reply;
+    std::vector<Reply> replies(commands.size());
+    for (auto& reply : replies) {
+        void* raw = nullptr;
+        if (redisGetReply(_context, &raw) != REDIS_OK || !raw)
+            throw std::runtime_error(std::string("Redis: ") + _context->errstr);
+        reply.reply.reset(static_cast<redisReply*>(raw));
+    }
+    for (const auto& reply : replies)
+        if (reply->type == REDIS_REPLY_ERROR)
+            throw std::runtime_error("Redis: " + std::string(reply->str, reply->len));
+    return replies;
 }
 
 void RedisRankTables::Add(const TableKey& table, int64_t playerId, int64_t score, const char* flag) {
@@ -88,8 +98,10 @@ void RedisRankTables::Add(const TableKey& table, int64_t playerId, int64_t score
     if (*flag) args.emplace_back(flag);
     args.push_back(std::to_string(-score));
     args.push_back(Member(playerId));
-    Command(args);
-    if (table.span != TimeSpan::All) Command({"EXPIRE", key, std::to_string(LifetimeOf(table.span))});
+    if (table.span == TimeSpan::All)
+        Command(args);
+    else
+        Pipeline({args, {"EXPIRE", key, std::to_string(LifetimeOf(table.span))}});
 }
 
 void RedisRankTables::Set(const TableKey& table, int64_t playerId, int64_t score) {
@@ -117,6 +129,17 @@ std::optional<int64_t> RedisRankTables::ScoreOf(const TableKey& table, int64_t p
 int64_t RedisRankTables::Size(const TableKey& table) {
     std::lock_guard lock(_mutex);
     return Command({"ZCARD", KeyOf(table)})->integer;
+}
+
+RankTables::Standing RedisRankTables::StandingOf(const TableKey& table, int64_t playerId) {
+    std::lock_guard lock(_mutex);
+    const std::string key = KeyOf(table), member = Member(playerId);
+    auto replies = Pipeline({{"ZRANK", key, member}, {"ZSCORE", key, member}, {"ZCARD", key}});
+    Standing standing;
+    if (!replies[0].Nil()) standing.rank = replies[0]->integer + 1;
+    if (!replies[1].Nil()) standing.score = -std::stoll(std::string(replies[1]->str, replies[1]->len));
+    standing.size = replies[2]->integer;
+    return standing;
 }
 
 std::vector<RankedEntry> RedisRankTables::Range(const TableKey& table, int64_t first, int64_t count) {

@@ -27,6 +27,7 @@ public:
     int64_t RankOf(const TableKey& table, int64_t playerId) override;
     std::optional<int64_t> ScoreOf(const TableKey& table, int64_t playerId) override;
     int64_t Size(const TableKey& table) override;
+    Standing StandingOf(const TableKey& table, int64_t playerId) override;
     std::vector<RankedEntry> Range(const TableKey& table, int64_t first, int64_t count) override;
     void DropBefore(const std::string&, TimeSpan, int64_t) override {}  // keys expire
     bool NeedsRebuild() override;
@@ -37,6 +38,8 @@ public:
 private:
     struct Reply;
     Reply Command(const std::vector<std::string>& args);
+    // Sends every command before reading the first reply.
+    std::vector<Reply> Pipeline(const std::vector<std::vector<std::string>>& commands);
     void Add(const TableKey& table, int64_t playerId, int64_t score, const char* flag);
 
     std::mutex _mutex;

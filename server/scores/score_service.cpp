@@ -9,17 +9,11 @@
 namespace linkyard::scores {
 namespace {
 
-std::string DeviceKey(const std::string& app, const std::string& deviceId) {
-    return app + '\n' + deviceId;
-}
+std::string DeviceKey(const std::string& app, const std::string& deviceId) { return app + '\n' + deviceId; }
 
-std::string DefaultName(int64_t id) {
-    return "Player " + std::to_string(id);
-}
+std::string DefaultName(int64_t id) { return "Player " + std::to_string(id); }
 
-TimeSpan SpanOf(PeriodKind kind) {
-    return kind == PeriodKind::Day ? TimeSpan::Today : TimeSpan::Week;
-}
+TimeSpan SpanOf(PeriodKind kind) { return kind == PeriodKind::Day ? TimeSpan::Today : TimeSpan::Week; }
 
 }  // namespace
 
@@ -72,12 +66,9 @@ void ScoreService::RebuildSharedRanks(int64_t now) {
 
 int64_t ScoreService::Period(TimeSpan span, int64_t now) const {
     switch (span) {
-        case TimeSpan::Today:
-            return Day(now);
-        case TimeSpan::Week:
-            return Week(now);
-        case TimeSpan::All:
-            break;
+        case TimeSpan::Today: return Day(now);
+        case TimeSpan::Week: return Week(now);
+        case TimeSpan::All: break;
     }
     return 0;
 }
@@ -213,12 +204,16 @@ std::unordered_map<int64_t, const PlayerRow*> ScoreService::PlayersFor(
 }
 
 std::shared_ptr<const std::vector<TableRow>> ScoreService::Rows(const TableKey& key, int64_t first,
-                                                               int64_t limit) const {
+                                                                int64_t limit, int64_t self,
+                                                                std::optional<PlayerRow>* selfRow) const {
     const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
     std::vector<int64_t> ids;
+    if (selfRow) ids.push_back(self);
     for (const auto& entry : entries) ids.push_back(entry.playerId);
     std::vector<PlayerRow> fetched;
     const auto players = PlayersFor(ids, fetched);
+    if (selfRow)
+        if (auto it = players.find(self); it != players.end()) *selfRow = *it->second;
     auto rows = std::make_shared<std::vector<TableRow>>();
     rows->reserve(entries.size());
     for (const RankedEntry& entry : entries) {
@@ -250,20 +245,24 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
     if (!app) return table;
     const TableKey key = KeyOf(*app, span, now);
     std::shared_lock lock(_mutex);
-    const int64_t rank = _ranks->RankOf(key, playerId);
+    const RankTables::Standing standing = _ranks->StandingOf(key, playerId);
     int64_t first = 1;
-    if (mode == TableMode::Around && rank > 0) {
-        first = std::max<int64_t>(1, rank - (limit - 1) / 2);
-        first = std::max<int64_t>(1, std::min(first, _ranks->Size(key) - limit + 1));
+    if (mode == TableMode::Around && standing.rank > 0) {
+        first = std::max<int64_t>(1, standing.rank - (limit - 1) / 2);
+        first = std::max<int64_t>(1, std::min(first, standing.size - limit + 1));
     }
-    table.top = first == 1 && !_shared ? CachedTopRows(key, limit) : Rows(key, first, limit);
-    std::vector<PlayerRow> fetched;
-    const auto players = PlayersFor({playerId}, fetched);
-    table.currentUser = TableRow{playerId, "", _ranks->ScoreOf(key, playerId).value_or(0), rank, "", ""};
-    if (auto it = players.find(playerId); it != players.end()) {
-        table.currentUser.name = it->second->name;
-        table.currentUser.publicData = it->second->publicData;
-        table.currentUser.privateData = it->second->privateData;
+    std::optional<PlayerRow> self;
+    if (first == 1 && !_shared) {
+        table.top = CachedTopRows(key, limit);
+        if (auto it = _players.find(playerId); it != _players.end()) self = it->second;
+    } else {
+        table.top = Rows(key, first, limit, playerId, &self);
+    }
+    table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
+    if (self) {
+        table.currentUser.name = std::move(self->name);
+        table.currentUser.publicData = std::move(self->publicData);
+        table.currentUser.privateData = std::move(self->privateData);
     }
     return table;
 }
@@ -286,10 +285,16 @@ void ScoreService::Seed(const std::string& app, int64_t count, SeedPlayers& play
             for (int64_t i = 0; i < kBatch && done < count; ++i, ++done) {
                 const int64_t id = _nextPlayerId++;
                 SeedPlayers::Looks looks = players.Next(id);
-                PlayerRow player{id, app, "seed-" + std::to_string(id), std::move(looks.name), "",
-                                 std::move(looks.publicData), looks.score};
+                PlayerRow player{id,
+                                 app,
+                                 "seed-" + std::to_string(id),
+                                 std::move(looks.name),
+                                 "",
+                                 std::move(looks.publicData),
+                                 looks.score};
                 if (looks.playedToday) {
-                    for (auto& write : ApplyScore(app, id, player.score, now)) writes.push_back(std::move(write));
+                    for (auto& write : ApplyScore(app, id, player.score, now))
+                        writes.push_back(std::move(write));
                 } else {
                     _ranks->Set(KeyOf(app, TimeSpan::All, now), id, player.score);
                 }

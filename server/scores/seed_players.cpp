@@ -47,7 +47,8 @@ std::vector<std::string> ReadAvatarIds(const std::string& path) {
         throw std::runtime_error("cannot read the avatar list " + path);
     std::vector<std::string> ids;
     for (const auto& avatar : list["avatars"])
-        if (avatar.is_object() && avatar.contains("id") && avatar["id"].is_string()) ids.push_back(avatar["id"]);
+        if (avatar.is_object() && avatar.contains("id") && avatar["id"].is_string())
+            ids.push_back(avatar["id"]);
     return ids;
 }
 

@@ -2,7 +2,11 @@
 
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <memory>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <stdexcept>
 
 namespace linkyard::scores {
@@ -31,9 +35,7 @@ constexpr const char* kMigrationLock = "SELECT pg_advisory_xact_lock(7340212)";
 // other is not reading.
 constexpr size_t kPipelineChunk = 512;
 
-Result Wrap(PGresult* result) {
-    return Result(result, &PQclear);
-}
+Result Wrap(PGresult* result) { return Result(result, &PQclear); }
 
 PGconn* Connect(const std::string& url) {
     PGconn* connection = PQconnectdb(url.c_str());
@@ -70,6 +72,23 @@ std::optional<std::string> Text(const std::optional<int64_t>& number) {
 }
 
 // The prepared statement and its text parameters for one write.
+// The rows a write locks, in one order for every process: batches that share rows then take
+// their locks in the same order and cannot deadlock. Writes to one row keep their order.
+auto LockOrder(const WriteOp& op) {
+    return std::visit(
+        [](const auto& write) {
+            using Write = std::decay_t<decltype(write)>;
+            if constexpr (std::is_same_v<Write, PlayerRow> || std::is_same_v<Write, PlayerUpdate>)
+                return std::tuple(0, write.id, int64_t{0}, int64_t{0}, std::string_view());
+            else if constexpr (std::is_same_v<Write, PeriodScoreRow>)
+                return std::tuple(1, static_cast<int64_t>(write.kind), write.period, write.playerId,
+                                  std::string_view());
+            else
+                return std::tuple(2, int64_t{0}, int64_t{0}, int64_t{0}, std::string_view(write.digest));
+        },
+        op);
+}
+
 std::pair<const char*, Params> StatementFor(const WriteOp& op) {
     if (auto* player = std::get_if<PlayerRow>(&op))
         return {"upsert_player",
@@ -301,10 +320,14 @@ void PostgresStore::Commit(const std::vector<WriteOp>& batch) {
             if (status != PGRES_COMMAND_OK && failure.empty()) failure = PQerrorMessage(_connection);
         }
     };
+    std::vector<const WriteOp*> ordered;
+    for (const WriteOp& op : batch) ordered.push_back(&op);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const WriteOp* a, const WriteOp* b) { return LockOrder(*a) < LockOrder(*b); });
     send("BEGIN", nullptr);
     size_t inChunk = 0;
-    for (const WriteOp& op : batch) {
-        auto [statement, params] = StatementFor(op);
+    for (const WriteOp* op : ordered) {
+        auto [statement, params] = StatementFor(*op);
         send(statement, &params);
         if (++inChunk == kPipelineChunk) {
             sync();

@@ -9,7 +9,8 @@ namespace linkyard::scores {
 
 SqliteCheckpointer::SqliteCheckpointer(const std::string& path, sqlite3* writer, Frames frames)
     : _frames(frames), _writer(writer) {
-    if (sqlite3_open_v2(path.c_str(), &_own, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.c_str(), &_own, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
         std::string message = _own ? sqlite3_errmsg(_own) : "out of memory";
         sqlite3_close(_own);
         throw std::runtime_error("cannot open " + path + " for checkpoints: " + message);
@@ -55,7 +56,8 @@ void SqliteCheckpointer::CheckpointOnWriter() {
     int log = 0, copied = 0;
 
     // Busy only while the background copy runs; the next commit tries again.
-    if (sqlite3_wal_checkpoint_v2(_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK) return;
+    if (sqlite3_wal_checkpoint_v2(_writer, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied) != SQLITE_OK)
+        return;
     ++_writerRuns;
     _backfilled = -1;
 }

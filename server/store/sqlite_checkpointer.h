@@ -43,8 +43,8 @@ private:
     const Frames _frames;
     sqlite3* _writer;
     sqlite3* _own = nullptr;
-    int _walFrames = 0;                 // the writer's view, after its last commit
-    std::atomic<int> _backfilled{-1};   // frames the last background copy covered; -1 while none
+    int _walFrames = 0;                // the writer's view, after its last commit
+    std::atomic<int> _backfilled{-1};  // frames the last background copy covered; -1 while none
     std::atomic<uint64_t> _backgroundRuns{0}, _writerRuns{0};
     std::mutex _mutex;
     std::condition_variable _wake;

@@ -11,7 +11,6 @@ struct sqlite3_stmt;
 
 namespace linkyard::scores {
 
-
 // One SQLite file in WAL mode with full synchronisation, created and migrated when opened.
 class SqliteStore final : public ScoreStore {
 public:
