@@ -72,7 +72,7 @@ PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton)
 
     Button* twice = MakeButton(panel, "DoubleGold", "pictures/ui/button_orange.png", Text("result.double_gold"),
                                {{0.5f, 0}, {-135, 120}, {250, 88}});
-    AddButtonIcon(twice, "Advert", "pictures/icons/advert.png");
+    AddAdvertBadge(*twice);
     *doubleGoldButton = twice;
     popup->doubleGoldButton = &twice->Owner();
     Button* next = MakeButton(panel, "Next", "pictures/ui/button_green.png", Text("result.next"),

@@ -84,11 +84,11 @@ Popup* BuildSettingsPopup(GameObject* canvas, const RateShareContent& links) {
     const float linkY = kCardMargin + kLinkButtonHeight / 2;
     Button* rateButton = MakeButton(frame.card, "RateUs", "pictures/ui/button_orange.png", Text("rate.now"),
                                     {{0.5f, 0}, {-130, linkY}, {240, kLinkButtonHeight}}, [rate] { rate->OpenRateLink(); });
-    AddButtonIcon(rateButton, "Icon", "pictures/icons/star.png");
+    AddButtonIcon(*rateButton, "Icon", "pictures/icons/star.png");
     Button* shareButton =
         MakeButton(frame.card, "Share", "pictures/ui/button_blue.png", Text("share.button"),
                    {{0.5f, 0}, {130, linkY}, {240, kLinkButtonHeight}}, [share] { share->Share(); });
-    AddButtonIcon(shareButton, "Icon", "pictures/icons/globe.png");
+    AddButtonIcon(*shareButton, "Icon", "pictures/icons/globe.png");
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},
                [popup] { popup->Close(); });
     return popup;

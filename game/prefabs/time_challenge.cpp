@@ -79,7 +79,7 @@ PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
     });
     Button* watch = MakeButton(frame.panel, "Watch", "pictures/ui/button_orange.png", Text("button.watch_ad"),
                                {{0.5f, 0}, {-135, 80}, {250, 88}});
-    AddButtonIcon(watch, "Advert", "pictures/icons/advert.png");
+    AddAdvertBadge(*watch);
     auto* advert = watch->Owner().AddComponent<ButtonReward>();
     advert->adsManager = services.adsManager;
     watch->onClick.Bind([advert] { advert->ShowReward(); });

@@ -82,19 +82,22 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     return button;
 }
 
-Image* AddButtonIcon(Button* button, const std::string& name, const std::string& picture) {
-    GameObject& owner = button->Owner();
-    const Vector2 size = owner.GetComponent<RectTransform>()->sizeDelta;
-    const float side = size.y * 0.5f;
-    Image* icon = MakeImage(&owner, name, picture, {{0, 0.5f}, {size.y * 0.2f + side / 2, 2}, {side, side}});
-    if (auto* text = owner.GetComponentInChildren<Label>(true)) {
-        const float left = size.y * 0.3f + side;  // the icon, and a gap
-        const float right = size.x * 0.08f;
-        text->Owner().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {(left - right) / 2, 2},
-                                                          {size.x - left - right, size.y * 0.9f});
-    }
+Image* AddButtonIcon(Button& button, const std::string& name, const std::string& picture) {
+    constexpr float kBadge = 46, kMargin = 13;
+    Image* icon =
+        MakeImage(&button.Owner(), name, picture, {{0, 0.5f}, {kMargin + kBadge / 2, 0}, {kBadge, kBadge}});
+    GameObject* text = button.Owner().FindChild("Text");
+    auto* rect = text ? text->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return icon;
+    const Vector2 size = button.Owner().GetComponent<RectTransform>()->Size();
+    const float left = kMargin * 2 + kBadge, right = size.x * 0.06f;
+    rect->Place({0.5f, 0.5f}, {(left - right) / 2, rect->anchoredPosition.y},
+                {size.x - left - right, rect->Size().y});
+    text->GetComponent<Label>()->shrinkToFit = true;
     return icon;
 }
+
+void AddAdvertBadge(Button& button) { AddButtonIcon(button, "Advert", "pictures/icons/advert.png"); }
 
 PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize) {
     PopupFrame frame;

@@ -38,8 +38,11 @@ Label* MakeLabel(GameObject* parent, const std::string& name, const std::string&
 // A picture button with a label on it; `onClick` may be empty and bound later.
 Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
                    const Place& place, std::function<void()> onClick = {});
-// An icon (an advert badge, a star) inside a button, left of its text, which moves right to make room.
-Image* AddButtonIcon(Button* button, const std::string& name, const std::string& picture);
+// An icon (a star, a globe) inside a button's left end, with the button's text moved over to its
+// right and shrunk to fit there.
+Image* AddButtonIcon(Button& button, const std::string& name, const std::string& picture);
+// The advert badge of a button that plays a rewarded advert, placed as such an icon.
+void AddAdvertBadge(Button& button);
 struct PopupFrame {
     GameObject* root = nullptr;   // fills the canvas; the popup component goes here
     GameObject* panel = nullptr;  // the framed panel the contents go on
