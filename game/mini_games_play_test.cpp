@@ -6,7 +6,7 @@
 #include <deque>
 #include <unordered_map>
 
-#include "platform/engine.h"
+#include "connect/challenge/time_challenge_area.h"
 #include "connect/controller/game_controller.h"
 #include "foundation/saved/saved_data_objects.h"
 #include "game/game_session_fixture.h"
@@ -15,6 +15,7 @@
 #include "minigames/fiveinarow/caro_scoring.h"
 #include "minigames/merge2048/merge2048_mini_game.h"
 #include "minigames/slide/slide_views.h"
+#include "platform/engine.h"
 #include "platform/keyboard.h"
 
 namespace ly::game {
@@ -123,7 +124,8 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     auto* merge = dynamic_cast<Merge2048MiniGame*>(game.Controller()->CurrentMiniGame());
     ASSERT_NE(merge, nullptr);
     EXPECT_TRUE(game.Tiles().empty()) << "the board's tiles are hidden";
-    EXPECT_EQ(Find("MiniGames"), nullptr) << "the main game's buttons are hidden";
+    for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas"})
+        EXPECT_EQ(Find(button), nullptr) << "the main game's buttons are hidden: " << button;
     EXPECT_EQ(Find("HelpHint"), nullptr) << "and so are the help buttons";
     game.TapObject("MenuNewGame");  // the menu over the new board
 
@@ -141,8 +143,8 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     EXPECT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
     game.host.StepSeconds(1);
     EXPECT_EQ(game.Tiles().size(), tiles);
-    EXPECT_NE(Find("MiniGames"), nullptr);
-    EXPECT_NE(Find("HelpHint"), nullptr);
+    for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas", "HelpHint"})
+        EXPECT_NE(Find(button), nullptr) << button;
 }
 
 TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
@@ -157,6 +159,12 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
         game.TapObject("NewGame");
         game.host.StepSeconds(1);
         EXPECT_TRUE(board->Playing());
+        for (auto* tile : board->Tiles()) {
+            GameObject* overlay = FindByName(tile->Owner(), "Overlay");
+            ASSERT_NE(overlay, nullptr) << "every piece shows the overlay";
+            EXPECT_EQ(overlay->GetComponent<SpriteRenderer>()->sprite, view->frontTexture);
+        }
+        ASSERT_NE(view->frontTexture, nullptr);
         const double gold = Services().gold->Value();
         SolveByTaps(game, *board, *view->cameraView->GetCamera());
         EXPECT_TRUE(board->IsSolved());
@@ -194,34 +202,71 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
 }
 
-// Cells where a stone of `colour` would make five.
-std::vector<Vector2Int> FiveCells(const caro::CellMap& map, caro::CellType colour) {
-    std::vector<Vector2Int> cells;
-    for (int x = 0; x < map.Size(); ++x)
-        for (int y = 0; y < map.Size(); ++y) {
-            if (map[{x, y}]) continue;
-            caro::CellMap after = map;
-            after[{x, y}] = colour;
-            if (caro::Utility::IsFinish(caro::ToIntBoard(after), x, y)) cells.push_back({x, y});
+// The button that lists the mini-games, its caption and the open list lie inside the window, whatever
+// its shape.
+TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
+    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Screen::SetSize(int(size.x), int(size.y));
+        MiniGameSession game;
+        game.StartAndReachTheBoard();
+        game.TapObject("MiniGames");
+        GameObject* button = Find("MiniGames");
+        ASSERT_NE(button, nullptr);
+        for (const char* name : {"MiniGames", "Caption", "PopupMiniGames", "Play2048", "PlaySlide",
+                                 "PlayFiveInARow", "CloseMiniGames"}) {
+            GameObject* object = std::string(name) == "Caption" ? FindByName(*button, name) : Find(name);
+            ASSERT_NE(object, nullptr) << name;
+            const Rect bounds = UiSpaceOf(*object).ScreenBounds();
+            EXPECT_GE(bounds.x, 0) << name;
+            EXPECT_GE(bounds.y, 0) << name;
+            EXPECT_LE(bounds.x + bounds.width, size.x) << name;
+            EXPECT_LE(bounds.y + bounds.height, size.y) << name;
         }
-    return cells;
+    }
+    Screen::SetSize(720, 1280);
 }
 
-Vector2Int PlayerMove(const caro::CellMap& map) {
-    if (auto win = FiveCells(map, caro::CellType::O); !win.empty()) return win.front();
-    if (auto threat = FiveCells(map, caro::CellType::X); !threat.empty()) return threat.front();
-    for (int x = 0; x < map.Size(); ++x)
-        for (int y = 0; y < map.Size(); ++y) {
-            if (map[{x, y}]) continue;
-            caro::CellMap after = map;
-            after[{x, y}] = caro::CellType::O;
-            if (FiveCells(after, caro::CellType::O).size() >= 2) return {x, y};
-        }
-    caro::CellMap swapped = map;
-    for (auto& c : swapped.Cells())
-        if (c) c = *c == caro::CellType::O ? caro::CellType::X : caro::CellType::O;
-    caro::CaroCalculator heuristic(swapped, caro::Difficult::Easy);
-    caro::MoveResult move = heuristic.GetNextMove(caro::CellType::X);
+// A challenge under way: the clock stands while the mini-game list or a mini-game is open over the
+// board, and runs on once the player is back.
+TEST(MiniGamesPlayTest, TheChallengeClockWaitsWhileTheMiniGamesAreOpen) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    Services().levelIndex->SetValue(5);
+    TimeChallengeArea* area =
+        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance")->Instance();
+    ASSERT_NE(area, nullptr);
+    area->OnBoardGenerate(game.Board());  // as a new board at that level does
+    game.TapObject("Challenge");
+    game.TapObject("Start");
+    ASSERT_EQ(area->ShowingMode(), ShowingModeEnum::Progress);
+    TimeProgress* clock = area->timeProgress;
+    game.host.StepSeconds(2);
+
+    float left = clock->Time();
+    game.TapObject("MiniGames");
+    game.host.StepSeconds(3);
+    EXPECT_NEAR(clock->Time(), left, 0.05) << "the list of mini-games is open";
+    EXPECT_TRUE(game.Tiles().empty()) << "the board waits under the list";
+    game.TapObject("Play2048");
+    game.TapObject("MenuNewGame");
+    game.host.StepSeconds(5);
+    EXPECT_NEAR(clock->Time(), left, 0.05) << "a mini-game is open";
+    EXPECT_FALSE(clock->Owner().ActiveSelf()) << "the bar is hidden while it waits";
+
+    game.TapObject("Back");
+    ASSERT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
+    EXPECT_EQ(area->ShowingMode(), ShowingModeEnum::Progress);
+    EXPECT_FALSE(game.Tiles().empty());
+    left = clock->Time();
+    game.host.StepSeconds(2);
+    EXPECT_NEAR(clock->Time(), left - 2, 0.1) << "the clock runs again";
+}
+
+// The player: the computer's own deepest search, playing O.
+Vector2Int PlayerMove(const caro::CellMap& map, std::uint32_t seed) {
+    caro::CaroCalculator search(map, caro::Difficult::Insane, seed);
+    caro::MoveResult move = search.GetNextMove(caro::CellType::O);
     return dynamic_cast<caro::PositionMoveStatus&>(*move).Position;
 }
 
@@ -262,11 +307,9 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
     game.TapObject("Normal");
     EXPECT_EQ(view->difficult, caro::Difficult::Normal);
 
-    // The player: complete a five, else block the computer's, else make two fives at once, else
-    // take the cell the opponent's own scoring likes best for the player.
     const double gold = Services().gold->Value();
     for (int turn = 0; turn < 85 && view->iconTrayView->Owner().ActiveSelf(); ++turn) {
-        Vector2Int choice = PlayerMove(view->boardView->GetDataMap());
+        Vector2Int choice = PlayerMove(view->boardView->GetDataMap(), static_cast<std::uint32_t>(turn));
         int before = play.Stones();
         play.Drop(choice);
         ASSERT_GT(play.Stones(), before) << "the drop placed a stone";
@@ -301,6 +344,43 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
     game.host.StepSeconds(1);
     EXPECT_EQ(game.Controller()->CurrentMiniGame(), nullptr);
     EXPECT_FALSE(game.Tiles().empty());
+}
+
+// A board filled so that no line holds more than two of a colour, with two cells left: the
+// computer takes one, the player the other, and the full board is a draw that pays nothing.
+TEST(MiniGamesPlayTest, FiveInARowOnAFullBoardEndsInADrawThatPaysNothing) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    auto* view = game.Open<Caro::GameView::GameView>("PlayFiveInARow");
+    ASSERT_NE(view, nullptr);
+    game.TapObject("TutorialPlay");
+    const int n = view->gridSize;
+    const Vector2Int left[] = {{0, 0}, {n - 1, n - 1}};
+    auto colour = [](int x, int y) { return (x + 2 * y) % 4 < 2 ? caro::CellType::O : caro::CellType::X; };
+    // X first, since each O starts the computer's turn; only the last O's turn is left to run.
+    for (caro::CellType placing : {caro::CellType::X, caro::CellType::O})
+        for (int x = 0; x < n; ++x)
+            for (int y = 0; y < n; ++y)
+                if (colour(x, y) == placing && Vector2Int{x, y} != left[0] && Vector2Int{x, y} != left[1])
+                    view->boardView->Place({x, y}, placing);
+    ASSERT_TRUE(game.host.StepUntil([view] { return view->UserControl(); }, 600));
+    const Vector2Int last = view->boardView->GetCell(left[0]) ? left[1] : left[0];
+    ASSERT_EQ(view->boardView->GetCell(last), nullptr) << "the computer took one of the two cells";
+
+    const double gold = Services().gold->Value();
+    CaroPlay{game, view}.Drop(last);
+    game.host.StepSeconds(1);
+    EXPECT_NE(Find("Draw"), nullptr) << "the result is shown";
+    EXPECT_EQ(Find("PlayerWins"), nullptr);
+    EXPECT_EQ(Find("ComputerWins"), nullptr);
+    EXPECT_FALSE(view->iconTrayView->Owner().ActiveSelf()) << "no more moves";
+    GameObject* message = Find("Message");
+    ASSERT_NE(message, nullptr) << "the end popup is open";
+    EXPECT_EQ(message->GetComponent<Label>()->Text(), Text("minigame.draw"));
+    EXPECT_EQ(Services().gold->Value(), gold);
+    game.TapObject("EndNewGame");
+    EXPECT_TRUE(view->boardView->ListCells().empty());
+    EXPECT_NE(Find("YourTurn"), nullptr);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ namespace {
 
 constexpr Vector2 kItemSize{130, 170};
 
-// One day: a card with "Day N", the prize and its count; a glow behind today, a check on a
-// claimed day. The card is the button that claims it.
+// One day: a card with "Day N", the prize and its count; a glow behind today and its card gold,
+// a check on a claimed day. The card is the button that claims it.
 const Template& DayItemTemplate() {
     return AssetRegistry::Create<Template>("DailyRewardItem", [] {
         auto root = GameObject::Create("DailyRewardItem");
@@ -31,9 +31,11 @@ const Template& DayItemTemplate() {
                                    ->Owner()};
         Button* card = MakeButton(item, "Card", "pictures/ui/tile.png", "", {{0.5f, 0.5f}, {}, kItemSize});
         card->onClick.Bind([view] { view->Click(); });
-        view->bgHighLights.push_back(
-            &MakeImage(&card->Owner(), "Today", "pictures/ui/tile_special.png", {{0.5f, 0.5f}, {}, kItemSize})
-                 ->Owner());
+        // Today's card turns gold above the tile's bottom edge.
+        view->bgHighLights.push_back(&MakeImage(&card->Owner(), "Today", "pictures/ui/rounded_square.png",
+                                                {{0.5f, 0.5f}, {0, 4}, {kItemSize.x - 10, kItemSize.y - 18}},
+                                                Color::FromHex(0xffe49a))
+                                          ->Owner());
         view->dayXView = MakeLabel(&card->Owner(), "Day", "", {{0.5f, 1}, {0, -24}, {120, 36}}, 26,
                                    Color::FromHex(0x6b4a2b));
         view->giftAvatar = MakeImage(&card->Owner(), "Avatar", "", {{0.5f, 0.5f}, {0, -4}, {70, 70}});
@@ -68,10 +70,10 @@ PopupDailyReward* BuildDailyPopup(GameObject* canvas, const DailyContent& daily)
         &MakeButton(frame.panel, "Receive", "pictures/ui/button_green.png", Text("daily.receive"),
                     {{0.5f, 0}, {0, 85}, {300, 92}}, [popup] { popup->ClickReceive(); })
              ->Owner();
-    Label* message = MakeLabel(frame.panel, "Message", Text("daily.come_back"),
-                               {{0.5f, 0}, {0, 165}, {560, 56}}, 28, Color::FromHex(0x6b4a2b), false);
-    message->wrap = true;
-    popup->message = &message->Owner();
+    // One line, shrunk in the longer languages, clear of the button below.
+    popup->message = &MakeLabel(frame.panel, "Message", Text("daily.come_back"),
+                                {{0.5f, 0}, {0, 165}, {560, 56}}, 28, Color::FromHex(0x6b4a2b), false)
+                          ->Owner();
     popup->buttonClose =
         &MakeButton(frame.panel, "CloseDaily", "pictures/ui/button_blue.png", Text("button.close"),
                     {{0.5f, 0}, {0, 85}, {300, 92}}, [popup] { popup->Close(); })

@@ -158,7 +158,8 @@ void BuildGameScene(Scene& scene) {
     GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
     GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
     GameObject* tutorial = BuildBoardTutorial(scene, *generator);
-    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud, {menu, rewardButtons},
+    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud,
+                                               {menu, rewardButtons, leaderboardButton, yard.screen->entryCanvas},
                                                {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
 
     AddGameSounds(*generator, *hud.goldView);

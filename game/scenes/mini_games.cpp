@@ -1,5 +1,4 @@
 #include "game/scenes/mini_games.h"
-#include "platform/engine.h"
 
 #include "ads_analytics/analytic_controller.h"
 #include "connect/challenge/time_challenge_area.h"
@@ -14,6 +13,7 @@
 #include "minigames/host/gold_icon_viewport_anchor.h"
 #include "minigames/host/mini_game_view.h"
 #include "minigames/host/reward_config.h"
+#include "platform/engine.h"
 #include "rewards/gifts/popup_gift_helper.h"
 #include "shell/ui/plain_popups.h"
 
@@ -64,11 +64,14 @@ void AnchorGoldIcon(Hud& hud, Camera* mainCamera) {
 }
 
 // One button beside the help buttons opens the list of the three mini-games; each entry opens its
-// game over the board. The list is a popup of its own canvas, under the prize popups.
-GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
+// game over the board. The list is a popup of its own canvas, under the prize popups; while it is
+// open the board and the challenge clock wait, the help buttons staying where they are.
+GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller, ConnectGameController* connect) {
     GameObject* canvas = MakeCanvas(scene, "MiniGameMenu", 19);
     PopupFrame frame = MakePopupFrame(canvas, "PopupMiniGames", Text("minigames.title"), {520, 560});
     auto* list = frame.root->AddComponent<PopupMoreGame>();
+    list->EventOnOpen.Subscribe([connect] { connect->PauseGame(); });
+    list->EventOnClose.Subscribe([connect] { connect->ResumeGame(); });
     struct Entry {
         const char* name;
         const char* picture;
@@ -99,12 +102,12 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller) {
     MakeButton(frame.panel, "CloseMiniGames", "pictures/ui/button_gray.png", Text("button.close"),
                {{0.5f, 0}, {0, 60}, {260, 70}}, [list] { list->Close(); });
     frame.root->SetActive(false);
-    // Left of the help buttons, over the menu bar.
+    // Left of the help buttons, over the menu bar, with its caption clear of the window's edge.
     Button* open = MakeButton(canvas, "MiniGames", "pictures/ui/wheel_hub.png", "",
-                              {{0.5f, 0}, {-290, 250}, {116, 116}}, [list] { list->Open(); });
+                              {{0.5f, 0}, {-262, 250}, {116, 116}}, [list] { list->Open(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/sparkles.png", {{0.5f, 0.5f}, {0, 6}, {70, 70}});
     Label* caption =
-        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {124, 34}}, 24);
+        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {180, 34}}, 24);
     caption->outline = true;
     caption->outlineColor = Color{0, 0, 0, 0.5f};
     return canvas;
@@ -127,11 +130,15 @@ MiniGameObjects BuildMiniGames(Scene& scene, Camera* mainCamera, Hud& hud,
     viewNode->GetTransform().SetPosition(kMiniGamePlace);
     controller->miniGameView = viewNode->AddComponent<MiniGameView>();
     controller->levelGeneratorInstance = services.levelGeneratorInstance;
-    controller->timeChallengeAreaInstance = AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance");
+    controller->timeChallengeAreaInstance =
+        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance");
     controller->gameControllerInstance = shared.gameControllerInstance;
     controller->buttonsHelp = std::move(helpButtons);
 
-    objects.menu = BuildMenu(scene, shared.gameControllerInstance);
+    auto& connect = AssetRegistry::Create<ConnectGameController>("ConnectGameController");
+    connect.levelGeneratorInstance = controller->levelGeneratorInstance;
+    connect.timeChallengeAreaInstance = controller->timeChallengeAreaInstance;
+    objects.menu = BuildMenu(scene, shared.gameControllerInstance, &connect);
     hideWhileOpen.push_back(objects.menu);
     auto* helper = objects.controller->CreateChild("ModeObjects")->AddComponent<GameControllerEventHelper>();
     helper->gameControllerInstance = shared.gameControllerInstance;

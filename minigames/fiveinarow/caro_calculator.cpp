@@ -1,22 +1,22 @@
 #include "minigames/fiveinarow/caro_calculator.h"
-#include "platform/engine.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <stdexcept>
 
 #include "minigames/fiveinarow/caro_scoring.h"
+#include "platform/engine.h"
 #include "platform/engine/random.h"
 
 namespace ly::caro {
 
 namespace {
 
-constexpr int kLeafValue = 99999;
+// A finished line is worth more than any position.
+constexpr int kWinValue = 1 << 30;
 
-int WrappingMultiply(int a, int b) {
-    return static_cast<int>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
-}
+constexpr const char* kInterrupted = "Interrupted By User!";
 
 bool HasEmptyCell(const IntBoard& board) {
     for (int cell : board.Cells())
@@ -25,16 +25,6 @@ bool HasEmptyCell(const IntBoard& board) {
 }
 
 }  // namespace
-
-struct CaroCalculator::Node {
-    Vector2Int Location;
-    int Player = 0;
-    IntBoard Data;
-    int Val = 0;
-    std::vector<Node> Child;
-    int Level = 0;
-    bool IsLeaf = false;
-};
 
 CaroCalculator::CaroCalculator(CellMap input, Difficult difficult)
     : CaroCalculator(std::move(input), difficult, static_cast<std::uint32_t>(Random::Fresh()())) {}
@@ -52,7 +42,8 @@ void CaroCalculator::SetMLevel(int value) {
 int CaroCalculator::ConvertLevelToDepth(int level) {
     if (level <= 1) return 1;
     if (level == 2) return 5;
-    return 7;
+    if (level == 3) return 7;
+    return 9;
 }
 
 MoveResult CaroCalculator::GetNextMove(CellType cellType) {
@@ -63,79 +54,93 @@ MoveResult CaroCalculator::GetNextMove(CellType cellType) {
     }
 }
 
-std::vector<Vector2Int> CaroCalculator::GetListPositionMax(const IntBoard& board, int player) {
-    Grid<int> scores = GetEvalChessBoard(board, player);
-    int n = board.Size();
+template <typename ScoreOf>
+std::vector<Vector2Int> CaroCalculator::PickCandidates(const IntBoard& board, Vector2Int min, Vector2Int max,
+                                                       ScoreOf scoreOf) {
+    // One pass keeps the three highest distinct positive scores, each with one of its cells drawn
+    // uniformly (the k-th cell seen at a level replaces the kept one with chance 1/k).
+    struct Level {
+        int score;
+        int seen;
+        std::size_t cell;
+    };
+    Level levels[MaxNode];
+    int found = 0;
+    for (int x = min.x; x <= max.x; ++x)
+        for (int y = min.y; y <= max.y; ++y) {
+            const std::size_t i = board.Index({x, y});
+            const int score = scoreOf(i);
+            if (score <= 0 || (found == MaxNode && score < levels[MaxNode - 1].score)) continue;
+            int at = 0;
+            while (at < found && levels[at].score > score) ++at;
+            if (at < found && levels[at].score == score) {
+                Level& level = levels[at];
+                if (std::uniform_int_distribution<int>(0, level.seen++)(_random) == 0) level.cell = i;
+                continue;
+            }
+            if (at == MaxNode) continue;
+            for (int j = std::min(found, MaxNode - 1); j > at; --j) levels[j] = levels[j - 1];
+            levels[at] = {score, 1, i};
+            found = std::min(found + 1, MaxNode);
+        }
     std::vector<Vector2Int> slots;
-    std::vector<Vector2Int> level;
-    while (static_cast<int>(slots.size()) < MaxNode) {
-        int best = INT_MIN;
-        for (int score : scores.Cells()) best = std::max(best, score);
-        // Only zeros left (or nothing at all): the rest is filled from the empty cells.
-        if (best <= 0) break;
-        level.clear();
-        for (int x = 0; x < n; ++x)
-            for (int y = 0; y < n; ++y)
-                if (scores[{x, y}] == best) {
-                    level.push_back({x, y});
-                    scores[{x, y}] = INT_MIN;
-                }
-        std::uniform_int_distribution<std::size_t> pick(0, level.size() - 1);
-        slots.push_back(level[pick(_random)]);
-    }
-    for (int x = 0; x < n && static_cast<int>(slots.size()) < MaxNode; ++x)
-        for (int y = 0; y < n && static_cast<int>(slots.size()) < MaxNode; ++y)
-            if (board[{x, y}] == kEmpty) slots.push_back({x, y});
+    for (int j = 0; j < found; ++j) slots.push_back(board.PositionOf(levels[j].cell));
+    const std::size_t cells = board.Cells().size();
+    // Fewer levels than slots: the first empty cells, x outer, fill the rest.
+    for (std::size_t i = 0; i < cells && static_cast<int>(slots.size()) < MaxNode; ++i)
+        if (board.Cells()[i] == kEmpty) slots.push_back(board.PositionOf(i));
     Vector2Int first = slots.empty() ? Vector2Int{0, 0} : slots.front();
     while (static_cast<int>(slots.size()) < MaxNode) slots.push_back(first);
     return slots;
 }
 
-void CaroCalculator::CreateChild(Node& node) {
-    if (StopRequested()) throw std::runtime_error("Interrupted By User!");
-    int mover = EnemyType(node.Player);
-    std::vector<Vector2Int> candidates = GetListPositionMax(node.Data, mover);
-    node.Child.clear();
-    node.Child.reserve(candidates.size());
+std::vector<Vector2Int> CaroCalculator::GetListPositionMax(const IntBoard& board, int player) {
+    Grid<int> scores = GetEvalChessBoard(board, player);
+    const int last = board.Size() - 1;
+    return PickCandidates(board, {0, 0}, {last, last}, [&](std::size_t i) { return scores.Cells()[i]; });
+}
+
+std::vector<Vector2Int> CaroCalculator::Candidates(int mover) {
+    const IntBoard& board = _board->Board();
+    std::vector<Vector2Int> slots = PickCandidates(board, _board->ScoringMin(), _board->ScoringMax(),
+                                                   [&](std::size_t i) { return _board->Score(mover, i); });
+    // The filling repeats cells and, on a full board, names a taken one: a position is searched once.
+    std::vector<Vector2Int> distinct;
+    for (Vector2Int c : slots)
+        if (board[c] == kEmpty && std::find(distinct.begin(), distinct.end(), c) == distinct.end())
+            distinct.push_back(c);
+    return distinct;
+}
+
+int CaroCalculator::NodeValue(int mover, int level, int alpha, int beta) {
+    if (StopRequested()) throw std::runtime_error(kInterrupted);
+    std::vector<Vector2Int> candidates = Candidates(mover);
+    if (candidates.empty()) return _board->Value();
+    // X's threats raise the value, so X takes the highest child and O the lowest.
+    const bool maximise = mover == 1;
+    int best = maximise ? INT_MIN : INT_MAX;
     for (Vector2Int c : candidates) {
-        Node& child = node.Child.emplace_back();
-        child.Location = c;
-        child.Data = node.Data;
-        child.Data[c] = mover;
-        child.Level = node.Level + 1;
-        child.Player = mover;
-        int value = EvalBoard(child.Data);
-        if (value > kLeafValue) child.IsLeaf = true;
-        if (Utility::IsFinish(child.Data, c.x, c.y)) {
-            child.IsLeaf = true;
-            child.Val = WrappingMultiply(500 / child.Level, value);
-        } else if (child.Level == _mDepth) {
-            child.IsLeaf = true;
-            child.Val = value;
+        int value = ChildValue(c, mover, level + 1, alpha, beta);
+        if (maximise) {
+            best = std::max(best, value);
+            alpha = std::max(alpha, value);
+        } else {
+            best = std::min(best, value);
+            beta = std::min(beta, value);
         }
-    }
-}
-
-int CaroCalculator::GetMinVal(Node& node, int alpha, int beta) {
-    if (node.IsLeaf) return node.Val;
-    CreateChild(node);
-    for (Node& child : node.Child) {
-        beta = std::min(beta, GetMaxVal(child, alpha, beta));
-        if (beta <= alpha) break;
-    }
-    node.Child.clear();
-    return beta;
-}
-
-int CaroCalculator::GetMaxVal(Node& node, int alpha, int beta) {
-    if (node.IsLeaf) return node.Val;
-    CreateChild(node);
-    for (Node& child : node.Child) {
-        alpha = std::max(alpha, GetMinVal(child, alpha, beta));
         if (alpha >= beta) break;
     }
-    node.Child.clear();
-    return alpha;
+    return best;
+}
+
+int CaroCalculator::ChildValue(Vector2Int cell, int mover, int level, int alpha, int beta) {
+    // A five is worth more than any board value, and the sooner the better.
+    if (MakesFive(_board->Board(), cell, mover)) return mover == 1 ? kWinValue - level : level - kWinValue;
+    if (level >= _mDepth) return _board->ValueWith(cell, mover);
+    _board->Place(cell, mover);
+    const int value = NodeValue(EnemyType(mover), level, alpha, beta);
+    _board->Undo();
+    return value;
 }
 
 MoveResult CaroCalculator::GetBestMove(int player) {
@@ -143,48 +148,27 @@ MoveResult CaroCalculator::GetBestMove(int player) {
     if (!HasEmptyCell(_data)) return std::make_unique<DrawnMoveStatus>();
     if (_mLevel == 1) return std::make_unique<PositionMoveStatus>(GetListPositionMax(_data, player).front());
 
-    Node root;
-    root.Data = _data;
-    root.Player = EnemyType(player);
-    try {
-        CreateChild(root);
-    } catch (const std::exception& error) {
-        return std::make_unique<InterruptMoveStatus>(error.what());
+    // A stop that comes before the root's expansion is reported with its text, for the game to log.
+    if (StopRequested()) return std::make_unique<InterruptMoveStatus>(kInterrupted);
+    _board.emplace(_data);
+    std::vector<Vector2Int> candidates = Candidates(player);
+    // Each root move is searched with a window one wider than the best so far, so that a move as
+    // good as the best gets its exact value and ties are broken at random.
+    const bool maximise = player == 1;
+    int best = maximise ? INT_MIN : INT_MAX;
+    std::vector<int> values;
+    for (Vector2Int c : candidates) {
+        int alpha = maximise && best != INT_MIN ? best - 1 : INT_MIN;
+        int beta = !maximise && best != INT_MAX ? best + 1 : INT_MAX;
+        int value = ChildValue(c, player, 1, alpha, beta);
+        values.push_back(value);
+        best = maximise ? std::max(best, value) : std::min(best, value);
     }
-
-    struct Recorded {
-        std::size_t child;
-        int value;
-    };
-    std::vector<Recorded> recorded;
-    if (player == 2) {
-        int best = INT_MIN;
-        for (std::size_t i = 0; i < root.Child.size(); ++i) {
-            int v = GetMinVal(root.Child[i], best, INT_MAX);
-            if (v >= best) {
-                best = v;
-                recorded.push_back({i, v});
-            }
-        }
-    } else {
-        int best = INT_MAX;
-        for (std::size_t i = 0; i < root.Child.size(); ++i) {
-            int v = GetMaxVal(root.Child[i], INT_MIN, best);
-            if (v <= best) {
-                best = v;
-                recorded.push_back({i, v});
-            }
-        }
-    }
-    // The target runs against the direction `best` moved in, so it is the first recorded value.
-    int target = recorded.front().value;
-    for (const Recorded& r : recorded)
-        target = player == 1 ? std::max(target, r.value) : std::min(target, r.value);
-    std::vector<std::size_t> picks;
-    for (const Recorded& r : recorded)
-        if (r.value == target) picks.push_back(r.child);
+    std::vector<Vector2Int> picks;
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (values[i] == best) picks.push_back(candidates[i]);
     std::uniform_int_distribution<std::size_t> pick(0, picks.size() - 1);
-    return std::make_unique<PositionMoveStatus>(root.Child[picks[pick(_random)]].Location);
+    return std::make_unique<PositionMoveStatus>(picks[pick(_random)]);
 }
 
 }  // namespace ly::caro

@@ -6,10 +6,12 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
 #include "minigames/fiveinarow/best_move_status.h"
+#include "minigames/fiveinarow/caro_scored_board.h"
 #include "minigames/fiveinarow/caro_types.h"
 
 namespace ly::caro {
@@ -54,16 +56,24 @@ public:
     std::vector<Vector2Int> GetListPositionMax(const IntBoard& board, int player);
 
 private:
-    struct Node;
+    // Level cells are looked for within [min, max] only, where every positive score lies.
+    template <typename ScoreOf>
+    std::vector<Vector2Int> PickCandidates(const IntBoard& board, Vector2Int min, Vector2Int max,
+                                           ScoreOf scoreOf);
+    // The search's candidates for `mover` on the current board: distinct empty cells only.
+    std::vector<Vector2Int> Candidates(int mover);
 
     MoveResult GetBestMove(int player);
-    void CreateChild(Node& node);
-    int GetMinVal(Node& node, int alpha, int beta);
-    int GetMaxVal(Node& node, int alpha, int beta);
+    // The value for X of the current board with `mover` to play, `level` stones below the root.
+    int NodeValue(int mover, int level, int alpha, int beta);
+    // The value after `mover` plays `cell` as the stone at `level`.
+    int ChildValue(Vector2Int cell, int mover, int level, int alpha, int beta);
     bool StopRequested() const { return _stop.load(std::memory_order_relaxed); }
 
     std::atomic<bool> _stop{false};
     IntBoard _data;
+    // The position the search is in: the board plus the stones of the line being looked at.
+    std::optional<ScoredBoard> _board;
     int _mLevel = 1;
     int _mDepth = 1;
     std::mt19937 _random;

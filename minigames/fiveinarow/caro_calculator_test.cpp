@@ -1,4 +1,3 @@
-#include "platform/engine.h"
 #include "minigames/fiveinarow/caro_calculator.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "minigames/fiveinarow/caro_scoring.h"
 #include "minigames/fiveinarow/caro_test_boards.h"
+#include "platform/engine.h"
 #include "platform/engine/random.h"
 
 namespace ly::caro {
@@ -126,7 +126,8 @@ TEST(CaroScoring, FiveThroughACellInEveryDirection) {
 }
 
 TEST(CaroCalculator, LevelsMapToDepths) {
-    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 5}, {3, 7}, {4, 7}, {55, 7}, {-3, 1}};
+    // Insane looks two stones further than Hard, so that it plays stronger.
+    const std::pair<int, int> cases[] = {{0, 1}, {1, 1}, {2, 5}, {3, 7}, {4, 9}, {55, 9}, {-3, 1}};
     for (auto [level, depth] : cases) EXPECT_EQ(CaroCalculator::ConvertLevelToDepth(level), depth) << level;
 }
 
@@ -167,6 +168,41 @@ TEST(CaroCalculator, SearchCompletesFourAndBlocksFour) {
     }
 }
 
+// Positions where the top-scored cell is the wrong move: every searching level must find the cell
+// that only looking ahead shows, whatever its random ties, where Easy takes the top-scored one.
+TEST(CaroCalculator, SearchFindsWhatTheTopScoredCellMisses) {
+    struct Case {
+        const char* name;
+        CellMap board;
+        Vector2Int move;
+    };
+    const Case cases[] = {
+        // Two X pairs crossing at (7, 7): the double three there wins, while the best-scored cell
+        // blocks an O three that is closed at one end already.
+        {"fork for X",
+         BoardWith(15, {{5, 7}, {6, 7}, {7, 5}, {7, 6}, {9, 2}},
+                   {{10, 2}, {11, 2}, {12, 2}, {3, 12}, {12, 12}}),
+         {7, 7}},
+        // The same pairs for O: unless X takes (7, 7), O's double three wins; the best-scored cell
+        // lengthens X's own closed three instead.
+        {"block O's fork",
+         BoardWith(15, {{10, 2}, {11, 2}, {12, 2}, {3, 12}, {12, 12}},
+                   {{5, 7}, {6, 7}, {7, 5}, {7, 6}, {9, 2}}),
+         {7, 7}},
+    };
+    for (const Case& c : cases) {
+        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+            CaroCalculator easy(c.board, Difficult::Easy, seed);
+            EXPECT_NE(PositionOf(easy.GetNextMove(CellType::X)), c.move) << c.name << ": Easy finds it too";
+            for (Difficult level : {Difficult::Normal, Difficult::Hard, Difficult::Insane}) {
+                CaroCalculator deep(c.board, level, seed);
+                EXPECT_EQ(PositionOf(deep.GetNextMove(CellType::X)), c.move)
+                    << c.name << " at level " << static_cast<int>(level) << ", seed " << seed;
+            }
+        }
+    }
+}
+
 TEST(CaroCalculator, FullBoardIsDrawnAndStopInterrupts) {
     CellMap full(5);
     for (auto& cell : full.Cells()) cell = CellType::O;
@@ -179,8 +215,9 @@ TEST(CaroCalculator, FullBoardIsDrawnAndStopInterrupts) {
 }
 
 TEST(CaroCalculator, StopFromTheMainThreadEndsAWorkerSearch) {
-    // A board this large makes one Insane search take seconds, so the stop lands mid-search.
-    CellMap board = BoardWith(90, {{40, 40}, {41, 41}, {44, 40}}, {{41, 40}, {42, 40}, {40, 41}});
+    // On a board this large every expansion scans tens of thousands of cells, so an Insane search
+    // takes far longer than the wait and the stop lands mid-search.
+    CellMap board = BoardWith(300, {{40, 40}, {41, 41}, {44, 40}}, {{41, 40}, {42, 40}, {40, 41}});
     CaroCalculator calculator(board, Difficult::Insane);
     MoveResult result;
     std::atomic<bool> calculated{false};

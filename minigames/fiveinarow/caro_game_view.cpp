@@ -1,9 +1,9 @@
 #include "minigames/fiveinarow/caro_game_view.h"
-#include "platform/engine.h"
 
 #include <cmath>
 
 #include "foundation/popup/gift_popups.h"
+#include "platform/engine.h"
 
 namespace ly::Caro::GameView {
 
@@ -94,6 +94,7 @@ Routine GameView::IeComputerMove() {
         PlaceComputerMove(position->Position);
     } else if (dynamic_cast<caro::DrawnMoveStatus*>(result)) {
         Log::Error("Drawn!", this);
+        OnDraw();
     } else if (auto* interrupted = dynamic_cast<caro::InterruptMoveStatus*>(result)) {
         if (!interrupted->Error.empty()) Log::Error(interrupted->Error, this);
         Log::Error("Interrupted!", this);
@@ -115,9 +116,7 @@ void GameView::OnWin(caro::CellType winner, std::vector<CellView::CellView*> lin
     std::vector<Vector2Int> cells;
     for (CellView::CellView* stone : line) cells.push_back(stone->GridPosition());
     boardView->ShowHighLight(winner, cells);
-    statusView->Show(winner == caro::CellType::O ? StatusView::Status::OWin : StatusView::Status::XWin);
-    iconTrayView->Owner().SetActive(false);
-    _enableUserControl = false;
+    EndGame(winner == caro::CellType::O ? StatusView::Status::OWin : StatusView::Status::XWin);
     if (winner == caro::CellType::O) {
         actionPlaySoundGameWin.Invoke();
         onUserWin.Invoke();
@@ -126,6 +125,19 @@ void GameView::OnWin(caro::CellType winner, std::vector<CellView::CellView*> lin
         actionPlaySoundGameOver.Invoke();
         onGameEnd.Invoke();
     }
+}
+
+void GameView::OnDraw() {
+    EndGame(StatusView::Status::Draw);
+    actionPlaySoundGameOver.Invoke();
+    onGameDraw.Invoke();
+    onGameEnd.Invoke();
+}
+
+void GameView::EndGame(StatusView::Status status) {
+    statusView->Show(status);
+    iconTrayView->Owner().SetActive(false);
+    _enableUserControl = false;
 }
 
 Routine GameView::IeWaitGiftsThenEnd() {

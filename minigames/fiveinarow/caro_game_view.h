@@ -12,22 +12,22 @@
 #include "minigames/fiveinarow/caro_tray.h"
 #include "minigames/fiveinarow/caro_views.h"
 #include "minigames/host/camera_view.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/asset.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/math.h"
-#include "platform/engine/prefab.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/sprite.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/rect_transform.h"
 #include "platform/engine/label.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 #include "platform/threads.h"
@@ -46,7 +46,7 @@ public:
     caro::Difficult difficult = caro::Difficult::Normal;
     PopupEvent* popupEvent = nullptr;
     Hook<> actionPlaySoundPlace, actionPlaySoundGameOver, actionPlaySoundGameWin;
-    Hook<> onGameNew, onGameEnd, onUserWin;
+    Hook<> onGameNew, onGameEnd, onUserWin, onGameDraw;
     Hook<caro::Difficult> onUpdateDifficult;
     Hook<Vector3> onUserPlace;
 
@@ -77,6 +77,9 @@ private:
     void OnIconHighLight(Vector3 world, caro::CellType cellType);
     void OnCellPlaced(caro::CellType cellType);
     void OnWin(caro::CellType winner, std::vector<CellView::CellView*> line);
+    // A full board without a five.
+    void OnDraw();
+    void EndGame(StatusView::Status status);
     Routine IeComputerMove();
     Routine IeWaitGiftsThenEnd();
     void PlaceComputerMove(Vector2Int p);

@@ -1,7 +1,8 @@
 #include "minigames/fiveinarow/caro_scoring.h"
-#include "platform/engine.h"
 
 #include <vector>
+
+#include "platform/engine.h"
 
 namespace ly::caro {
 
@@ -85,25 +86,28 @@ int EvalBoard(const IntBoard& board) {
     return static_cast<int>(total);
 }
 
-namespace Utility {
-
-bool IsFinish(const IntBoard& board, int x, int y) {
-    if (board.Size() == 0 || !board.IsValid({x, y})) return false;
-    int code = board[{x, y}];
-    if (code == kEmpty) return false;
+bool MakesFive(const IntBoard& board, Vector2Int p, int code) {
     static constexpr Vector2Int kLines[] = {{1, 0}, {0, 1}, {1, 1}, {1, -1}};
     for (Vector2Int dir : kLines) {
         int count = 1;
         for (int side : {1, -1}) {
-            Vector2Int p{x + dir.x * side, y + dir.y * side};
-            while (board.IsValid(p) && board[p] == code) {
+            Vector2Int q = p + dir * side;
+            while (board.IsValid(q) && board[q] == code) {
                 ++count;
-                p = p + dir * side;
+                q = q + dir * side;
             }
         }
         if (count >= kWindow) return true;
     }
     return false;
+}
+
+namespace Utility {
+
+bool IsFinish(const IntBoard& board, int x, int y) {
+    if (board.Size() == 0 || !board.IsValid({x, y})) return false;
+    int code = board[{x, y}];
+    return code != kEmpty && MakesFive(board, {x, y}, code);
 }
 
 }  // namespace Utility

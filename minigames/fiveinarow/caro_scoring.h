@@ -21,6 +21,10 @@ Grid<int> GetEvalChessBoard(const IntBoard& board, int player);
 // Sum of the cell scores for player 1 minus the sum for player 2: grows with X's threats.
 int EvalBoard(const IntBoard& board);
 
+// Whether a stone of `code` on p (whatever p holds now) would be part of an unbroken line of five or
+// more of that code.
+bool MakesFive(const IntBoard& board, Vector2Int p, int code);
+
 namespace Utility {
 // Whether the stone on (x, y) is part of an unbroken line of five or more of its colour.
 bool IsFinish(const IntBoard& board, int x, int y);

@@ -29,6 +29,10 @@ public:
 
     // Cell p lives at x * size + y, so a column is contiguous.
     std::size_t Index(Vector2Int p) const { return static_cast<std::size_t>(p.x * _size + p.y); }
+    Vector2Int PositionOf(std::size_t index) const {
+        int i = static_cast<int>(index);
+        return {i / _size, i % _size};
+    }
 
 private:
     int _size = 0;

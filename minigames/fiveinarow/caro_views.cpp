@@ -1,7 +1,7 @@
 #include "minigames/fiveinarow/caro_views.h"
-#include "platform/engine.h"
 
 #include "foundation/popup/popup_manager.h"
+#include "platform/engine.h"
 #include "rewards/gifts/popup_gift_double.h"
 
 namespace ly {
@@ -71,6 +71,7 @@ void StatusView::Show(Status status) {
     for (GameObject* o : groupPlaying) o->SetActive(status == Status::Playing);
     for (GameObject* o : groupXWin) o->SetActive(status == Status::XWin);
     for (GameObject* o : groupYWin) o->SetActive(status == Status::OWin);
+    for (GameObject* o : groupDraw) o->SetActive(status == Status::Draw);
 }
 
 void DifficultView::Setup(caro::Difficult difficult) {

@@ -13,22 +13,22 @@
 #include "foundation/save/i_data_storage.h"
 #include "foundation/saved/money_store_object.h"
 #include "minigames/fiveinarow/caro_types.h"
+#include "platform/engine/animator.h"
 #include "platform/engine/asset.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/component.h"
 #include "platform/engine/event.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/math.h"
-#include "platform/engine/prefab.h"
-#include "platform/engine/routine.h"
-#include "platform/engine/sprite.h"
-#include "platform/engine/sprite_renderer.h"
-#include "platform/engine/animator.h"
-#include "platform/engine/rect_transform.h"
 #include "platform/engine/label.h"
 #include "platform/engine/log.h"
 #include "platform/engine/main_thread.h"
+#include "platform/engine/math.h"
+#include "platform/engine/prefab.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/routine.h"
 #include "platform/engine/screen.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/time.h"
 #include "platform/engine/transform.h"
 
@@ -76,8 +76,8 @@ namespace Caro {
 
 class StatusView : public Component {
 public:
-    enum class Status { Playing = 0, XWin = 1, OWin = 2 };
-    std::vector<GameObject*> groupPlaying, groupXWin, groupYWin;
+    enum class Status { Playing = 0, XWin = 1, OWin = 2, Draw = 3 };
+    std::vector<GameObject*> groupPlaying, groupXWin, groupYWin, groupDraw;
     void Show(Status status);
 };
 

@@ -85,3 +85,11 @@ draw -size 512x512 'gradient:#3fc1d9-#0b3d6b' \
     -fill 'rgba(255,255,255,0.6)' -draw 'circle 420,120 420,108' -draw 'circle 440,80 440,72' \
     -draw 'circle 410,50 410,44' -draw 'circle 100,110 100,102' \
     "$out/ocean.png"
+
+# The overlay over every piece: a light upper-left edge, a shaded lower-right edge and a soft gloss,
+# so that the pieces read as raised tiles over the picture.
+draw -size 256x256 xc:none \
+    -fill 'rgba(255,255,255,0.45)' -draw 'polygon 0,0 256,0 242,14 14,14 14,242 0,256' \
+    -fill 'rgba(0,0,0,0.30)' -draw 'polygon 256,256 0,256 14,242 242,242 242,14 256,0' \
+    -fill 'rgba(255,255,255,0.16)' -draw 'ellipse 128,44 104,30 0,360' \
+    "$out/piece_overlay.png"

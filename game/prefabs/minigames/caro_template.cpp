@@ -2,13 +2,13 @@
 // under it, difficulty buttons, the computer's last stone and the winning line marked, the tutorial
 // popup at start and the game-end popup; a win pays its prize through the double-gift popup.
 #include "connect/controller/game_controller.h"
-#include "platform/engine.h"
 #include "game/content_json.h"
 #include "game/game_services.h"
 #include "game/prefabs/minigames/mini_game_parts.h"
 #include "game/prefabs/minigames/mini_game_templates.h"
 #include "game/ui/ui_factory.h"
 #include "minigames/fiveinarow/caro_game_view.h"
+#include "platform/engine.h"
 #include "shell/sound/sound_manager_event.h"
 
 namespace ly::game {
@@ -225,6 +225,9 @@ std::unique_ptr<GameObject> BuildCaro() {
     status->groupYWin = {&MakeLabel(canvas, "PlayerWins", Text("minigame.you_win"),
                                     {{0.5f, 0}, {0, 110}, {500, 50}}, 36, kPlayerColor)
                               ->Owner()};
+    status->groupDraw = {
+        &MakeLabel(canvas, "Draw", Text("minigame.draw"), {{0.5f, 0}, {0, 110}, {500, 50}}, 32, kBrown)
+             ->Owner()};
     view->statusView = status;
     status->Show(Caro::StatusView::Status::Playing);
     Button* restart = MakeButton(canvas, "Restart", "pictures/ui/button_green.png", Text("minigame.new_game"),
@@ -234,15 +237,16 @@ std::unique_ptr<GameObject> BuildCaro() {
     game->popupTutorial = BuildTutorial(canvas);
     Label* endMessage = nullptr;
     Popup* gameEnd = BuildGameEnd(canvas, view, &endMessage);
-    std::string won = Text("minigame.you_win"), lost = Text("minigame.you_lose");
-    auto playerWon = std::make_shared<bool>(false);
-    view->onGameNew.Bind([playerWon] { *playerWon = false; });
-    view->onUserWin.Bind([game, playerWon] {
-        *playerWon = true;
+    // The end popup says how the game ended; only a win pays.
+    auto ending = std::make_shared<std::string>();
+    view->onGameNew.Bind([ending] { *ending = Text("minigame.you_lose"); });
+    view->onUserWin.Bind([game, ending] {
+        *ending = Text("minigame.you_win");
         game->GenerateGoldWhenUserWin();
     });
-    view->onGameEnd.Bind([gameEnd, endMessage, playerWon, won, lost] {
-        endMessage->SetText(*playerWon ? won : lost);
+    view->onGameDraw.Bind([ending] { *ending = Text("minigame.draw"); });
+    view->onGameEnd.Bind([gameEnd, endMessage, ending] {
+        endMessage->SetText(*ending);
         gameEnd->Open();
     });
     view->actionPlaySoundPlace.Bind(SoundEffect("sounds/pop.wav"));

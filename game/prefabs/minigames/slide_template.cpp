@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "ads_analytics/ads_controller.h"
-#include "platform/engine.h"
 #include "connect/controller/game_controller.h"
 #include "game/content_json.h"
 #include "game/game_services.h"
@@ -16,6 +15,7 @@
 #include "minigames/host/reward_config.h"
 #include "minigames/slide/slide_views.h"
 #include "minigames/slide/tile_tap_input.h"
+#include "platform/engine.h"
 #include "rewards/gifts/popup_gift_helper.h"
 #include "shell/text/text_format.h"
 
@@ -23,7 +23,7 @@ namespace ly::game {
 
 namespace {
 
-constexpr int kFrameOrder = 1, kPieceOrder = 2, kNumberOrder = 3, kHintOrder = 6;
+constexpr int kFrameOrder = 1, kPieceOrder = 2, kOverlayOrder = 3, kNumberOrder = 4, kHintOrder = 6;
 const Color kBrown = Color::FromHex(0x6b4a2b);
 
 std::vector<std::string> PictureNames() {
@@ -48,13 +48,13 @@ const Template& PieceTemplate() {
         GameObject* body = root->CreateChild("Body");
         tile->meshRenderer = MakeSprite(body, "Frame", "pictures/ui/rounded_square.png", {0.98f, 0.98f},
                                         Color::White(), kFrameOrder);
-        SpriteRenderer* picture = MakeSprite(body, "Picture", "", {0.9f, 0.9f}, Color::White(), kPieceOrder);
+        auto* texture = body->AddComponent<TileTextureView>();
+        texture->targetRenderer = MakeSprite(body, "Picture", "", {0.9f, 0.9f}, Color::White(), kPieceOrder);
+        texture->frontRenderer = MakeSprite(body, "Overlay", "", {0.9f, 0.9f}, Color::White(), kOverlayOrder);
         tile->normalColor = Color::FromHex(0xfffaf0);
         tile->specialColor = Color::FromHex(0xffc107);
-        tile->actionSetView.Bind([picture](Sprite* tex, Sprite*, Rect crop) {
-            picture->sprite = tex;
-            picture->uvRect = crop;
-        });
+        tile->actionSetView.Bind(
+            [texture](Sprite* tex, Sprite* front, Rect crop) { texture->Setup(tex, front, crop); });
         Label* number = MakeWorldLabel(body, "Number", 30, Color::White(), kNumberOrder);
         number->outline = true;
         number->outlineColor = Color{0, 0, 0, 0.7f};
@@ -274,9 +274,12 @@ std::unique_ptr<GameObject> BuildSlide() {
     SavedDataIntObject* gridSize = shared.slideGridSize;
     SavedDataIntObject* pictureIndex = shared.slidePicture;
     Label* sizeLabel = controls.sizeLabel;
-    auto refresh = [view, status, gridSize, pictureIndex, sizeLabel, background, camera] {
+    Sprite* overlay =
+        Sprite::Load("pictures/puzzles/" + content.value("overlay", std::string("piece_overlay")) + ".png");
+    auto refresh = [view, status, gridSize, pictureIndex, sizeLabel, background, camera, overlay] {
         int n = gridSize->Value();
         view->texture = Picture(pictureIndex->Value());
+        view->frontTexture = overlay;
         view->ChangeSizeAndTryRestoreBackup(n);
         background->Setup(camera->GetCamera());
         status->CheckExistData(n);

@@ -85,9 +85,11 @@ TEST(GomokuBrain, PlaysAGameOverThePipe) {
     // Its opening move is the centre.
     EXPECT_EQ(brain.Ask("BEGIN"), "7,7");
     std::set<std::pair<int, int>> taken = {{7, 7}};
-    // Feed it a row along the top; every answer is a free cell on the board.
-    for (int x = 3; x < 7; ++x) {
-        taken.insert({x, 0});
+    // Feed it stones along the top row, past the cells it takes to stop them; every answer is a free
+    // cell on the board.
+    for (int x = 3, fed = 0; fed < 4 && x < 15; ++x) {
+        if (!taken.insert({x, 0}).second) continue;
+        ++fed;
         std::pair<int, int> move = ParseMove(brain.Ask("TURN " + std::to_string(x) + ",0"));
         EXPECT_TRUE(move.first >= 0 && move.first < 15 && move.second >= 0 && move.second < 15);
         EXPECT_TRUE(taken.insert(move).second) << "answered on a taken cell";
