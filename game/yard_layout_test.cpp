@@ -1,5 +1,5 @@
 // The yard's screen and every popup, laid out as a player sees them: nothing drawn past the window's
-// edges, and no badge hanging out of the button it belongs to.
+// edges, and no badge hanging out of the button it belongs to or lying over its text.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,10 @@ bool Inside(const Rect& inner, const Rect& outer) {
     return inner.x >= outer.x - kSlack && inner.y >= outer.y - kSlack &&
            inner.x + inner.width <= outer.x + outer.width + kSlack &&
            inner.y + inner.height <= outer.y + outer.height + kSlack;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
 std::string Describe(const Rect& r) {
@@ -43,6 +47,12 @@ void ExpectLaidOutInside(GameObject& root) {
             EXPECT_TRUE(Inside(bounds, buttonBounds))
                 << root.Name() << "/" << button.Name() << ": its badge at " << Describe(bounds) << " leaves "
                 << Describe(buttonBounds);
+            if (GameObject* text = button.FindChild("Text")) {
+                const Rect textBounds = UiSpaceOf(*text).ScreenBounds();
+                EXPECT_FALSE(Overlap(bounds, textBounds))
+                    << root.Name() << "/" << button.Name() << ": its text at " << Describe(textBounds)
+                    << " runs under the badge";
+            }
         }
     }
 }

@@ -10,6 +10,7 @@ packages=(
   libboost-dev libgeoip-dev geoip-database curl postgresql redis-server libhiredis-dev libcpp-httplib-dev wrk
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libopenal-dev
   libnotify-dev
+  xvfb dbus-daemon dunst
   gnuplot-nox
   mono-mcs mono-runtime
   iso-codes

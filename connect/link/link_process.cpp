@@ -23,7 +23,44 @@ int EarlierTurn(int after, int before, int start) {
     return rank(after) < rank(before) ? after : before;
 }
 
+// The turning points of a path into the cleared nodeLinks, one by one: for two to four points a
+// bulk copy costs more than the points.
+void WritePath(std::vector<Vector2Int>& nodeLinks, std::initializer_list<Vector2Int> points) {
+    for (Vector2Int point : points) nodeLinks.push_back(point);
+}
+
 }  // namespace
+
+// The stretch tests and the direct links come first, inline: every query starts with them.
+inline bool LinkProcess::ColumnClear(int x, int y1, int y2) const {
+    const int low = std::min(y1, y2), high = std::max(y1, y2);
+    if (high - low < 2) return true;
+    const int* column = &_columnCounts[x * (_gridHeight + 1)];
+    return column[high] == column[low + 1];
+}
+
+inline bool LinkProcess::RowClear(int y, int x1, int x2) const {
+    const int low = std::min(x1, x2), high = std::max(x1, x2);
+    if (high - low < 2) return true;
+    const int* row = &_rowCounts[y * (_gridWidth + 1)];
+    return row[high] == row[low + 1];
+}
+
+// The long search casts its first rays along the start's row before its column, so of two corners
+// it turns in the start's row.
+inline int LinkProcess::DirectLink(Vector2Int a, Vector2Int b, Vector2Int& corner) const {
+    if (a.y == b.y) return RowClear(a.y, a.x, b.x) ? 1 : 0;
+    if (a.x == b.x) return ColumnClear(a.x, a.y, b.y) ? 1 : 0;
+    if (!Blocked(b.x, a.y) && RowClear(a.y, a.x, b.x) && ColumnClear(b.x, a.y, b.y)) {
+        corner = {b.x, a.y};
+        return 2;
+    }
+    if (!Blocked(a.x, b.y) && ColumnClear(a.x, a.y, b.y) && RowClear(b.y, a.x, b.x)) {
+        corner = {a.x, b.y};
+        return 2;
+    }
+    return 0;
+}
 
 LinkProcess::LinkProcess(std::span<const Vector2Int> positions) {
     if (!positions.empty()) _minPosition = _maxPosition = positions.front();
@@ -65,6 +102,19 @@ bool LinkProcess::IsTile(Vector2Int position) const {
            _blocked[IndexOf(position)] != 0;
 }
 
+// Unsigned, so that a square far outside wraps instead of overflowing; it is no tile either way.
+Vector2Int LinkProcess::LocalOf(Vector2Int position) const {
+    return {static_cast<int>(static_cast<unsigned>(position.x) - static_cast<unsigned>(_gridOrigin.x)),
+            static_cast<int>(static_cast<unsigned>(position.y) - static_cast<unsigned>(_gridOrigin.y))};
+}
+
+bool LinkProcess::IsLocalTile(Vector2Int local) const {
+    const auto dx = static_cast<unsigned>(local.x) - static_cast<unsigned>(kMargin);
+    const auto dy = static_cast<unsigned>(local.y) - static_cast<unsigned>(kMargin);
+    return dx <= static_cast<unsigned>(_size.x) && dy <= static_cast<unsigned>(_size.y) &&
+           _blocked[local.y * _gridWidth + local.x] != 0;
+}
+
 int LinkProcess::IndexOf(Vector2Int position) const {
     const Vector2Int local = position - _gridOrigin;
     return local.y * _gridWidth + local.x;
@@ -76,10 +126,27 @@ Vector2Int LinkProcess::PositionOf(int index) const {
 
 bool LinkProcess::GetLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount,
                           std::vector<Vector2Int>& nodeLinks) {
+    // As HasLink: the direct links here, everything longer out of line.
     nodeLinks.clear();
-    if (position1 == position2 || !IsTile(position1) || !IsTile(position2)) return false;
-    if (ShortLinkPath(position1, position2, nodeLinks))
-        return static_cast<int>(nodeLinks.size()) - 1 <= maxEdgeCount;
+    if (position1 == position2) return false;
+    const Vector2Int a = LocalOf(position1), b = LocalOf(position2);
+    if (!IsLocalTile(a) || !IsLocalTile(b)) return false;
+    Vector2Int corner;
+    switch (DirectLink(a, b, corner)) {
+        case 1:
+            WritePath(nodeLinks, {position2, position1});
+            return maxEdgeCount >= 1;
+        case 2:
+            WritePath(nodeLinks, {position2, _gridOrigin + corner, position1});
+            return maxEdgeCount >= 2;
+        default:
+            return GetTurningLink(position1, position2, maxEdgeCount, nodeLinks);
+    }
+}
+
+bool LinkProcess::GetTurningLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount,
+                                 std::vector<Vector2Int>& nodeLinks) {
+    if (ThreeSegmentPath(position1, position2, nodeLinks)) return maxEdgeCount >= 3;
     const int start = IndexOf(position1), target = IndexOf(position2);
     // max(10, maxEdgeCount - 1), without the overflow of INT_MIN - 1.
     const int maxDeep = std::max(kMinSearchDepth + 1, maxEdgeCount) - 1;
@@ -96,16 +163,22 @@ bool LinkProcess::GetLink(Vector2Int position1, Vector2Int position2, int maxEdg
 }
 
 bool LinkProcess::HasLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount) {
-    if (maxEdgeCount < 1 || position1 == position2 || !IsTile(position1) || !IsTile(position2)) return false;
-    const Vector2Int a = position1 - _gridOrigin, b = position2 - _gridOrigin;
+    // The whole answer for most pairs: two grid reads and a handful of prefix-count lookups. The
+    // scans for three segments and the long search stay out of line, so this part stays small.
+    if (maxEdgeCount < 1 || position1 == position2) return false;
+    const Vector2Int a = LocalOf(position1), b = LocalOf(position2);
+    if (!IsLocalTile(a) || !IsLocalTile(b)) return false;
     Vector2Int corner;
     const int direct = DirectLink(a, b, corner);
     if (direct > 0) return direct <= maxEdgeCount;
-    if (maxEdgeCount < 3) return false;
+    return maxEdgeCount >= 3 && HasTurningLink(a, b, maxEdgeCount);
+}
+
+bool LinkProcess::HasTurningLink(Vector2Int a, Vector2Int b, int maxEdgeCount) {
     if (NearestTurnColumn(a, b, 1) >= 0 || NearestTurnColumn(a, b, -1) >= 0 || NearestTurnRow(a, b, 1) >= 0 ||
         NearestTurnRow(a, b, -1) >= 0)
         return true;
-    return maxEdgeCount > 3 && Search(IndexOf(position1), IndexOf(position2), maxEdgeCount);
+    return maxEdgeCount > 3 && Search(a.y * _gridWidth + a.x, b.y * _gridWidth + b.x, maxEdgeCount);
 }
 
 LinkProcess::Reach LinkProcess::ReachOf(Vector2Int position) const {
@@ -116,36 +189,6 @@ LinkProcess::Reach LinkProcess::ReachOf(Vector2Int position) const {
     while (!Blocked(local.x, reach.down - 1)) --reach.down;
     while (!Blocked(local.x, reach.up + 1)) ++reach.up;
     return reach;
-}
-
-bool LinkProcess::ColumnClear(int x, int y1, int y2) const {
-    const int low = std::min(y1, y2), high = std::max(y1, y2);
-    if (high - low < 2) return true;
-    const int* column = &_columnCounts[x * (_gridHeight + 1)];
-    return column[high] == column[low + 1];
-}
-
-bool LinkProcess::RowClear(int y, int x1, int x2) const {
-    const int low = std::min(x1, x2), high = std::max(x1, x2);
-    if (high - low < 2) return true;
-    const int* row = &_rowCounts[y * (_gridWidth + 1)];
-    return row[high] == row[low + 1];
-}
-
-// The long search casts its first rays along the start's row before its column, so of two corners
-// it turns in the start's row.
-int LinkProcess::DirectLink(Vector2Int a, Vector2Int b, Vector2Int& corner) const {
-    if (a.y == b.y) return RowClear(a.y, a.x, b.x) ? 1 : 0;
-    if (a.x == b.x) return ColumnClear(a.x, a.y, b.y) ? 1 : 0;
-    if (!Blocked(b.x, a.y) && RowClear(a.y, a.x, b.x) && ColumnClear(b.x, a.y, b.y)) {
-        corner = {b.x, a.y};
-        return 2;
-    }
-    if (!Blocked(a.x, b.y) && ColumnClear(a.x, a.y, b.y) && RowClear(b.y, a.x, b.x)) {
-        corner = {a.x, b.y};
-        return 2;
-    }
-    return 0;
 }
 
 // A three-segment link ends with a ray into the target from the nearest turning square on each side
@@ -175,26 +218,20 @@ int LinkProcess::ShortLinkSegments(const Reach& a, const Reach& b) const {
     return 0;
 }
 
-bool LinkProcess::ShortLinkPath(Vector2Int position1, Vector2Int position2,
-                                std::vector<Vector2Int>& nodeLinks) const {
-    auto path = [&](std::initializer_list<Vector2Int> corners) {
-        nodeLinks.push_back(position2);
-        for (Vector2Int corner : corners) nodeLinks.push_back(_gridOrigin + corner);
-        nodeLinks.push_back(position1);
-        return true;
-    };
+bool LinkProcess::ThreeSegmentPath(Vector2Int position1, Vector2Int position2,
+                                   std::vector<Vector2Int>& nodeLinks) const {
     const Vector2Int a = position1 - _gridOrigin, b = position2 - _gridOrigin;
-    Vector2Int corner;
-    switch (DirectLink(a, b, corner)) {
-        case 1: return path({});
-        case 2: return path({corner});
-        default: break;
-    }
     // The search meets a turn that starts in the start's row before any that starts in its column.
-    if (const int x = EarlierTurn(NearestTurnColumn(a, b, 1), NearestTurnColumn(a, b, -1), a.x); x >= 0)
-        return path({{x, b.y}, {x, a.y}});
-    if (const int y = EarlierTurn(NearestTurnRow(a, b, 1), NearestTurnRow(a, b, -1), a.y); y >= 0)
-        return path({{b.x, y}, {a.x, y}});
+    if (const int x = EarlierTurn(NearestTurnColumn(a, b, 1), NearestTurnColumn(a, b, -1), a.x); x >= 0) {
+        WritePath(nodeLinks,
+                  {position2, _gridOrigin + Vector2Int{x, b.y}, _gridOrigin + Vector2Int{x, a.y}, position1});
+        return true;
+    }
+    if (const int y = EarlierTurn(NearestTurnRow(a, b, 1), NearestTurnRow(a, b, -1), a.y); y >= 0) {
+        WritePath(nodeLinks,
+                  {position2, _gridOrigin + Vector2Int{b.x, y}, _gridOrigin + Vector2Int{a.x, y}, position1});
+        return true;
+    }
     return false;
 }
 

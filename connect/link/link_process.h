@@ -76,6 +76,11 @@ private:
     };
 
     bool IsTile(Vector2Int position) const;
+    // The square in the search's own grid, and IsTile there.
+    Vector2Int LocalOf(Vector2Int position) const;
+    bool IsLocalTile(Vector2Int local) const;
+    // HasLink past one and two segments: a turning column or row for three, then the long search.
+    [[gnu::noinline]] bool HasTurningLink(Vector2Int a, Vector2Int b, int maxEdgeCount);
     int IndexOf(Vector2Int position) const;
     Vector2Int PositionOf(int index) const;
     bool Blocked(int x, int y) const { return _blocked[y * _gridWidth + x] != 0; }
@@ -89,9 +94,13 @@ private:
     // column), where a three-segment link from a turns into the target's line; -1 when none does.
     int NearestTurnColumn(Vector2Int a, Vector2Int b, int step) const;
     int NearestTurnRow(Vector2Int a, Vector2Int b, int step) const;
-    // The path of up to three segments the long search would return, written as GetLink writes
-    // nodeLinks; false when three segments are not enough.
-    bool ShortLinkPath(Vector2Int position1, Vector2Int position2, std::vector<Vector2Int>& nodeLinks) const;
+    // The path of three segments the long search would return for tiles that no one or two segments
+    // join, written as GetLink writes nodeLinks; false when three segments are not enough.
+    bool ThreeSegmentPath(Vector2Int position1, Vector2Int position2,
+                          std::vector<Vector2Int>& nodeLinks) const;
+    // GetLink past one and two segments: three, then the long search.
+    [[gnu::noinline]] bool GetTurningLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount,
+                                          std::vector<Vector2Int>& nodeLinks);
     bool Search(int start, int target, int maxLevel);
     bool CastRay(int from, int step, int target, int level);
     void BeginQuery();

@@ -164,6 +164,13 @@ TEST(LinkProcessTest, SquaresThatAreNotTwoTilesHaveNoLink) {
     EXPECT_FALSE(process.GetLink(board.a, {40, 0}, 3, nodeLinks));  // off the board
     EXPECT_TRUE(nodeLinks.empty());
     EXPECT_FALSE(process.HasLink({-40, 0}, board.b, 3));
+    // The blocked border just beyond the ring, and squares so far out that their offsets wrap.
+    for (Vector2Int outside :
+         {Vector2Int{-2, 0}, Vector2Int{4, 0}, Vector2Int{INT_MIN, INT_MAX}, Vector2Int{INT_MAX, INT_MIN}}) {
+        EXPECT_FALSE(process.HasLink(outside, board.b, 3)) << outside.x << ", " << outside.y;
+        EXPECT_FALSE(process.GetLink(board.a, outside, 3, nodeLinks)) << outside.x << ", " << outside.y;
+        EXPECT_TRUE(nodeLinks.empty());
+    }
 }
 
 TEST(LinkProcessTest, AgreesWithTheLiteralSearchOnRandomBoards) {

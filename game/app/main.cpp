@@ -63,6 +63,8 @@ void StartGame(const CommandLine& options, Backends& backends) {
         ly::DeviceClock::Advance(ly::TimeSpan::FromTicks(options.clockOffsetSeconds * ly::TimeSpan::TicksPerSecond));
     // What fell due while the game was closed shows now, as a phone would have shown it.
     backends.notifications.DeliverDue(ly::DateTime::Now());
+    // And what falls due while it runs, scheduled by this run or an earlier one.
+    backends.notifications.StartWatching();
     ly::game::GameSetup setup;
     setup.adsSdk = &backends.adverts;
     setup.analyticsSdk = &backends.analytics;

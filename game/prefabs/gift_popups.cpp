@@ -42,7 +42,7 @@ void BuildGiftPopups(GameObject* canvas) {
     GameObject* panel = giftDouble->avatarView->Owner().Parent();
     Button* twice = MakeButton(panel, "Double", "pictures/ui/button_orange.png", Text("gift.double"),
                                {{0.5f, 0}, {0, 175}, {380, 88}});
-    MakeImage(&twice->Owner(), "Advert", "pictures/icons/advert.png", {{0, 0.5f}, {36, 0}, {46, 46}});
+    AddAdvertBadge(*twice);
     auto* reward = twice->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
     twice->onClick.Bind([reward] { reward->ShowReward(); });

@@ -72,10 +72,7 @@ PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton)
 
     Button* twice = MakeButton(panel, "DoubleGold", "pictures/ui/button_orange.png", Text("result.double_gold"),
                                {{0.5f, 0}, {-135, 120}, {250, 88}});
-    // The advert badge sits inside the button, left of its text.
-    MakeImage(&twice->Owner(), "Advert", "pictures/icons/advert.png", {{0, 0.5f}, {34, 2}, {42, 42}});
-    if (auto* text = twice->Owner().GetComponentInChildren<Label>())
-        text->Owner().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {22, 2}, {156, 79});
+    AddAdvertBadge(*twice);
     *doubleGoldButton = twice;
     popup->doubleGoldButton = &twice->Owner();
     Button* next = MakeButton(panel, "Next", "pictures/ui/button_green.png", Text("result.next"),

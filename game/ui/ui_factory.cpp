@@ -82,6 +82,20 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
     return button;
 }
 
+void AddAdvertBadge(Button& button) {
+    constexpr float kBadge = 46, kMargin = 13;
+    MakeImage(&button.Owner(), "Advert", "pictures/icons/advert.png",
+              {{0, 0.5f}, {kMargin + kBadge / 2, 0}, {kBadge, kBadge}});
+    GameObject* text = button.Owner().FindChild("Text");
+    auto* rect = text ? text->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    const Vector2 size = button.Owner().GetComponent<RectTransform>()->Size();
+    const float left = kMargin * 2 + kBadge, right = size.x * 0.06f;
+    rect->Place({0.5f, 0.5f}, {(left - right) / 2, rect->anchoredPosition.y},
+                {size.x - left - right, rect->Size().y});
+    text->GetComponent<Label>()->shrinkToFit = true;
+}
+
 PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize) {
     PopupFrame frame;
     frame.root = MakeNode(parent, name);

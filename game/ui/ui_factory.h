@@ -38,6 +38,9 @@ Label* MakeLabel(GameObject* parent, const std::string& name, const std::string&
 // A picture button with a label on it; `onClick` may be empty and bound later.
 Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
                    const Place& place, std::function<void()> onClick = {});
+// The advert badge of a button that plays a rewarded advert: inside its left end, with the button's
+// text moved over to its right and shrunk to fit there.
+void AddAdvertBadge(Button& button);
 struct PopupFrame {
     GameObject* root = nullptr;   // fills the canvas; the popup component goes here
     GameObject* panel = nullptr;  // the framed panel the contents go on

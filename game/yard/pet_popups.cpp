@@ -31,11 +31,6 @@ void AddCloseButton(GameObject* panel, Popup* popup) {
 }
 
 // A price button: the coin and price while payable, greyed out while not.
-// The advert badge of a button that plays a rewarded advert: inside its left end, clear of the text.
-void AddAdvertBadge(Button& button) {
-    MakeImage(&button.Owner(), "Advert", "pictures/icons/advert.png", {{0, 0.5f}, {36, 0}, {46, 46}});
-}
-
 ButtonBuyView* MakePriceButton(GameObject* parent, const Place& place) {
     GameServices& services = Services();
     GameObject* node = MakeNode(parent, "Buy", &place);

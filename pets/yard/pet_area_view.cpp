@@ -205,7 +205,17 @@ void PetAreaView::SkipTime(double seconds, const std::string& text) {
     if (_currentEggData) _currentEggData->SkipTime(seconds);
 }
 
+Vector3 PetAreaView::InView(Vector3 position) const {
+    if (!cam) return position;
+    const float low = CamMin().x + camPaddingWidth, high = MaxPetX();
+    if (low <= high) position.x = std::clamp(position.x, low, high);
+    return position;
+}
+
 void PetAreaView::GenerateHeart(double gold, Vector3 position) {
+    // A pet at the yard's edge drops beside itself, which may be past the edge: a drop must stay where
+    // it can be seen and tapped.
+    position = InView(position);
     bool bonusDue = Time::GameTime() - _lastTimeGenerateBonusGold >= timeLengthToGenerateBonusGold &&
                     _generatedCount >= MinCountGoldGenerateToHaveBonus;
     if (bonusDue) {
@@ -217,6 +227,7 @@ void PetAreaView::GenerateHeart(double gold, Vector3 position) {
 }
 
 void PetAreaView::GenerateGold(double gold, Vector3 position) {
+    position = InView(position);
     _generatedCount += 1;
     if (_generatedCount <= 10) {
         if (goldGenerator) goldGenerator->Generate(gold, position);

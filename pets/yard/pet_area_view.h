@@ -92,6 +92,7 @@ private:
     void GenerateAdsGold(double amount, Vector3 position);
     void ShowBuyEggButton(bool shown);
     float MaxPetX() const;
+    Vector3 InView(Vector3 position) const;
 
     IEggData* _currentEggData = nullptr;
     std::vector<IPetView*> _listGeneratedPet;

@@ -114,6 +114,22 @@ TEST_F(PetAreaViewTest, HeartDropsTurnIntoABonusOnlyAfterSixDropsAndTheIntervalG
     EXPECT_EQ(bonusCount(), 2) << "the eleventh gold drop since the bonus";
 }
 
+TEST_F(PetAreaViewTest, DropsBesideAPetAtTheEdgeLandInsideTheView) {
+    StartYard();
+    yard->camPaddingWidth = 0.5f;
+    const float left = yard->CamMin().x, right = yard->CamMax().x;
+    yard->GenerateGold(1, {right + 0.8f, 0, 0});
+    yard->GenerateHeart(3, {left - 0.8f, 0, 0});
+    yard->GenerateGold(1, {(left + right) / 2, 0, 0});
+    auto drops = yard->goldGenerator->Owner().GetComponentsInChildren<GoldDropView>();
+    auto hearts = yard->heartGenerator->Owner().GetComponentsInChildren<GoldDropView>();
+    ASSERT_EQ(drops.size(), 2u);
+    ASSERT_EQ(hearts.size(), 1u);
+    EXPECT_FLOAT_EQ(drops[0]->GetTransform().Position().x, right - 0.5f);
+    EXPECT_FLOAT_EQ(hearts[0]->GetTransform().Position().x, left + 0.5f);
+    EXPECT_FLOAT_EQ(drops[1]->GetTransform().Position().x, (left + right) / 2) << "inside: left where it is";
+}
+
 TEST_F(PetAreaViewTest, AnUntouchedDropStillCreditsWhenItsTimeRunsOut) {
     StartYard();
     yard->GenerateHeart(7, {});

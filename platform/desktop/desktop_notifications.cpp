@@ -145,8 +145,17 @@ void DesktopNotifications::Schedule(const ScheduledNotification& notification) {
     std::erase_if(_scheduled, [&](const auto& n) { return n.id == notification.id; });
     _scheduled.push_back(notification);
     SaveLocked();
-    // Started by the game's first notice, once the host has set the device clock up.
-    if (_options.checkEvery.count() > 0 && !_watcher.joinable()) _watcher = std::thread([this] { Watch(); });
+    StartWatchingLocked();
+}
+
+void DesktopNotifications::StartWatching() {
+    std::lock_guard lock(_mutex);
+    StartWatchingLocked();
+}
+
+void DesktopNotifications::StartWatchingLocked() {
+    if (_options.checkEvery.count() > 0 && !_watcher.joinable() && !_stop)
+        _watcher = std::thread([this] { Watch(); });
 }
 
 void DesktopNotifications::Cancel(int id) {

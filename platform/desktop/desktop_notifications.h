@@ -44,11 +44,16 @@ public:
 
     // Shows every notice due at `now` and moves the schedule on; returns how many were shown.
     int DeliverDue(DateTime now);
+    // Starts the watcher (once, and only with a check interval), for the notices kept from an
+    // earlier run that fall due while this one runs. Call once the device clock is set up; the
+    // first notice scheduled starts it too.
+    void StartWatching();
 
 private:
     void Load();
     void SaveLocked() const;
     void Watch();
+    void StartWatchingLocked();
 
     Options _options;
     mutable std::mutex _mutex;

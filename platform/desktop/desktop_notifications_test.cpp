@@ -95,8 +95,12 @@ TEST_F(DesktopNotificationsTest, TheWatcherShowsANoticeThatFallsDueWhileTheGameR
         shownOnce = true;
         seen.notify_all();
     };
+    // Kept from an earlier run, falling due while this one runs with nothing new scheduled.
+    DesktopNotifications({.file = options.file, .checkEvery = std::chrono::milliseconds(0)})
+        .Schedule({.id = 3, .title = "Now", .fireTime = DateTime::Now().AddMilliseconds(300)});
     DesktopNotifications notices(options);
-    notices.Schedule({.id = 3, .title = "Now", .fireTime = DateTime::Now().AddSeconds(-1)});
+    EXPECT_EQ(notices.DeliverDue(DateTime::Now()), 0) << "not due at start";
+    notices.StartWatching();
     std::unique_lock lock(mutex);
     EXPECT_TRUE(seen.wait_for(lock, std::chrono::seconds(10), [&] { return shownOnce; }));
 }
