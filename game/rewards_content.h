@@ -20,7 +20,7 @@ namespace ly::game {
 struct WheelPrize {
     int count = 0;
     MoneyStoreObject* pays = nullptr;  // the gold or the yard's hearts
-    float weight = 1;  // the sector's share of the wheel, relative to the others
+    float weight = 1;                  // the sector's share of the wheel, relative to the others
     Color color = Color::White();
     std::string picture;
 };

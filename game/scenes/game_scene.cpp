@@ -124,7 +124,9 @@ void BuildGameScene(Scene& scene) {
         IBoardView* board = generator ? generator->BoardViewInstance() : nullptr;
         return board && board->CellStoreView()->ShowingCells().empty();
     });
-    const RewardPopups rewards{BuildSpinPopup(popupCanvas, wheel), &wheel, BuildDailyPopup(popupCanvas, daily), &daily, &links, queue};
+    PopupSpin* spin = BuildSpinPopup(popupCanvas, wheel);
+    PopupDailyReward* dailyPopup = BuildDailyPopup(popupCanvas, daily);
+    const RewardPopups rewards{spin, &wheel, dailyPopup, &daily, &links, queue};
     BuildGiftPopups(popupCanvas);
     // Before the shell: the yard's pause handlers (time away, sessions, the egg notice) run before
     // the data manager writes the store.
