@@ -24,6 +24,11 @@ endif()
 if(LINKYARD_TSAN)
   target_compile_options(linkyard_flags INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
   target_link_options(linkyard_flags INTERFACE -fsanitize=thread)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # The score server's network library fences with atomic_thread_fence, which the sanitizer does
+    # not model; the game's tests link the server, and the ones run under it never start one.
+    target_compile_options(linkyard_flags INTERFACE -Wno-tsan)
+  endif()
 endif()
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   target_compile_definitions(linkyard_flags INTERFACE LINKYARD_DEBUG_BUILD=1)
