@@ -55,10 +55,10 @@ void AddSwitchRow(GameObject* card, const SwitchRow& row, int index) {
 
     auto* view = button->Owner().AddComponent<SwitchView>();
     view->boolObject = row.value;
-    view->onView =
-        AddSwitchFace(&button->Owner(), {"On", "pictures/ui/button_green.png", row.onIcon, Text("settings.on"), true});
-    view->offView =
-        AddSwitchFace(&button->Owner(), {"Off", "pictures/ui/button_gray.png", row.offIcon, Text("settings.off"), false});
+    view->onView = AddSwitchFace(
+        &button->Owner(), {"On", "pictures/ui/button_green.png", row.onIcon, Text("settings.on"), true});
+    view->offView = AddSwitchFace(
+        &button->Owner(), {"Off", "pictures/ui/button_gray.png", row.offIcon, Text("settings.off"), false});
 }
 
 }  // namespace
@@ -82,8 +82,9 @@ Popup* BuildSettingsPopup(GameObject* canvas, const RateShareContent& links) {
     RateConfig* rate = links.rate;
     ShareConfig* share = links.share;
     const float linkY = kCardMargin + kLinkButtonHeight / 2;
-    Button* rateButton = MakeButton(frame.card, "RateUs", "pictures/ui/button_orange.png", Text("rate.now"),
-                                    {{0.5f, 0}, {-130, linkY}, {240, kLinkButtonHeight}}, [rate] { rate->OpenRateLink(); });
+    Button* rateButton =
+        MakeButton(frame.card, "RateUs", "pictures/ui/button_orange.png", Text("rate.now"),
+                   {{0.5f, 0}, {-130, linkY}, {240, kLinkButtonHeight}}, [rate] { rate->OpenRateLink(); });
     AddButtonIcon(*rateButton, "Icon", "pictures/icons/star.png");
     Button* shareButton =
         MakeButton(frame.card, "Share", "pictures/ui/button_blue.png", Text("share.button"),

@@ -64,17 +64,19 @@ Label* MakeLabel(GameObject* parent, const std::string& name, const std::string&
     return label;
 }
 
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
-                   const Place& place, std::function<void()> onClick) {
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture,
+                   const std::string& text, const Place& place, std::function<void()> onClick) {
     Image* image = MakeImage(parent, name, picture, place);
     image->raycastTarget = true;
     auto* button = image->Owner().AddComponent<Button>();
     GameServices& services = Services();
-    image->Owner().AddComponent<ButtonTemplateHelper>()->elements = {services.buttonZoom, services.buttonSound};
+    image->Owner().AddComponent<ButtonTemplateHelper>()->elements = {services.buttonZoom,
+                                                                     services.buttonSound};
     if (!text.empty()) {
         // A margin on both sides keeps long texts off the button's edges.
         Label* label = MakeLabel(&image->Owner(), "Text", text,
-                                 {{0.5f, 0.5f}, {0, 2}, {place.size.x * 0.8f, place.size.y * 0.9f}}, place.size.y * 0.42f);
+                                 {{0.5f, 0.5f}, {0, 2}, {place.size.x * 0.8f, place.size.y * 0.9f}},
+                                 place.size.y * 0.42f);
         label->outline = true;
         label->outlineColor = Color{0, 0, 0, 0.35f};
     }
@@ -99,7 +101,8 @@ Image* AddButtonIcon(Button& button, const std::string& name, const std::string&
 
 void AddAdvertBadge(Button& button) { AddButtonIcon(button, "Advert", "pictures/icons/advert.png"); }
 
-PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize) {
+PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title,
+                          Vector2 panelSize) {
     PopupFrame frame;
     frame.root = MakeNode(parent, name);
     GameObject* backdrop = MakeNode(frame.root, "Backdrop");
@@ -114,8 +117,10 @@ PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std
     card->anchorMin = {kPanelCard.x, kPanelCard.y};
     card->anchorMax = {kPanelCard.x + kPanelCard.width, kPanelCard.y + kPanelCard.height};
     card->sizeDelta = {};
-    MakeImage(frame.panel, "Header", "pictures/ui/panel_header.png", {{0.5f, 1}, {0, -10}, {panelSize.x * 0.84f, 90}});
-    Label* heading = MakeLabel(frame.panel, "Title", title, {{0.5f, 1}, {0, -10}, {panelSize.x * 0.78f, 70}}, 42);
+    MakeImage(frame.panel, "Header", "pictures/ui/panel_header.png",
+              {{0.5f, 1}, {0, -10}, {panelSize.x * 0.84f, 90}});
+    Label* heading =
+        MakeLabel(frame.panel, "Title", title, {{0.5f, 1}, {0, -10}, {panelSize.x * 0.78f, 70}}, 42);
     heading->outline = true;
     heading->outlineColor = Color{0, 0, 0, 0.35f};
     return frame;

@@ -15,9 +15,7 @@ void RewardView::OnEnable() {
     Refresh();
 }
 
-void RewardView::OnDisable() {
-    diffObject->OnDataObjectChanged.Unsubscribe(_token);
-}
+void RewardView::OnDisable() { diffObject->OnDataObjectChanged.Unsubscribe(_token); }
 
 void RewardView::Refresh() {
     onRewardChanged.Invoke(rewardConfig->GetReward(diffObject->Value()).ToString());

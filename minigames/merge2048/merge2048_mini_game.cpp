@@ -55,9 +55,7 @@ int Merge2048MiniGame::MaxNumberInBoard() {
     return best == 0 ? 2 : best;
 }
 
-void Merge2048MiniGame::ReturnAllTiles() {
-    _pooler.InActiveAll();
-}
+void Merge2048MiniGame::ReturnAllTiles() { _pooler.InActiveAll(); }
 
 void Merge2048MiniGame::ResetBoard() {
     ReturnAllTiles();

@@ -14,9 +14,7 @@ void TileTapInput::OnEnable() {
     TouchInput::OnFingerDown().Resubscribe(_token, [this](const Finger& finger) { OnFingerDown(finger); });
 }
 
-void TileTapInput::OnDisable() {
-    TouchInput::OnFingerDown().Unsubscribe(_token);
-}
+void TileTapInput::OnDisable() { TouchInput::OnFingerDown().Unsubscribe(_token); }
 
 void TileTapInput::OnFingerDown(const Finger& finger) {
     if (finger.isOverGui || !targetCamera || !tile) return;

@@ -9,9 +9,7 @@
 namespace ly {
 namespace {
 
-DateTime At(int hour, int minute) {
-    return DateTime(2026, 3, 14, hour, minute, 0, DateTimeKind::Local);
-}
+DateTime At(int hour, int minute) { return DateTime(2026, 3, 14, hour, minute, 0, DateTimeKind::Local); }
 
 class DesktopNotificationsTest : public ::testing::Test {
 protected:

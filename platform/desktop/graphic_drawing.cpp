@@ -7,9 +7,7 @@
 namespace ly {
 namespace {
 
-Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, c.a * alpha};
-}
+Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 int WrapAlign(float anchorX) {
     return anchorX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT

@@ -86,9 +86,7 @@ MATCHER_P(IsColor, c, "") {
     return near(arg.r, c.r) && near(arg.g, c.g) && near(arg.b, c.b);
 }
 
-bool IsGray(SDL_Color c) {
-    return std::abs(c.r - c.g) <= 3 && std::abs(c.g - c.b) <= 3;
-}
+bool IsGray(SDL_Color c) { return std::abs(c.r - c.g) <= 3 && std::abs(c.g - c.b) <= 3; }
 
 TEST_F(SceneRendererTest, WorldDrawsBySortingOrderThenHierarchyOrder) {
     SpriteRenderer* red = AddSprite(nullptr, {0, 0}, {2, 2}, kRed, 1);
