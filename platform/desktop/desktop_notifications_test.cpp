@@ -95,7 +95,7 @@ TEST_F(DesktopNotificationsTest, TheWatcherShowsANoticeThatFallsDueWhileTheGameR
     };
     // Kept from an earlier run, falling due while this one runs with nothing new scheduled.
     DesktopNotifications({.file = options.file, .checkEvery = std::chrono::milliseconds(0)})
-        .Schedule({.id = 3, .title = "Now", .fireTime = DateTime::Now().AddMilliseconds(300)});
+        .Schedule({.id = 3, .title = "Now", .fireTime = DateTime::Now().AddSeconds(2)});
     DesktopNotifications notices(options);
     EXPECT_EQ(notices.DeliverDue(DateTime::Now()), 0) << "not due at start";
     notices.StartWatching();
