@@ -19,11 +19,11 @@ Vector3 CellPosition(Vector2Int cell) { return {static_cast<float>(cell.x), stat
 }  // namespace
 
 void BoardView::OnEnable() {
-    ArrowKeys::OnPressed().Resubscribe(_keyToken, [this](Vector2Int dir) { OnArrow(dir); });
+    _keySubscription = ArrowKeys::OnPressed().Listen([this](Vector2Int dir) { OnArrow(dir); });
 }
 
 void BoardView::OnDisable() {
-    ArrowKeys::OnPressed().Unsubscribe(_keyToken);
+    _keySubscription.Reset();
     _movingTile.clear();
 }
 
