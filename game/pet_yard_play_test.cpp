@@ -436,6 +436,26 @@ TEST_F(PetYardPlayTest, TheHeartsTotalOpensTheScoreTableAndItsPointerShowsTheWay
     EXPECT_TRUE(Services().store->GetData<bool>("PassedTutorialLeaderboard", false));
 }
 
+TEST_F(PetYardPlayTest, TheEggShopFirstOpenedPointsOnlyAtTheEggsThePlayerCanPayFor) {
+    Session game;
+    Start(game);
+    ReachTheYardsLevel();
+    ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
+    Screen()->Show();
+    game.host.StepSeconds(1.5);
+    Services().gold->SetMoney(Content().eggs->data[1]->cost);
+    TapNamed(game.host, *SceneManager::ActiveScene().Find("YardCanvas"), "Eggs");
+    auto rows = Popup<PopupShopEgg>()->Owner().GetComponentsInChildren<ShopEgg::ItemView>();
+    ASSERT_EQ(rows.size(), Content().eggs->data.size());
+    int pointed = 0;
+    for (ShopEgg::ItemView* row : rows) {
+        const bool payable = row->buttonBuyView->CanBuy();
+        EXPECT_EQ(FindUnder(row->Owner(), "BuyHere")->ActiveSelf(), payable) << row->nameView->Text();
+        pointed += payable;
+    }
+    EXPECT_EQ(pointed, 2) << "the two cheapest";
+}
+
 TEST_F(PetYardPlayTest, AnEggOnShowIsAnnouncedForItsHatchingTimeWhileTheAppIsAway) {
     Session game;
     Start(game);

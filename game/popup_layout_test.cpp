@@ -1,6 +1,6 @@
 // The popups as laid out in the running game: rows inside the panel's card, what sits on a button
-// inside it with its text off the sides, a picture beside every amount (a coin beside a price), and
-// a switch whose two words look different.
+// inside it with its text off the sides, a picture beside every amount (a coin beside a price, clear
+// of it), and a switch whose two words look different.
 
 #include <gtest/gtest.h>
 
@@ -36,6 +36,9 @@ float Inset(const Rect& inner, const Rect& outer) {
     return std::min({inner.x - outer.x, inner.y - outer.y, outer.x + outer.width - inner.x - inner.width,
                      outer.y + outer.height - inner.y - inner.height});
 }
+
+// How far apart two boxes are side by side (negative: they overlap).
+float Gap(const Rect& a, const Rect& b) { return std::max(b.x - a.x - a.width, a.x - b.x - b.width); }
 
 std::string PathOf(const GameObject& object) {
     std::string path = object.Name();
@@ -118,6 +121,18 @@ void ExpectRowsInsideTheCard(Popup& popup) {
         EXPECT_GE(Inset(Bounds(*row), card), 4) << PathOf(*row) << " leaves the card";
 }
 
+// Rows anywhere under `parent` (a shop's rows sit in a list node of their own).
+void CollectRowsBelow(GameObject& parent, std::vector<GameObject*>& rows) {
+    for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
+        GameObject* child = parent.GetChild(i);
+        GameObject* back = child->FindChild("Back");
+        if (back && back->GetComponent<Image>())
+            rows.push_back(child);
+        else
+            CollectRowsBelow(*child, rows);
+    }
+}
+
 bool IsBelow(const GameObject& object, const std::vector<GameObject*>& ancestors) {
     for (const GameObject* up = object.Parent(); up; up = up->Parent())
         if (std::find(ancestors.begin(), ancestors.end(), up) != ancestors.end()) return true;
@@ -127,8 +142,8 @@ bool IsBelow(const GameObject& object, const std::vector<GameObject*>& ancestors
 // Buttons with a text hold their icons and badges inside and keep the text off their sides; on a
 // list's row an amount (a price) shows a picture of what it counts beside it.
 void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
-    GameObject* panel = FindBelow(popup.Owner(), "Panel");
-    const std::vector<GameObject*> rows = panel ? RowsOf(*panel) : std::vector<GameObject*>{};
+    std::vector<GameObject*> rows;
+    if (GameObject* panel = FindBelow(popup.Owner(), "Panel")) CollectRowsBelow(*panel, rows);
     for (Button* button : popup.Owner().GetComponentsInChildren<Button>(true)) {
         GameObject& owner = button->Owner();
         if (!owner.ActiveInHierarchy()) continue;
@@ -148,6 +163,10 @@ void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
             if (&image->Owner() == &owner) continue;
             EXPECT_GE(Inset(Bounds(image->Owner()), face), -0.5f) << PathOf(image->Owner()) << " sticks out";
             picture |= image->sprite && !image->sprite->IsPlain();
+            // A price as long as its box allows still leaves its coin room.
+            for (Label* amount : amounts)
+                EXPECT_GE(Gap(Bounds(amount->Owner()), Bounds(image->Owner())), kTextMargin)
+                    << PathOf(amount->Owner()) << " crowds " << PathOf(image->Owner());
         }
         for (Label* amount : amounts)
             EXPECT_TRUE(picture) << PathOf(amount->Owner()) << " \"" << amount->Text()

@@ -1,7 +1,10 @@
 // The yard's screen and every popup, laid out as a player sees them: nothing drawn past the window's
-// edges, and no badge hanging out of the button it belongs to or lying over its text.
+// edges, and no badge hanging out of the button it belongs to or lying over its text; and the
+// board's screen, whose texts keep clear of the window's edges.
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "foundation/popup/popup.h"
 #include "game/game_session_fixture.h"
@@ -82,6 +85,30 @@ TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsid
             ExpectLaidOutInside(popup->Owner());
             popup->Close();
             game.host.StepSeconds(0.5);
+        }
+    }
+    Screen::SetSize(720, 1280);
+}
+
+TEST(YardLayoutTest, TheBoardScreensTextsKeepClearOfTheWindowsEdges) {
+    constexpr float kEdgeMargin = 12;  // canvas units; a caption's outline must not touch the edge
+    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Screen::SetSize(int(size.x), int(size.y));
+        Session game;
+        game.StartAndReachTheBoard();
+        Services().levelIndex->SetValue(10);  // every button of the board's screen shows
+        game.host.StepSeconds(1);
+        for (const auto& root : SceneManager::ActiveScene().Roots()) {
+            if (!root->ActiveInHierarchy() || root->Name() == "PopupCanvas") continue;
+            for (Label* label : root->GetComponentsInChildren<Label>()) {
+                if (!label->Owner().GetComponent<RectTransform>() || label->Text().empty()) continue;
+                const Rect box = UiSpaceOf(label->Owner()).ScreenBounds();
+                const float inset =
+                    std::min({box.x, box.y, size.x - box.x - box.width, size.y - box.y - box.height});
+                EXPECT_GE(inset, kEdgeMargin) << root->Name() << "/" << label->Owner().Name() << " \""
+                                              << label->Text() << "\" at " << Describe(box);
+            }
         }
     }
     Screen::SetSize(720, 1280);

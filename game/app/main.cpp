@@ -28,9 +28,26 @@
 #include "platform/file_system.h"
 #include "platform/headless/headless_host.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+
+// libdbus, which SDL loads for the desktop session, keeps a buffer that only dbus_shutdown() frees;
+// SDL leaves that call to the program, and nothing of ours uses the bus library.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace {
 
 using ly::app::CommandLine;
+
+// The sanitizer build looks for leaks here, when everything of ours is gone but the window is still
+// open: closing it unloads the GL driver, and what the driver's globals pointed at would then read
+// as leaked.
+void CheckLeaksBeforeTheDriverUnloads() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+}
 
 // The desktop's stand-ins for the phone's advert and analytics services; they outlive the engine.
 struct Backends {
@@ -98,13 +115,15 @@ int RunHeadless(const CommandLine& options) {
 
 int RunWindow(const CommandLine& options) {
     ly::Application::SetPersistentDataPath(options.dataDir);
-    Backends backends(options.dataDir);
+    auto backends = std::make_unique<Backends>(options.dataDir);
     ly::DesktopHost host({.maxFrames = options.frames});
     if (!host.Open()) return 1;
-    StartGame(options, backends);
+    StartGame(options, *backends);
     host.Run();
     bool ok = Finish(options);
     ly::EngineState::Reset();
+    backends.reset();
+    CheckLeaksBeforeTheDriverUnloads();
     return ok ? 0 : 1;
 }
 

@@ -41,9 +41,10 @@ public:
 // A round side button with a picture, a caption and, when asked for, a notice dot.
 Button* MakeSideButton(GameObject* canvas, const std::string& name, const std::string& icon,
                        const std::string& caption, float y, GameObject** redDot = nullptr) {
-    Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0, 1}, {70, y}, {104, 104}});
+    // The caption, wider than the button, keeps clear of the window's edge and of the board's column.
+    Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0, 1}, {74, y}, {104, 104}});
     MakeImage(&button->Owner(), "Icon", icon, {{0.5f, 0.5f}, {0, 6}, {64, 64}});
-    Label* label = MakeLabel(&button->Owner(), "Caption", caption, {{0.5f, 0}, {0, 2}, {120, 34}}, 24);
+    Label* label = MakeLabel(&button->Owner(), "Caption", caption, {{0.5f, 0}, {0, 2}, {112, 34}}, 24);
     label->outline = true;
     label->outlineColor = Color{0, 0, 0, 0.5f};
     if (redDot)

@@ -25,8 +25,9 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     Image* avatar = MakeImage(row, "Avatar", "", {{0, 0.5f}, {60, 0}, {88, 88}});
     MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {215, 0}, {220, 50}}, 30,
               Color::FromHex(0x6b4a2b));
+    const Vector2 buttonSize{170, 72};
     Button* button = MakeButton(row, "Choose", "pictures/ui/button_green.png", Text("button.use"),
-                                {{1, 0.5f}, {-95, 0}, {170, 72}});
+                                {{1, 0.5f}, {-95, 0}, buttonSize});
 
     auto* view = row->AddComponent<SkinRowView>();
     view->store = services.shopStore;
@@ -35,10 +36,7 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     view->avatarView = avatar;
     view->buttonText = button->Owner().GetComponentInChildren<Label>(true);
     GameObject* price = MakeNode(&button->Owner(), "Price");
-    MakeImage(price, "Coin", "pictures/icons/coin.png", {{0, 0.5f}, {38, 2}, {42, 42}});
-    view->priceText = MakeLabel(price, "Cost", "", {{0.5f, 0.5f}, {20, 2}, {96, 50}}, 30);
-    view->priceText->outline = true;
-    view->priceText->outlineColor = Color{0, 0, 0, 0.35f};
+    view->priceText = MakeCoinPrice(price, buttonSize.x, 42, 30);
     view->priceView = price;
     view->button = button;
     view->inUseText = Text("button.in_use");

@@ -101,6 +101,17 @@ Image* AddButtonIcon(Button& button, const std::string& name, const std::string&
 
 void AddAdvertBadge(Button& button) { AddButtonIcon(button, "Advert", "pictures/icons/advert.png"); }
 
+Label* MakeCoinPrice(GameObject* parent, float width, float coinSize, float fontSize) {
+    constexpr float kEnd = 14, kGap = 8;
+    MakeImage(parent, "Coin", "pictures/icons/coin.png",
+              {{0, 0.5f}, {kEnd + coinSize / 2, 2}, {coinSize, coinSize}});
+    const float left = kEnd + coinSize + kGap, room = width - left - kGap;
+    Label* cost = MakeLabel(parent, "Cost", "", {{0, 0.5f}, {left + room / 2, 2}, {room, 50}}, fontSize);
+    cost->outline = true;
+    cost->outlineColor = Color{0, 0, 0, 0.35f};
+    return cost;
+}
+
 PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title,
                           Vector2 panelSize) {
     PopupFrame frame;

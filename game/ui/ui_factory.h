@@ -43,6 +43,9 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
 Image* AddButtonIcon(Button& button, const std::string& name, const std::string& picture);
 // The advert badge of a button that plays a rewarded advert, placed as such an icon.
 void AddAdvertBadge(Button& button);
+// A price on a button `width` wide: a coin at its left end and the amount's label (returned, empty)
+// in the room right of it, clear of the coin and of the button's side.
+Label* MakeCoinPrice(GameObject* parent, float width, float coinSize, float fontSize);
 struct PopupFrame {
     GameObject* root = nullptr;   // fills the canvas; the popup component goes here
     GameObject* panel = nullptr;  // the framed panel the contents go on

@@ -44,11 +44,7 @@ ButtonBuyView* MakePriceButton(GameObject* parent, const Place& place) {
             toasts->InvokeEventShowToast(Text("toast.not_enough_gold"));
         });
     for (Button* button : {active, inactive}) {
-        MakeImage(&button->Owner(), "Coin", "pictures/icons/coin.png", {{0, 0.5f}, {34, 2}, {44, 44}});
-        Label* cost =
-            MakeLabel(&button->Owner(), "Cost", "", {{0.5f, 0.5f}, {18, 2}, {place.size.x - 70, 50}}, 34);
-        cost->outline = true;
-        cost->outlineColor = Color{0, 0, 0, 0.35f};
+        Label* cost = MakeCoinPrice(&button->Owner(), place.size.x, 44, 34);
         buy->costView.push_back(cost);
     }
     buy->groupActive = &active->Owner();
@@ -77,6 +73,8 @@ const Template& EggRowTemplate() {
         hint->buttonBuy = row->buttonBuyView;
         row->buttonBuyView->groupActive->GetComponent<Button>()->onClick.Bind(
             [hint] { hint->OnPassedTut(); });
+        // Made inactive: the shop sets a row's price before it shows, so its pointer knows the price.
+        root->SetActive(false);
         return root;
     });
 }

@@ -416,7 +416,7 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
                               {{1, 1}, {-80, -200}, {120, 120}}, [screen = yard.screen] { screen->Show(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/pet_yard.png", {{0.5f, 0.5f}, {0, 8}, {80, 80}});
     Label* openText =
-        MakeLabel(&open->Owner(), "Text", Text("yard.title"), {{0.5f, 0}, {0, -6}, {150, 36}}, 26);
+        MakeLabel(&open->Owner(), "Text", Text("yard.title"), {{0.5f, 0}, {0, -6}, {130, 36}}, 26);
     openText->outline = true;
     yard.screen->entryCanvas = entry;
 
