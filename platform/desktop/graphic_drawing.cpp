@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace ly {
 namespace {
@@ -73,20 +74,24 @@ void DrawRadial(Painter& painter, const Image& image, const Affine2& toOutput, c
 
 }  // namespace
 
+float FittedFontPixels(TextCache& text, const Label& label, float fontPx, std::optional<float> roomPx) {
+    if (!roomPx || !label.shrinkToFit || label.wrap) return fontPx;
+    const std::string font = label.font.empty() ? Label::DefaultFont(label.bold) : label.font;
+    int w = 0, h = 0;
+    if (text.Measure(font, static_cast<int>(std::lround(fontPx)), label.text, w, h) && w > *roomPx && w > 0)
+        return fontPx * *roomPx / w;
+    return fontPx;
+}
+
 void DrawLabel(Painter& painter, TextCache& text, const Label& label, const LabelFrame& frame) {
     if (label.text.empty()) return;
     float pxPerLocal = frame.toOutput.ScaleFactors().y;
     if (pxPerLocal <= 0) return;
-    float fontPx = label.fontSize * frame.fontUnit * pxPerLocal;
+    const std::optional<float> room = frame.box ? std::optional(frame.box->width * pxPerLocal) : std::nullopt;
+    float fontPx = FittedFontPixels(text, label, label.fontSize * frame.fontUnit * pxPerLocal, room);
     const std::string font = label.font.empty() ? Label::DefaultFont(label.bold) : label.font;
     Vector2 anchor = Label::AlignmentAnchor(label.alignment);
     int wrap = frame.box && label.wrap ? static_cast<int>(frame.box->width * pxPerLocal) : 0;
-    if (frame.box && label.shrinkToFit && !label.wrap) {
-        int w = 0, h = 0;
-        float room = frame.box->width * pxPerLocal;
-        if (text.Measure(font, static_cast<int>(std::lround(fontPx)), label.text, w, h) && w > room && w > 0)
-            fontPx *= room / w;
-    }
     int px = std::clamp(static_cast<int>(std::lround(fontPx)), 0, 512);
     if (px < 2) return;
     TextRequest request{font, px, 0, wrap, WrapAlign(anchor.x), label.text};

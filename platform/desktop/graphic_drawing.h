@@ -19,6 +19,9 @@ struct LabelFrame {
     float alpha = 1;
 };
 
+// The font size, in output pixels, a label is drawn at: `fontPx`, shrunk to `roomPx` (the width
+// of its box) when it asks to fit and is wider.
+float FittedFontPixels(TextCache& text, const Label& label, float fontPx, std::optional<float> roomPx);
 void DrawLabel(Painter& painter, TextCache& text, const Label& label, const LabelFrame& frame);
 void DrawImage(Painter& painter, const Image& image, const Affine2& toOutput, const Rect& rect, float alpha);
 // Particles around the emitter's origin in `toOutput`'s space.
