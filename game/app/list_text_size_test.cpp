@@ -1,6 +1,6 @@
 // Texts of one role in a list (the names of the skins, the words on the row buttons, the buttons
-// side by side under a message) are drawn at one size: measured with the fonts the window draws
-// with, none of them has to shrink below the others to fit its box, in any shipped language.
+// side by side under a message) are drawn at one size, and a readable one: measured with the fonts
+// the window draws with, in every shipped language.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 #include "foundation/popup/popup.h"
 #include "game/game_session_fixture.h"
-#include "platform/desktop/graphic_drawing.h"
+#include "platform/desktop/label_fit.h"
 #include "platform/desktop/text_cache.h"
 #include "platform/device.h"
 #include "platform/engine/button.h"
@@ -19,6 +19,7 @@
 #include "platform/engine/label.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/ui_router.h"
 
 namespace ly::game {
 namespace {
@@ -26,7 +27,8 @@ namespace {
 // The path from `top` down to `object`, without `top`.
 std::string PathBelow(const GameObject& object, const GameObject& top) {
     std::string path = object.Name();
-    for (const GameObject* up = object.Parent(); up && up != &top; up = up->Parent()) path = up->Name() + "/" + path;
+    for (const GameObject* up = object.Parent(); up && up != &top; up = up->Parent())
+        path = up->Name() + "/" + path;
     return path;
 }
 
@@ -39,8 +41,14 @@ bool HasBacking(const GameObject& object) {
 struct Drawn {
     std::string where;
     std::string text;
-    float px;
+    float size;     // canvas units, as drawn
+    float laidOut;  // the size it was laid out at
 };
+
+// Sharing one size must not leave a list unreadable: no text of a role is drawn below this, in
+// canvas units (the toasts' body text size), nor below this share of the size it was laid out at.
+constexpr float kSmallestReadable = 20;
+constexpr float kSmallestShare = 0.6f;
 
 class ListTextSizeTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -51,27 +59,27 @@ protected:
     }
     ~ListTextSizeTest() override { Device::ResetFacts(); }
 
-    float DrawnPixels(const Label& label) {
-        const float room = UiSpaceOf(label.Owner()).rect.width;
-        return FittedFontPixels(text, label, label.fontSize, room);
-    }
     // Each role of the popup's texts: a label's path below a list row (the same in every row), or
     // the text of buttons side by side; only labels laid out at one font size make a role.
     std::map<std::string, std::vector<Drawn>> Roles(Popup& popup) {
         std::map<std::string, std::vector<Drawn>> roles;
+        const auto scales = InterfaceFitScales(text, CollectUiItems(), {});
         for (Label* label : popup.Owner().GetComponentsInChildren<Label>()) {
+            const auto drawn = scales.find(label);
+            if (drawn == scales.end()) continue;
+            const float drawnSize = label->fontSize * drawn->second;  // canvas units, as drawn now
             const std::string size = " at " + std::to_string(int(label->fontSize));
             const GameObject& owner = label->Owner();
             for (const GameObject* row = owner.Parent(); row && row->Parent(); row = row->Parent()) {
                 if (!HasBacking(*row)) continue;
-                roles[PathBelow(owner, *row) + size].push_back({PathBelow(owner, popup.Owner()), label->Text(),
-                                                                 DrawnPixels(*label)});
+                roles[PathBelow(owner, *row) + size].push_back(
+                    {PathBelow(owner, popup.Owner()), label->Text(), drawnSize, label->fontSize});
                 break;
             }
             const GameObject* button = owner.Parent();
             if (button && button->GetComponent<Button>() && button->Parent())
                 roles[PathBelow(*button->Parent(), popup.Owner()) + "/buttons" + size].push_back(
-                    {PathBelow(owner, popup.Owner()), label->Text(), DrawnPixels(*label)});
+                    {PathBelow(owner, popup.Owner()), label->Text(), drawnSize, label->fontSize});
         }
         return roles;
     }
@@ -80,7 +88,7 @@ protected:
     TextCache text{nullptr};  // measures only
 };
 
-TEST_P(ListTextSizeTest, TextsOfOneRoleInAListAreDrawnAtOneSize) {
+TEST_P(ListTextSizeTest, TextsOfOneRoleInAListAreDrawnAtOneReadableSize) {
     game.StartAndReachTheBoard();
     Scene& scene = SceneManager::ActiveScene();
     auto popups = [&scene] {
@@ -101,20 +109,25 @@ TEST_P(ListTextSizeTest, TextsOfOneRoleInAListAreDrawnAtOneSize) {
     for (Popup* popup : popups()) {
         popup->Open();
         game.host.StepSeconds(0.6);
-        for (const auto& [role, texts] : Roles(*popup)) {
-            if (texts.size() < 2) continue;
-            for (const Drawn& drawn : texts)
-                EXPECT_NEAR(drawn.px, texts.front().px, 0.5f)
-                    << popup->Owner().Name() << ", " << role << ": \"" << drawn.text << "\" (" << drawn.where
-                    << ") beside \"" << texts.front().text << "\" (" << texts.front().where << ")";
-        }
+        for (const auto& [role, texts] : Roles(*popup))
+            for (const Drawn& drawn : texts) {
+                const std::string what =
+                    popup->Owner().Name() + ", " + role + ": \"" + drawn.text + "\" (" + drawn.where + ")";
+                EXPECT_NEAR(drawn.size, texts.front().size, 0.5f)
+                    << what << " beside \"" << texts.front().text << "\" (" << texts.front().where << ")";
+                EXPECT_GE(drawn.size, kSmallestReadable) << what;
+                EXPECT_GE(drawn.size, drawn.laidOut * kSmallestShare) << what;
+            }
         popup->Close();
         game.host.StepSeconds(0.6);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest, ::testing::Values("English", "French", "Vietnamese", "Spanish"),
-                         [](const ::testing::TestParamInfo<const char*>& language) { return std::string(language.param); });
+INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest,
+                         ::testing::Values("English", "French", "Vietnamese", "Spanish"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param);
+                         });
 
 }  // namespace
 }  // namespace ly::game

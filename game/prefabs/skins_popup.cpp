@@ -23,8 +23,11 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     Image* back = MakeImage(row, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
     back->raycastTarget = false;
     Image* avatar = MakeImage(row, "Avatar", "", {{0, 0.5f}, {60, 0}, {88, 88}});
-    MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {215, 0}, {220, 50}}, 30, Color::FromHex(0x6b4a2b));
-    Button* button = MakeButton(row, "Choose", "pictures/ui/button_green.png", Text("button.use"), {{1, 0.5f}, {-95, 0}, {170, 72}});
+    MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {215, 0}, {220, 50}}, 30,
+              Color::FromHex(0x6b4a2b))
+        ->sizeGroup = "skins.name";
+    Button* button = MakeButton(row, "Choose", "pictures/ui/button_green.png", Text("button.use"),
+                                {{1, 0.5f}, {-95, 0}, {170, 72}});
 
     auto* view = row->AddComponent<SkinRowView>();
     view->store = services.shopStore;
@@ -32,6 +35,7 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     view->gold = services.gold;
     view->avatarView = avatar;
     view->buttonText = button->Owner().GetComponentInChildren<Label>(true);
+    view->buttonText->sizeGroup = "skins.choose";
     GameObject* price = MakeNode(&button->Owner(), "Price");
     MakeImage(price, "Coin", "pictures/icons/coin.png", {{0, 0.5f}, {38, 2}, {42, 42}});
     view->priceText = MakeLabel(price, "Cost", "", {{0.5f, 0.5f}, {20, 2}, {96, 50}}, 30);
@@ -56,7 +60,8 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
 Popup* BuildSkinsPopup(GameObject* canvas) {
     const auto& items = Services().shopStore->Items();
     const float rows = kRowHeight * static_cast<float>(items.size()) - kRowGap + 2 * kCardMargin;
-    PopupFrame frame = MakePopupFrame(canvas, "PopupSkins", Text("skins.title"), {600, rows / kPanelCard.height});
+    PopupFrame frame =
+        MakePopupFrame(canvas, "PopupSkins", Text("skins.title"), {600, rows / kPanelCard.height});
     auto* popup = frame.root->AddComponent<PopupSkins>();
     for (size_t i = 0; i < items.size(); ++i) AddSkinRow(frame.card, *items[i], static_cast<int>(i));
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},

@@ -1,5 +1,7 @@
 #include "game/ui/ui_factory.h"
 
+#include <string>
+
 #include "game/game_services.h"
 #include "platform/engine/button.h"
 #include "platform/engine/canvas.h"
@@ -23,6 +25,12 @@ RectTransform* AddRect(GameObject* node, const Place* place) {
     else
         rect->Stretch();
     return rect;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* up = object.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
+    return path;
 }
 
 }  // namespace
@@ -64,19 +72,24 @@ Label* MakeLabel(GameObject* parent, const std::string& name, const std::string&
     return label;
 }
 
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
-                   const Place& place, std::function<void()> onClick) {
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture,
+                   const std::string& text, const Place& place, std::function<void()> onClick) {
     Image* image = MakeImage(parent, name, picture, place);
     image->raycastTarget = true;
     auto* button = image->Owner().AddComponent<Button>();
     GameServices& services = Services();
-    image->Owner().AddComponent<ButtonTemplateHelper>()->elements = {services.buttonZoom, services.buttonSound};
+    image->Owner().AddComponent<ButtonTemplateHelper>()->elements = {services.buttonZoom,
+                                                                     services.buttonSound};
     if (!text.empty()) {
         // A margin on both sides keeps long texts off the button's edges.
         Label* label = MakeLabel(&image->Owner(), "Text", text,
-                                 {{0.5f, 0.5f}, {0, 2}, {place.size.x * 0.8f, place.size.y * 0.9f}}, place.size.y * 0.42f);
+                                 {{0.5f, 0.5f}, {0, 2}, {place.size.x * 0.8f, place.size.y * 0.9f}},
+                                 place.size.y * 0.42f);
         label->outline = true;
         label->outlineColor = Color{0, 0, 0, 0.35f};
+        // Buttons side by side read as one set: their words shrink together.
+        label->sizeGroup =
+            PathOf(*parent) + " buttons at " + std::to_string(static_cast<int>(label->fontSize));
     }
     if (onClick) button->onClick.Bind(std::move(onClick));
     return button;
@@ -99,7 +112,8 @@ Image* AddButtonIcon(Button& button, const std::string& name, const std::string&
 
 void AddAdvertBadge(Button& button) { AddButtonIcon(button, "Advert", "pictures/icons/advert.png"); }
 
-PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize) {
+PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title,
+                          Vector2 panelSize) {
     PopupFrame frame;
     frame.root = MakeNode(parent, name);
     GameObject* backdrop = MakeNode(frame.root, "Backdrop");
@@ -114,8 +128,10 @@ PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std
     card->anchorMin = {kPanelCard.x, kPanelCard.y};
     card->anchorMax = {kPanelCard.x + kPanelCard.width, kPanelCard.y + kPanelCard.height};
     card->sizeDelta = {};
-    MakeImage(frame.panel, "Header", "pictures/ui/panel_header.png", {{0.5f, 1}, {0, -10}, {panelSize.x * 0.84f, 90}});
-    Label* heading = MakeLabel(frame.panel, "Title", title, {{0.5f, 1}, {0, -10}, {panelSize.x * 0.78f, 70}}, 42);
+    MakeImage(frame.panel, "Header", "pictures/ui/panel_header.png",
+              {{0.5f, 1}, {0, -10}, {panelSize.x * 0.84f, 90}});
+    Label* heading =
+        MakeLabel(frame.panel, "Title", title, {{0.5f, 1}, {0, -10}, {panelSize.x * 0.78f, 70}}, 42);
     heading->outline = true;
     heading->outlineColor = Color{0, 0, 0, 0.35f};
     return frame;

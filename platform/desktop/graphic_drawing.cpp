@@ -5,12 +5,12 @@
 #include <numbers>
 #include <string>
 
+#include "platform/desktop/label_fit.h"
+
 namespace ly {
 namespace {
 
-Color WithAlpha(Color c, float alpha) {
-    return {c.r, c.g, c.b, c.a * alpha};
-}
+Color WithAlpha(Color c, float alpha) { return {c.r, c.g, c.b, c.a * alpha}; }
 
 int WrapAlign(float anchorX) {
     return anchorX < 0.25f ? TTF_WRAPPED_ALIGN_LEFT
@@ -74,21 +74,13 @@ void DrawRadial(Painter& painter, const Image& image, const Affine2& toOutput, c
 
 }  // namespace
 
-float FittedFontPixels(TextCache& text, const Label& label, float fontPx, std::optional<float> roomPx) {
-    if (!roomPx || !label.shrinkToFit || label.wrap) return fontPx;
-    const std::string font = label.font.empty() ? Label::DefaultFont(label.bold) : label.font;
-    int w = 0, h = 0;
-    if (text.Measure(font, static_cast<int>(std::lround(fontPx)), label.text, w, h) && w > *roomPx && w > 0)
-        return fontPx * *roomPx / w;
-    return fontPx;
-}
-
 void DrawLabel(Painter& painter, TextCache& text, const Label& label, const LabelFrame& frame) {
     if (label.text.empty()) return;
     float pxPerLocal = frame.toOutput.ScaleFactors().y;
     if (pxPerLocal <= 0) return;
     const std::optional<float> room = frame.box ? std::optional(frame.box->width * pxPerLocal) : std::nullopt;
-    float fontPx = FittedFontPixels(text, label, label.fontSize * frame.fontUnit * pxPerLocal, room);
+    float fontPx = label.fontSize * frame.fontUnit * pxPerLocal;
+    fontPx *= frame.fitScale ? *frame.fitScale : FitScale(text, label, fontPx, room);
     const std::string font = label.font.empty() ? Label::DefaultFont(label.bold) : label.font;
     Vector2 anchor = Label::AlignmentAnchor(label.alignment);
     int wrap = frame.box && label.wrap ? static_cast<int>(frame.box->width * pxPerLocal) : 0;

@@ -17,11 +17,9 @@ struct LabelFrame {
     float fontUnit = 1;       // label-space units per font pixel
     std::optional<Rect> box;  // the rectangle to align in (canvas), else around the origin
     float alpha = 1;
+    std::optional<float> fitScale;  // the share of its size drawn (its group's); else it fits alone
 };
 
-// The font size, in output pixels, a label is drawn at: `fontPx`, shrunk to `roomPx` (the width
-// of its box) when it asks to fit and is wider.
-float FittedFontPixels(TextCache& text, const Label& label, float fontPx, std::optional<float> roomPx);
 void DrawLabel(Painter& painter, TextCache& text, const Label& label, const LabelFrame& frame);
 void DrawImage(Painter& painter, const Image& image, const Affine2& toOutput, const Rect& rect, float alpha);
 // Particles around the emitter's origin in `toOutput`'s space.

@@ -86,9 +86,7 @@ MATCHER_P(IsColor, c, "") {
     return near(arg.r, c.r) && near(arg.g, c.g) && near(arg.b, c.b);
 }
 
-bool IsGray(SDL_Color c) {
-    return std::abs(c.r - c.g) <= 3 && std::abs(c.g - c.b) <= 3;
-}
+bool IsGray(SDL_Color c) { return std::abs(c.r - c.g) <= 3 && std::abs(c.g - c.b) <= 3; }
 
 TEST_F(SceneRendererTest, WorldDrawsBySortingOrderThenHierarchyOrder) {
     SpriteRenderer* red = AddSprite(nullptr, {0, 0}, {2, 2}, kRed, 1);
@@ -188,6 +186,30 @@ TEST_F(SceneRendererTest, CanvasLabelsAreAlignedInTheirRectangle) {
     EXPECT_LE(r1, 321);
     EXPECT_GT(r1, 312);
     EXPECT_GT(l1 - l0, 20) << "the text has a width";
+}
+
+TEST_F(SceneRendererTest, LabelsOfOneSizeGroupShrinkTogether) {
+    AddUi<Image>(canvas, {0, 0}, {700, 600});  // white behind the texts
+    auto addLabel = [this](float y, float width, const char* text, const char* group) {
+        auto* label = AddUi<Label>(canvas, {0, y}, {width, 80});
+        label->text = text;
+        label->color = Color::Black();
+        label->fontSize = 60;
+        label->shrinkToFit = true;
+        label->sizeGroup = group;
+        return label;
+    };
+    addLabel(200, 600, "MMMM", "");
+    addLabel(0, 600, "MMMM", "row");
+    addLabel(-200, 300, "MMMMMMMMMMMMMMMM", "row");  // needs far less than its size to fit 150 pixels
+    Render();
+    auto [alone0, alone1] = DarkColumns(frame, 200, 240);
+    auto [grouped0, grouped1] = DarkColumns(frame, 300, 340);
+    auto [long0, long1] = DarkColumns(frame, 400, 440);
+    EXPECT_GT(alone1 - alone0, 60);
+    EXPECT_LT(grouped1 - grouped0, (alone1 - alone0) * 0.6f) << "drawn at the long text's scale";
+    EXPECT_GE(long0, 104);
+    EXPECT_LE(long1, 256);
 }
 
 TEST_F(SceneRendererTest, WorldLabelsScaleWithTheirCharacterSize) {

@@ -10,7 +10,17 @@
 
 namespace ly {
 
-enum class TextAlignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 class Label : public Graphic {
 public:
@@ -21,12 +31,15 @@ public:
     bool bold = false;
     std::string font;  // file under the assets folder; empty: the default face
     TextAlignment alignment = TextAlignment::MiddleCenter;
-    bool wrap = false;           // wrap at the rectangle's width (canvas only)
-    bool shrinkToFit = false;    // scale down to fit the rectangle's width (canvas only)
+    bool wrap = false;         // wrap at the rectangle's width (canvas only)
+    bool shrinkToFit = false;  // scale down to fit the rectangle's width (canvas only)
+    // Labels that fit with the same group name shrink together, to the smallest scale any of them
+    // needs, so the texts of one role in a list read at one size.
+    std::string sizeGroup;
     bool outline = false;
     Color outlineColor = Color::Black();
-    float outlineWidth = 2;      // font pixels
-    int sortingOrder = 0;        // world labels only
+    float outlineWidth = 2;       // font pixels
+    int sortingOrder = 0;         // world labels only
     float characterSize = 0.01f;  // world units per font pixel (world labels only)
 
     void SetText(std::string value) { text = std::move(value); }
