@@ -14,7 +14,8 @@ build-test: deps
 	cmake -S . -B $(TEST_DIR) -DCMAKE_BUILD_TYPE=Debug -DLINKYARD_SANITIZE=ON -DLINKYARD_WERROR=$(WERROR)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 
-test: build-test
+# The layout check runs first: it takes seconds, the build minutes.
+test: check-format build-test
 	cd $(TEST_DIR) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 		ctest --output-on-failure --timeout 300 -j $(JOBS)
 

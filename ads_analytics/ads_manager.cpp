@@ -96,7 +96,9 @@ void AdsManager::HideBanner() {
     if (_bannerView) _bannerView->Hide();
 }
 
-float AdsManager::GetBannerHeightInPixels() const { return _bannerView ? _bannerView->GetHeightInPixels() : 0; }
+float AdsManager::GetBannerHeightInPixels() const {
+    return _bannerView ? _bannerView->GetHeightInPixels() : 0;
+}
 
 // ---- interstitial ----
 

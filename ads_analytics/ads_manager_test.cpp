@@ -95,7 +95,8 @@ TEST_F(AdsManagerTest, FailedLoadsRetryAfterGrowingDelaysThatAreNeverReset) {
     for (int i = 0; i < 5; ++i) {
         double gap = loads[i + 1] - loads[i];
         EXPECT_GE(gap, expected[i] - kFrame) << "retry " << i + 1;
-        EXPECT_LE(gap, expected[i] + 1 + 2 * kFrame) << "retry " << i + 1 << " (queue spacing is at most 1 s)";
+        EXPECT_LE(gap, expected[i] + 1 + 2 * kFrame)
+            << "retry " << i + 1 << " (queue spacing is at most 1 s)";
     }
     EXPECT_TRUE(manager.RewardVideoReady());
     // Kinds keep their own delays.
@@ -153,7 +154,8 @@ TEST_F(AdsManagerTest, EveryShowRewardEndsInExactlyOneSequence) {
             EXPECT_EQ(seq.calls, c.expected);
             EXPECT_FALSE(seq.offMainThread);
             if (c.script == Script::FailToShow) {
-                EXPECT_EQ(sdk.CreatedCount(Kind::Rewarded), 1) << "a failed show is not reloaded: the advert stays";
+                EXPECT_EQ(sdk.CreatedCount(Kind::Rewarded), 1)
+                    << "a failed show is not reloaded: the advert stays";
             }
         }
     }

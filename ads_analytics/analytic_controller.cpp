@@ -13,7 +13,8 @@ std::string Text(std::int64_t value) { return std::to_string(value); }
 
 // "[Analytics] EventName:name", then " => " and one "(name, value)" line per parameter.
 template <typename Value>
-std::string DebugLine(const std::string& eventName, const std::vector<std::pair<std::string, Value>>& parameters) {
+std::string DebugLine(const std::string& eventName,
+                      const std::vector<std::pair<std::string, Value>>& parameters) {
     std::string line = "[Analytics] EventName:" + eventName;
     if (parameters.empty()) return line;
     line += " => ";
@@ -44,7 +45,8 @@ void AnalyticController::Setup() {
     Log::Info("AnalyticController Initialized!", this);
 }
 
-void AnalyticController::Send(const std::string& eventName, const std::vector<AnalyticsParameter>& parameters) {
+void AnalyticController::Send(const std::string& eventName,
+                              const std::vector<AnalyticsParameter>& parameters) {
     if (SendingEnabled()) sdk->LogEvent(eventName, parameters);
 }
 
@@ -80,13 +82,15 @@ void AnalyticController::LogEvent(const std::string& eventName, const std::strin
 }
 
 void AnalyticController::SetUserProperty(const std::string& keyName, const std::string& property) {
-    Log::Info(DebugLine("[SetProperty]", std::vector<std::pair<std::string, std::string>>{
-                                             {"[Property]" + keyName, property}}),
+    Log::Info(DebugLine("[SetProperty]",
+                        std::vector<std::pair<std::string, std::string>>{{"[Property]" + keyName, property}}),
               this);
     if (SendingEnabled()) sdk->SetUserProperty(keyName, property);
 }
 
-void AnalyticController::LogStartSlideGame(int gridSize) { LogEvent("start_slide_game_" + std::to_string(gridSize)); }
+void AnalyticController::LogStartSlideGame(int gridSize) {
+    LogEvent("start_slide_game_" + std::to_string(gridSize));
+}
 
 void AnalyticController::LogCompleteSlideGame(int gridSize) {
     LogEvent("complete_slide_game_" + std::to_string(gridSize));
@@ -100,6 +104,8 @@ void AnalyticController::LogUserPlayMiniGame(const std::string& miniGame) {
     LogEvent("user_play_mini_game_" + miniGame);
 }
 
-void AnalyticController::LogUserGotHeart(std::uint64_t heart) { LogEvent("user_got_heart_" + std::to_string(heart)); }
+void AnalyticController::LogUserGotHeart(std::uint64_t heart) {
+    LogEvent("user_got_heart_" + std::to_string(heart));
+}
 
 }  // namespace ly

@@ -36,7 +36,8 @@ public:
 
     void Setup();
     void LogEvent(const std::string& eventName);
-    void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, std::string>>& parameters);
+    void LogEvent(const std::string& eventName,
+                  const std::vector<std::pair<std::string, std::string>>& parameters);
     void LogEvent(const std::string& eventName, const std::vector<std::pair<std::string, int>>& parameters);
     void LogEvent(const std::string& eventName, const std::string& paramName, const std::string& value);
     void LogEvent(const std::string& eventName, const std::string& paramName, int value);

@@ -61,8 +61,9 @@ TEST_F(AnalyticControllerTest, SetupPublishesTheInstanceAndSendsAppOpenWithLocal
     ASSERT_GE(log.Lines().size(), 3u);
     EXPECT_EQ(log.Lines().front().text, "AnalyticController Initializing!");
     EXPECT_EQ(log.Lines().back().text, "AnalyticController Initialized!");
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "[Analytics] EventName:app_open => (local_time, 03/07/2026 09:05:03)\n"
-                                             "(app_version_name, 1.4.2)\n"));
+    EXPECT_TRUE(log.Contains(LogLevel::Info,
+                             "[Analytics] EventName:app_open => (local_time, 03/07/2026 09:05:03)\n"
+                             "(app_version_name, 1.4.2)\n"));
 }
 
 TEST_F(AnalyticControllerTest, EveryEventIsMirroredToTheLogWithItsParameters) {
@@ -76,7 +77,8 @@ TEST_F(AnalyticControllerTest, EveryEventIsMirroredToTheLogWithItsParameters) {
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[Analytics] EventName:plain"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[Analytics] EventName:pairs => (a, 1)\n(b, -20)\n"));
     EXPECT_TRUE(log.Contains(LogLevel::Info, "[Analytics] EventName:one => (mode, easy)\n"));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "[Analytics] EventName:[SetProperty] => ([Property]skin, fruits)\n"));
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Info, "[Analytics] EventName:[SetProperty] => ([Property]skin, fruits)\n"));
     ASSERT_EQ(sdk.Sent().size(), 4u);
     EXPECT_EQ(std::get<std::int64_t>(sdk.Sent()[2].parameters[1].value), -20);
     EXPECT_EQ(sdk.UserProperties().at("skin"), "fruits");
@@ -121,7 +123,9 @@ TEST_F(AnalyticControllerTest, EachOperationSendsItsEventsOfTheTable) {
         {"food", LogBuyPetFood, {"buy_food_pet"}},
         {"reward opened", [](AnalyticController* a) { LogRewardOpened(a); }, {"user_opened_reward"}},
         {"reward opened 1", [](AnalyticController* a) { LogRewardOpened(a, 1); }, {"user_opened_reward_1"}},
-        {"reward opened 10", [](AnalyticController* a) { LogRewardOpened(a, 10); }, {"user_opened_reward_10"}},
+        {"reward opened 10",
+         [](AnalyticController* a) { LogRewardOpened(a, 10); },
+         {"user_opened_reward_10"}},
         {"reward opened 11", [](AnalyticController* a) { LogRewardOpened(a, 11); }, {}},
         {"ad click", LogClickedToAd, {"user_clicked_to_ad"}},
         {"share", LogShare, {"share"}},
@@ -140,8 +144,12 @@ TEST_F(AnalyticControllerTest, EachOperationSendsItsEventsOfTheTable) {
         {"slide start", [](AnalyticController* a) { a->LogStartSlideGame(4); }, {"start_slide_game_4"}},
         {"slide won", [](AnalyticController* a) { a->LogCompleteSlideGame(5); }, {"complete_slide_game_5"}},
         {"minutes", [](AnalyticController* a) { a->LogUserPlayedMinutes(26); }, {"user_played_26_minutes"}},
-        {"mini game", [](AnalyticController* a) { a->LogUserPlayMiniGame("2048"); }, {"user_play_mini_game_2048"}},
-        {"hearts", [](AnalyticController* a) { a->LogUserGotHeart(10000000000ull); }, {"user_got_heart_10000000000"}},
+        {"mini game",
+         [](AnalyticController* a) { a->LogUserPlayMiniGame("2048"); },
+         {"user_play_mini_game_2048"}},
+        {"hearts",
+         [](AnalyticController* a) { a->LogUserGotHeart(10000000000ull); },
+         {"user_got_heart_10000000000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,7 +198,8 @@ TEST_F(AnalyticControllerTest, InitialisationSetsUpOnTheMainLoopOnlyWhenDependen
         bool available = status == DependencyStatus::Available;
         EXPECT_EQ(AnalyticController::Instance(), available ? &analytics : nullptr);
         EXPECT_EQ(onMainThread, available);
-        EXPECT_EQ(log.ContainsText("Could not resolve all analytics dependencies: UnavailableMissing"), !available);
+        EXPECT_EQ(log.ContainsText("Could not resolve all analytics dependencies: UnavailableMissing"),
+                  !available);
         LogSpin(AnalyticController::Instance());
         EXPECT_EQ(log.ContainsText("[Analytics] EventName:spin"), available);
     }

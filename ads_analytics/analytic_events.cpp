@@ -32,7 +32,9 @@ void LogClickToFeedPet(AnalyticController* analytics) {
 }
 
 void LogTimeSkipHatchEgg(AnalyticController* analytics) { Send(analytics, "time_skip_hatch_egg"); }
-void LogBuyEgg(AnalyticController* analytics, const std::string& petStarName) { Send(analytics, "buy_egg_" + petStarName); }
+void LogBuyEgg(AnalyticController* analytics, const std::string& petStarName) {
+    Send(analytics, "buy_egg_" + petStarName);
+}
 void LogBuyPetFood(AnalyticController* analytics) { Send(analytics, "buy_food_pet"); }
 void LogRewardOpened(AnalyticController* analytics) { Send(analytics, "user_opened_reward"); }
 
@@ -48,12 +50,15 @@ void LogHelpFindCouple(AnalyticController* analytics) { Send(analytics, "help_fi
 void LogHelpShuffle(AnalyticController* analytics) { Send(analytics, "help_shuffle"); }
 
 void LogPassedLevel(AnalyticController* analytics, int levelIndex) {
-    bool milestone = levelIndex >= 0 && (levelIndex < 10 || levelIndex % 10 == 0) && levelIndex <= kLastMilestoneLevel;
+    bool milestone =
+        levelIndex >= 0 && (levelIndex < 10 || levelIndex % 10 == 0) && levelIndex <= kLastMilestoneLevel;
     if (milestone) Send(analytics, "passed_level_" + std::to_string(levelIndex));
 }
 
 void LogRewardAddGold(AnalyticController* analytics) { Send(analytics, "reward_add_gold"); }
-void LogRewardDestroyCoupleGold(AnalyticController* analytics) { Send(analytics, "reward_destroy_couple_gold"); }
+void LogRewardDestroyCoupleGold(AnalyticController* analytics) {
+    Send(analytics, "reward_destroy_couple_gold");
+}
 void LogUserDestroyCoupleGold(AnalyticController* analytics) { Send(analytics, "user_destroy_couple_gold"); }
 
 }  // namespace ly

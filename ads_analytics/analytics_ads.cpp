@@ -9,9 +9,7 @@ void AnalyticsAds::OnEnable() {
     if (adsManager) _openSubscription = adsManager->OnRewardOpen().Listen([this] { RewardOpened(); });
 }
 
-void AnalyticsAds::OnDisable() {
-    _openSubscription.Reset();
-}
+void AnalyticsAds::OnDisable() { _openSubscription.Reset(); }
 
 void AnalyticsAds::RewardOpened() {
     IDataStorage* store = dataStore.Value();
@@ -27,8 +25,6 @@ void AnalyticsAdClick::OnEnable() {
             adsManager->OnAdsClicked().Listen([] { LogClickedToAd(AnalyticController::Instance()); });
 }
 
-void AnalyticsAdClick::OnDisable() {
-    _clickSubscription.Reset();
-}
+void AnalyticsAdClick::OnDisable() { _clickSubscription.Reset(); }
 
 }  // namespace ly

@@ -6,9 +6,7 @@ void AnalyticsHeart::OnEnable() {
     if (heartStore) _heartSubscription = heartStore->OnMoneyChanged().Listen([this] { HeartsChanged(); });
 }
 
-void AnalyticsHeart::OnDisable() {
-    _heartSubscription.Reset();
-}
+void AnalyticsHeart::OnDisable() { _heartSubscription.Reset(); }
 
 void AnalyticsHeart::HeartsChanged() {
     if (!oldPostedValue) return;

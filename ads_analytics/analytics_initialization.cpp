@@ -12,11 +12,12 @@ void AnalyticsInitialization::Start() {
         return;
     }
     // The answer may come on the facility's thread, and after this component is gone.
-    sdk->CheckAndFixDependenciesAsync([self = Handle<AnalyticsInitialization>(this)](DependencyStatus status) {
-        MainThread::Post([self, status] {
-            if (self) self->DependenciesChecked(status);
+    sdk->CheckAndFixDependenciesAsync(
+        [self = Handle<AnalyticsInitialization>(this)](DependencyStatus status) {
+            MainThread::Post([self, status] {
+                if (self) self->DependenciesChecked(status);
+            });
         });
-    });
 }
 
 void AnalyticsInitialization::DependenciesChecked(DependencyStatus status) {

@@ -114,11 +114,9 @@ struct HeartCase {
 
 TEST(AnalyticsHeartTest, ReportsEveryStepBetweenTheLastSeenAndTheNewTotal) {
     const HeartCase cases[] = {
-        {90, 150, {100}},
-        {90, 100, {100}},
+        {90, 150, {100}},        {90, 100, {100}},
         {100, 120, {100}},  // the last value seen counts as not yet passed
-        {50, 5000, {100, 1000}},
-        {150, 90, {}},
+        {50, 5000, {100, 1000}}, {150, 90, {}},
         {1001, 2000, {}},
     };
     for (const auto& c : cases) {

@@ -47,9 +47,12 @@ void AnalyticsUserPlayedTime::AddPlayedStep() {
                                              [](float v) { return std::isfinite(v) && v >= 0; });
     float now = old + kStepSeconds;
     // Every step dirtying the store would make autosave write every few seconds of play: steps
-    // ride along with the next save, and each whole minute asks for one, so a kill loses under a minute of it.
-    if (std::floor(now / 60) != std::floor(old / 60)) store->SetData(kPlayedSecondsKey, now);
-    else store->SetDataWithNextSave(kPlayedSecondsKey, now);
+    // ride along with the next save, and each whole minute asks for one, so a kill loses under a minute of
+    // it.
+    if (std::floor(now / 60) != std::floor(old / 60))
+        store->SetData(kPlayedSecondsKey, now);
+    else
+        store->SetDataWithNextSave(kPlayedSecondsKey, now);
     if (stepMinutesReport <= 0) return;
     for (int m = minMinutesReport; m < maxMinutesReport; m += stepMinutesReport)
         if (old / 60 < m && m <= now / 60) onGotTime.Raise(m);

@@ -4,7 +4,7 @@ namespace ly {
 namespace {
 
 // The advert may end after the button is gone; a handle keeps that from reaching a dead hook.
-std::function<void()> Forward(ButtonReward* button, Hook<> ButtonReward::*hook) {
+std::function<void()> Forward(ButtonReward* button, Hook<> ButtonReward::* hook) {
     return [self = Handle<ButtonReward>(button), hook] {
         if (self) (self.Get()->*hook).Raise();
     };
@@ -18,9 +18,7 @@ void ButtonReward::OnEnable() {
     _loadedSubscription = adsManager->OnRewardLoaded().Listen([this] { CheckReady(); });
 }
 
-void ButtonReward::OnDisable() {
-    _loadedSubscription.Reset();
-}
+void ButtonReward::OnDisable() { _loadedSubscription.Reset(); }
 
 void ButtonReward::CheckReady() {
     if (adsManager->RewardVideoReady())

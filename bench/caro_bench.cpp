@@ -38,9 +38,7 @@ void BM_ComputerMove(benchmark::State& state) {
     }
 }
 
-void Phases(benchmark::internal::Benchmark* b) {
-    b->ArgNames({"phase"})->DenseRange(0, 2);
-}
+void Phases(benchmark::internal::Benchmark* b) { b->ArgNames({"phase"})->DenseRange(0, 2); }
 
 void LevelsAndPhases(benchmark::internal::Benchmark* b) {
     b->ArgNames({"difficult", "phase"});

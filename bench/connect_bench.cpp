@@ -39,7 +39,8 @@ public:
         for (int y = 0; y < _height; ++y)
             for (int x = 0; x < _width; ++x) {
                 _rows[y * (_width + 1) + x + 1] = _rows[y * (_width + 1) + x] + _occupied[Index(x, y)];
-                _columns[x * (_height + 1) + y + 1] = _columns[x * (_height + 1) + y] + _occupied[Index(x, y)];
+                _columns[x * (_height + 1) + y + 1] =
+                    _columns[x * (_height + 1) + y] + _occupied[Index(x, y)];
             }
     }
 
@@ -99,7 +100,8 @@ Board DealBoard(int removedPairs) {
     board.tiles = squares;
     for (std::size_t i = 0; i < squares.size(); ++i)
         for (std::size_t j = i + 1; j < squares.size(); ++j)
-            if ((i / 2) % kPictures == (j / 2) % kPictures) board.equalPairs.push_back({squares[i], squares[j]});
+            if ((i / 2) % kPictures == (j / 2) % kPictures)
+                board.equalPairs.push_back({squares[i], squares[j]});
     std::shuffle(board.equalPairs.begin(), board.equalPairs.end(), random);
     const PrefixCountLink yardstick(board.tiles);
     for (const Pair& pair : board.equalPairs)

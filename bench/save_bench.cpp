@@ -32,7 +32,9 @@ const DataDict& MixedStore() {
                 case 0: data.SetData(key, i); break;
                 case 1: data.SetData(key, i * 1.5); break;
                 case 2: data.SetData(key, "avatar_" + std::to_string(i)); break;
-                case 3: data.SetData(key, DateTime::FromTicks(638505988891234567 + i, DateTimeKind::Local)); break;
+                case 3:
+                    data.SetData(key, DateTime::FromTicks(638505988891234567 + i, DateTimeKind::Local));
+                    break;
                 case 4: data.SetData(key, i % 3 == 0); break;
                 case 5: {
                     auto list = SavedList<int>::New();

@@ -75,6 +75,8 @@ function(linkyard_subsystem name)
     # behind for another (or for itself the second time) fails here.
     add_test(NAME ${target}_tests.shuffled_twice COMMAND ${target}_tests --gtest_shuffle --gtest_repeat=2
              WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    # The whole binary twice in one process: the largest take minutes under the sanitizers.
+    set_tests_properties(${target}_tests.shuffled_twice PROPERTIES TIMEOUT 900)
   endif()
 endfunction()
 

@@ -44,7 +44,8 @@ TEST(GamePlayTest, APairTappedOnScreenGoesAndPaysItsCoinsIntoTheGold) {
     EXPECT_TRUE(gold == 10 || gold == 20 || gold == 30) << gold;
     EXPECT_EQ(Services().goldInGame->Value(), gold);
     EXPECT_GE(game.host.Audio().CountOf("sounds/pop.wav"), 1);
-    EXPECT_EQ(game.host.Audio().CountOf("sounds/coin.wav"), static_cast<int>(gold / 10)) << "one chink per coin";
+    EXPECT_EQ(game.host.Audio().CountOf("sounds/coin.wav"), static_cast<int>(gold / 10))
+        << "one chink per coin";
 }
 
 TEST(GamePlayTest, ClearingTheFirstLevelOpensTheResultAndNextPlacesLevelTwo) {

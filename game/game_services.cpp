@@ -43,7 +43,8 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
     services.doubledLevel = &Saved<SavedDataIntObject>(store, "DoubleGoldLevel", -1);
-    services.requireLevelIndexToGetPet = &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
+    services.requireLevelIndexToGetPet =
+        &Saved<SavedDataIntObject>(store, "RequireLevelIndexToGetPet", kPetYardLevelIndex);
     const auto amount = [](double v) { return std::isfinite(v) && v >= 0; };
     const auto index = [](std::int32_t v) { return v >= 0; };
     services.gold->acceptable = amount;
@@ -58,9 +59,11 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
 
     services.popupEvent = &AssetRegistry::Create<PopupEvent>("PopupEvent");
     services.dollarFlyUpController = &AssetRegistry::Create<DollarFlyUpController>("DollarFlyUpController");
-    services.levelGeneratorInstance = &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
+    services.levelGeneratorInstance =
+        &AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
     services.popSoundPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundPlayerEvent");
-    services.popSoundFadeInPlayerEvent = &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
+    services.popSoundFadeInPlayerEvent =
+        &AssetRegistry::Create<PopSoundPlayerEvent>("PopSoundFadeInPlayerEvent");
 
     services.soundManagerEvent = &AssetRegistry::Create<SoundManagerEvent>("SoundManagerEvent");
 
@@ -71,10 +74,12 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.toastEvent->rewardNotReady = LocalizedTexts::Find("toast.reward_not_ready");
     services.toastEvent->noticeReset = LocalizedTexts::Find("toast.notice_reset");
     ToastEvent* toasts = services.toastEvent;
-    store.OnDamagedFileKept.Subscribe(
-        [toasts](const std::string& aside) { toasts->InvokeEventShowToast(FormatText(Text("toast.save_damaged"), {aside})); });
-    store.OnSavingFails.Subscribe(
-        [toasts](const std::string& why) { toasts->InvokeEventShowToast(FormatText(Text("toast.save_fails"), {why})); });
+    store.OnDamagedFileKept.Subscribe([toasts](const std::string& aside) {
+        toasts->InvokeEventShowToast(FormatText(Text("toast.save_damaged"), {aside}));
+    });
+    store.OnSavingFails.Subscribe([toasts](const std::string& why) {
+        toasts->InvokeEventShowToast(FormatText(Text("toast.save_fails"), {why}));
+    });
 
     services.buttonZoom = &AssetRegistry::Create<ScaleAnimButtonTemplate>("ButtonZoom");
     services.buttonSound = &AssetRegistry::Create<PlaySoundButtonTemplate>("ButtonSound");

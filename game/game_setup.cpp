@@ -16,8 +16,9 @@ std::string DefaultContentDir() {
 }
 
 void StartGame(const GameSetup& setup) {
-    GameServices& services = MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir,
-                                              setup.adsSdk, setup.analyticsSdk, setup.notifications);
+    GameServices& services =
+        MakeGameServices(setup.contentDir.empty() ? DefaultContentDir() : setup.contentDir, setup.adsSdk,
+                         setup.analyticsSdk, setup.notifications);
     services.shareSheet = setup.shareSheet;
     if (services.boardsLevelUp.empty() && services.boardsLoop.empty()) {
         BoardTemplates boards = MakeBoardTemplates(services.ContentPath("levels"));

@@ -51,33 +51,43 @@ struct KeyTable {
     std::string key;
     SavedValue fallback;  // what the key holds once the game has read it
     std::vector<SavedValue> hostile;
-    std::string warning;  // the start of the warning line
+    std::string warning;                // the start of the warning line
     std::function<void()> use = [] {};  // reads the key where the game reads it later than start-up
 };
 
 std::vector<KeyTable> HostileSaves() {
     const std::string unusable = "\" is unusable";
-    const std::vector<SavedValue> badAmounts{kNaN, kInfinity, -kInfinity, -5.0, std::int32_t{3}, std::string("lots")};
+    const std::vector<SavedValue> badAmounts{kNaN, kInfinity,       -kInfinity,
+                                             -5.0, std::int32_t{3}, std::string("lots")};
     const std::vector<SavedValue> badIndexes{std::int32_t{-1}, kIntMin, std::string("x"), SavedValue(), 2.5};
     const std::vector<SavedValue> badSwitches{std::int32_t{1}, std::string("yes"), SavedValue()};
     return {
         {"LevelIndex", std::int32_t{0}, badIndexes, "Saved value \"LevelIndex" + unusable},
-        {"RequireLevelIndexToGetPet", std::int32_t{5}, badIndexes, "Saved value \"RequireLevelIndexToGetPet" + unusable,
+        {"RequireLevelIndexToGetPet", std::int32_t{5}, badIndexes,
+         "Saved value \"RequireLevelIndexToGetPet" + unusable,
          [] { Services().requireLevelIndexToGetPet->Value(); }},
         {"Gold", 0.0, badAmounts, "Saved value \"Gold" + unusable},
         {"TurnOnRedLine", true, badSwitches, "Saved value \"TurnOnRedLine" + unusable,
          [] { Services().turnOnRedLine->Value(); }},
         {"SoundOn", true, badSwitches, "Saved value \"SoundOn" + unusable},
         {"MusicOn", true, badSwitches, "Saved value \"MusicOn" + unusable},
-        {"UsingItemShop", std::string("fruits"),
+        {"UsingItemShop",
+         std::string("fruits"),
          {std::string("no-such-skin"), std::string(""), std::int32_t{2}, SavedValue()},
          "Saved value \"UsingItemShop" + unusable},
-        {"UnlockedShopItemfruits", true, {std::int32_t{1}, std::string("true")}, "Saved value \"UnlockedShopItemfruits" + unusable},
-        {"CurrentData", SavedValue(), {std::int32_t{7}, std::string("board"), SavedObjectPtr(std::make_shared<CellData>())},
+        {"UnlockedShopItemfruits",
+         true,
+         {std::int32_t{1}, std::string("true")},
+         "Saved value \"UnlockedShopItemfruits" + unusable},
+        {"CurrentData",
+         SavedValue(),
+         {std::int32_t{7}, std::string("board"), SavedObjectPtr(std::make_shared<CellData>())},
          "Saved value \"CurrentData" + unusable},
-        {"CurrentData", SavedValue(),
-         {BoardWithoutCellList(), BoardOf({nullptr}), BoardOf({Tile(999, 999, 0)}), BoardOf({Tile(kIntMin, 0, 0)}),
-          BoardOf({Tile(0, 0, 0), Tile(0, 0, 0)}), BoardOf({Tile(0, 0, -1)}), BoardOf({Tile(0, 0, kIntMin)})},
+        {"CurrentData",
+         SavedValue(),
+         {BoardWithoutCellList(), BoardOf({nullptr}), BoardOf({Tile(999, 999, 0)}),
+          BoardOf({Tile(kIntMin, 0, 0)}), BoardOf({Tile(0, 0, 0), Tile(0, 0, 0)}), BoardOf({Tile(0, 0, -1)}),
+          BoardOf({Tile(0, 0, kIntMin)})},
          "Saved board \"CurrentData\""},
     };
 }
@@ -130,11 +140,13 @@ TEST(HostileSaveTest, ADamagedSaveAndAFolderThatTakesNoSaveAreToldInAToast) {
         const std::string path = game.host.DataDir() + "/linkyard.dat";
         if (damaged) std::ofstream(path) << "\x01 this is no save file";
         // As a read-only folder does (for any user): the replacement cannot be written.
-        else std::filesystem::create_directories(path + ".tmp/blocked");
+        else
+            std::filesystem::create_directories(path + ".tmp/blocked");
         game.StartAndReachTheBoard();
         if (testing::Test::HasFatalFailure()) return;
         std::vector<std::string> toasts;
-        Services().toastEvent->EventShowToast.Subscribe([&](const std::string& text) { toasts.push_back(text); });
+        Services().toastEvent->EventShowToast.Subscribe(
+            [&](const std::string& text) { toasts.push_back(text); });
         ASSERT_TRUE(game.TapOnePair());
         for (int i = 0; i < 3; ++i) {
             game.host.StepSeconds(4);

@@ -74,8 +74,6 @@ OnlineContent& MakeOnlineContent(const std::string& serverOverride) {
     return g_online;
 }
 
-OnlineContent& Online() {
-    return g_online;
-}
+OnlineContent& Online() { return g_online; }
 
 }  // namespace ly::game

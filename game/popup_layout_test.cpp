@@ -114,7 +114,8 @@ void ExpectRowsInsideTheCard(Popup& popup) {
                     kPanelCard.width * outline.width, kPanelCard.height * outline.height};
     const std::vector<GameObject*> rows = RowsOf(*panel);
     EXPECT_FALSE(rows.empty()) << popup.Owner().Name() << " is a list";
-    for (GameObject* row : rows) EXPECT_GE(Inset(Bounds(*row), card), 4) << PathOf(*row) << " leaves the card";
+    for (GameObject* row : rows)
+        EXPECT_GE(Inset(Bounds(*row), card), 4) << PathOf(*row) << " leaves the card";
 }
 
 bool IsBelow(const GameObject& object, const std::vector<GameObject*>& ancestors) {
@@ -137,7 +138,8 @@ void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
             const Rect box = Bounds(label->Owner());
             if (!face.Contains(box.Center())) continue;  // a caption under a round button
             texts.push_back(label);
-            EXPECT_GE(SideInset(box, face), kTextMargin) << PathOf(label->Owner()) << " \"" << label->Text() << "\"";
+            EXPECT_GE(SideInset(box, face), kTextMargin)
+                << PathOf(label->Owner()) << " \"" << label->Text() << "\"";
             if (IsAmount(label->Text()) && IsBelow(owner, rows)) amounts.push_back(label);
         }
         if (texts.empty()) continue;  // a picture button may wear a badge over its edge (a crown)
@@ -148,7 +150,8 @@ void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
             picture |= image->sprite && !image->sprite->IsPlain();
         }
         for (Label* amount : amounts)
-            EXPECT_TRUE(picture) << PathOf(amount->Owner()) << " \"" << amount->Text() << "\" shows no picture";
+            EXPECT_TRUE(picture) << PathOf(amount->Owner()) << " \"" << amount->Text()
+                                 << "\" shows no picture";
     }
 }
 
@@ -176,7 +179,8 @@ TEST_F(PopupLayoutTest, ASwitchSaysOffInAnotherColourThanOn) {
     Open("Settings");
     std::vector<SwitchView*> switches;
     for (Popup* popup : Popups())
-        for (SwitchView* view : popup->Owner().GetComponentsInChildren<SwitchView>(true)) switches.push_back(view);
+        for (SwitchView* view : popup->Owner().GetComponentsInChildren<SwitchView>(true))
+            switches.push_back(view);
     ASSERT_FALSE(switches.empty());
     for (SwitchView* view : switches) {
         const Label* on = view->onView->GetComponentInChildren<Label>(true);

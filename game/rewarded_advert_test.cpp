@@ -92,7 +92,8 @@ TEST(RewardedAdvertTest, TheLevelsGoldIsDoubledOnceEvenAfterARestartWithTheResul
         EXPECT_FALSE(game.DoubleButton()->ActiveSelf());
         EXPECT_EQ(game.ResultPopup()->doubleBonusView->Text(), DoubleBonusText(2 * levelGold))
             << "the popup shows what the level paid in all";
-        EXPECT_EQ(game.NextButton()->GetComponent<RectTransform>()->anchoredPosition.x, 0.f) << "Next alone, centred";
+        EXPECT_EQ(game.NextButton()->GetComponent<RectTransform>()->anchoredPosition.x, 0.f)
+            << "Next alone, centred";
         game.host.Pause();  // the player leaves with the popup open
         game.host.Step();
     }

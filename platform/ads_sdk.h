@@ -85,9 +85,10 @@ class IMobileAds {
 public:
     virtual ~IMobileAds() = default;
     virtual void Initialize(std::function<void(const InitializationStatus&)> onComplete) = 0;
-    virtual std::shared_ptr<IBannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position,
-                                                      AdHandlers handlers) = 0;
-    virtual std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& unitId, AdHandlers handlers) = 0;
+    virtual std::shared_ptr<IBannerView> CreateBanner(const std::string& unitId, AdSize size,
+                                                      AdPosition position, AdHandlers handlers) = 0;
+    virtual std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& unitId,
+                                                              AdHandlers handlers) = 0;
     virtual std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& unitId, AdHandlers handlers) = 0;
 };
 

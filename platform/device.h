@@ -11,9 +11,9 @@ struct DeviceFacts {
     std::string deviceUniqueIdentifier = "headless-device";
     std::string deviceModel = "Headless";
     std::string operatingSystem = "Headless";
-    std::string systemLanguage = "English";  // the language's English name
-    std::string languageCode = "en";         // ISO 639-1
-    std::string region = "US";               // ISO 3166-1 alpha-2
+    std::string systemLanguage = "English";    // the language's English name
+    std::string languageCode = "en";           // ISO 639-1
+    std::string region = "US";                 // ISO 3166-1 alpha-2
     std::string regionName = "United States";  // the region's English name
     std::string productName = "Linkyard";
     std::string platformName = "Headless";  // the running platform, as web requests name it

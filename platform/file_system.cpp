@@ -88,10 +88,11 @@ void MakeFolder(const std::string& path) {
 std::string MoveDamagedFileAside(const std::string& path) {
     DateTime now = DateTime::UtcNow();
     char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
-                  now.Minute(), now.Second());
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
     std::string aside = path + ".damaged-" + stamp;
-    for (int n = 2; std::filesystem::exists(aside); ++n) aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
+    for (int n = 2; std::filesystem::exists(aside); ++n)
+        aside = path + ".damaged-" + stamp + "-" + std::to_string(n);
     if (std::rename(path.c_str(), aside.c_str()) != 0) Fail("cannot move aside", path);
     return aside;
 }

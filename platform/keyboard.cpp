@@ -53,7 +53,9 @@ void Keyboard::InputText(const std::string& utf8) {
         std::string cp = utf8.substr(i, len);
         i += len;
         if (!_options.multiline && (cp == "\n" || cp == "\r")) continue;
-        if (_options.characterLimit > 0 && CodePoints(next) >= static_cast<std::size_t>(_options.characterLimit)) break;
+        if (_options.characterLimit > 0 &&
+            CodePoints(next) >= static_cast<std::size_t>(_options.characterLimit))
+            break;
         next += cp;
     }
     SetText(std::move(next));

@@ -32,7 +32,8 @@ struct KeyboardCallbacks {
 class Keyboard {
 public:
     // Opens a session (a session already open is cancelled first).
-    static void Open(const std::string& initialText, KeyboardOptions options = {}, KeyboardCallbacks callbacks = {});
+    static void Open(const std::string& initialText, KeyboardOptions options = {},
+                     KeyboardCallbacks callbacks = {});
     static bool IsVisible() { return _status == KeyboardStatus::Visible; }
     static KeyboardStatus Status() { return _status; }
     static const std::string& Text() { return _text; }

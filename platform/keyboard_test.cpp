@@ -14,8 +14,8 @@ TEST(KeyboardTest, SessionHonoursTheLimitAndReportsTheOutcomeOnce) {
     std::string done;
     int cancels = 0;
     Keyboard::Open("Jo", {.characterLimit = 4},
-                   {[&](const std::string& t) { changes.push_back(t); }, [&](const std::string& t) { done = t; },
-                    [&] { ++cancels; }});
+                   {[&](const std::string& t) { changes.push_back(t); },
+                    [&](const std::string& t) { done = t; }, [&] { ++cancels; }});
     EXPECT_TRUE(changes.empty()) << "the initial text is not a change";
     Keyboard::InputText("sé\nfine");  // a line break is dropped, the limit stops at 4 code points
     EXPECT_EQ(Keyboard::Text(), "José");
@@ -52,8 +52,10 @@ TEST(DeviceTest, LocaleGivesLanguageAndRegion) {
         const char* region;
         const char* language;
     };
-    const Case cases[] = {{"de_AT.UTF-8", "de", "AT", "German"}, {"vi_VN", "vi", "VN", "Vietnamese"},
-                          {"fr", "fr", "", "French"},             {"C.UTF-8", "", "", "Unknown"},
+    const Case cases[] = {{"de_AT.UTF-8", "de", "AT", "German"},
+                          {"vi_VN", "vi", "VN", "Vietnamese"},
+                          {"fr", "fr", "", "French"},
+                          {"C.UTF-8", "", "", "Unknown"},
                           {"en_US@euro", "en", "US", "English"}};
     for (const auto& c : cases) {
         std::string code, region;

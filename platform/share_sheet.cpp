@@ -4,12 +4,9 @@ namespace ly {
 
 const char* ShareResultName(ShareResultCode code) {
     switch (code) {
-        case ShareResultCode::Shared:
-            return "Shared";
-        case ShareResultCode::NotShared:
-            return "NotShared";
-        case ShareResultCode::Unknown:
-            break;
+        case ShareResultCode::Shared: return "Shared";
+        case ShareResultCode::NotShared: return "NotShared";
+        case ShareResultCode::Unknown: break;
     }
     return "Unknown";
 }

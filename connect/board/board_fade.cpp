@@ -12,7 +12,8 @@
 
 namespace ly {
 
-BoardFade::BoardFade(Component& runner, ICellStoreView& store, PopSoundPlayerEvent* const& popSoundFadeInPlayerEvent)
+BoardFade::BoardFade(Component& runner, ICellStoreView& store,
+                     PopSoundPlayerEvent* const& popSoundFadeInPlayerEvent)
     : _runner(runner), _store(store), _popSoundFadeInPlayerEvent(popSoundFadeInPlayerEvent) {}
 
 std::vector<ICellView*> BoardFade::FadeOrder() {
@@ -44,8 +45,8 @@ void BoardFade::ShowAnimationFadeIn(float timeEffect) {
 void BoardFade::ShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
                                                std::function<void()> callBackEnd) {
     StopEffect();
-    _coroutineEffect =
-        _runner.StartRoutine(IeShowAnimationFadeOutThenFadeIn(std::move(callBackCenter), std::move(callBackEnd)));
+    _coroutineEffect = _runner.StartRoutine(
+        IeShowAnimationFadeOutThenFadeIn(std::move(callBackCenter), std::move(callBackEnd)));
 }
 
 Routine BoardFade::IeShowAnimationFadeIn(float timeEffect) {
@@ -75,7 +76,8 @@ Routine BoardFade::IeFade(FadeRun* run, float timeEffect, bool fadeIn) {
     auto step = [&] {
         const float progress = n > 1 ? static_cast<float>(done) / static_cast<float>(n - 1) : 0.f;
         run->cells[done]->SetVisible(fadeIn);
-        if (_popSoundFadeInPlayerEvent && Time::GameTime() - run->lastTimePlaySound >= FadePopSpacingSeconds) {
+        if (_popSoundFadeInPlayerEvent &&
+            Time::GameTime() - run->lastTimePlaySound >= FadePopSpacingSeconds) {
             _popSoundFadeInPlayerEvent->Play(1 + (fadeIn ? progress : 1 - progress));
             run->lastTimePlaySound = Time::GameTime();
         }

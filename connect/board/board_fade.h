@@ -22,11 +22,13 @@ public:
 
     // The fades run as routines of `runner`, the board, and stop with it. The pop is the board's field,
     // read as it stands at each step.
-    BoardFade(Component& runner, ICellStoreView& store, PopSoundPlayerEvent* const& popSoundFadeInPlayerEvent);
+    BoardFade(Component& runner, ICellStoreView& store,
+              PopSoundPlayerEvent* const& popSoundFadeInPlayerEvent);
 
     void ShowAnimationFadeIn(float timeEffect);
     // Fades out, runs callBackCenter, fades in, runs callBackEnd (either may be empty).
-    void ShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter, std::function<void()> callBackEnd);
+    void ShowAnimationFadeOutThenFadeIn(std::function<void()> callBackCenter,
+                                        std::function<void()> callBackEnd);
 
 private:
     // One fade animation's tiles in reveal order and the time of its last pop.

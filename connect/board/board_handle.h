@@ -10,7 +10,8 @@ namespace ly {
 class BoardHandle {
 public:
     BoardHandle() = default;
-    BoardHandle(IBoardView* board) : _board(board), _object(dynamic_cast<Object*>(board)), _isObject(_object) {}
+    BoardHandle(IBoardView* board)
+        : _board(board), _object(dynamic_cast<Object*>(board)), _isObject(_object) {}
 
     // The board, or nullptr when none was given or it is gone. A board that is no engine object (a
     // test's) lives as long as its owner says.

@@ -35,9 +35,7 @@ void BoardView::Clean() {
     if (_savedBoard) _savedBoard->CleanData();
 }
 
-void BoardView::OnDestroy() {
-    Unsubscribe();
-}
+void BoardView::OnDestroy() { Unsubscribe(); }
 
 void BoardView::Unsubscribe() {
     _fingerDownSubscription.Reset();
@@ -83,9 +81,7 @@ bool BoardView::CheckHaveLink(Vector3 worldPosition1, Vector3 worldPosition2,
                         _positionConverter.GridPosition(worldPosition2), MaxLinkSegments, result);
 }
 
-void BoardView::AddGold(double gold) {
-    CreditGold(goldData, goldInGameData, gold);
-}
+void BoardView::AddGold(double gold) { CreditGold(goldData, goldInGameData, gold); }
 
 void BoardView::CreditGold(SavedDataDoubleObject* gold, SavedDataDoubleObject* goldInGame, double amount) {
     if (gold) gold->SetValue(gold->Value() + amount);
@@ -99,9 +95,7 @@ void BoardView::ShowHelp() {
     pick.cell2->SetShowingHint(true);
 }
 
-CouplePick BoardView::GetCoupleCells() {
-    return _dealer ? _dealer->GetCoupleCells() : CouplePick{};
-}
+CouplePick BoardView::GetCoupleCells() { return _dealer ? _dealer->GetCoupleCells() : CouplePick{}; }
 
 void BoardView::SaveData() {
     // A paused board has hidden its tiles for a while; they are still the board in play.
@@ -120,9 +114,7 @@ void BoardView::UpdateCellSkin() {
     _dealer->FixWrongBoardIfNeed();
 }
 
-void BoardView::Shuffle() {
-    ShuffleBoardWithEffect();
-}
+void BoardView::Shuffle() { ShuffleBoardWithEffect(); }
 
 void BoardView::ShuffleBoardWithEffect() {
     if (_fade) _fade->ShowAnimationFadeOutThenFadeIn([this] { _dealer->ShuffleBoard(); }, nullptr);

@@ -75,9 +75,7 @@ struct StoreKind {
     std::function<AbstractDataStorage&(const std::string& name)> make;
 };
 
-void PrintTo(const StoreKind& kind, std::ostream* os) {
-    *os << kind.name;
-}
+void PrintTo(const StoreKind& kind, std::ostream* os) { *os << kind.name; }
 
 class BoardFileTest : public BoardSavedTest, public ::testing::WithParamInterface<StoreKind> {};
 
@@ -124,9 +122,7 @@ struct RestoreCase {
     std::vector<int> sortedIndices;  // of the tiles on the board, when the case fixes them
 };
 
-void PrintTo(const RestoreCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const RestoreCase& c, std::ostream* os) { *os << c.name; }
 
 class BoardRestoreTest : public BoardSavedTest, public ::testing::WithParamInterface<RestoreCase> {};
 

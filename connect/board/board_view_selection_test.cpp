@@ -19,9 +19,7 @@ struct TapCase {
     std::optional<Vector2Int> selectedAfter;
 };
 
-void PrintTo(const TapCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
 
 class BoardTapTest : public BoardFixture, public ::testing::WithParamInterface<TapCase> {};
 

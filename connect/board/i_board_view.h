@@ -32,7 +32,8 @@ public:
     virtual void ShowHelp() = 0;
     virtual void Shuffle() = 0;
     // Grid path nodes of a link of at most three segments between the two tiles' squares.
-    virtual bool CheckHaveLink(Vector3 worldPosition1, Vector3 worldPosition2, std::vector<Vector2Int>& result) = 0;
+    virtual bool CheckHaveLink(Vector3 worldPosition1, Vector3 worldPosition2,
+                               std::vector<Vector2Int>& result) = 0;
     virtual void ForceDestroyCells(ICellView* cell1, ICellView* cell2) = 0;
     virtual void AddGold(double gold) = 0;
     virtual void ClearSelectingCell() = 0;

@@ -8,7 +8,8 @@
 
 namespace ly {
 
-SavedBoard::SavedBoard(IDataStorage* const& dataSource, ICellStoreView& store, const PositionConverter& converter)
+SavedBoard::SavedBoard(IDataStorage* const& dataSource, ICellStoreView& store,
+                       const PositionConverter& converter)
     : _dataSource(dataSource), _store(store), _converter(converter) {}
 
 void SavedBoard::SaveData(const std::vector<ICellView*>& cells) {
@@ -33,8 +34,9 @@ void SavedBoard::CleanData() {
 }
 
 bool SavedBoard::LoadOldDataIfNeed() {
-    const auto data = _dataSource ? _dataSource->GetCheckedData<std::shared_ptr<BoardData>>(CurrentDataKey, nullptr)
-                                  : nullptr;
+    const auto data = _dataSource
+                          ? _dataSource->GetCheckedData<std::shared_ptr<BoardData>>(CurrentDataKey, nullptr)
+                          : nullptr;
     if (!data) return false;
     if (!CheckDataSafe(*data)) {
         CleanData();
@@ -65,7 +67,8 @@ bool SavedBoard::CheckDataSafe(const BoardData& data) const {
     std::set<std::pair<int, int>> squares;
     for (const auto& saved : data.cells) {
         if (!saved) return refuse("holds a null tile");
-        if (!_store.GetCell(_converter.WorldPosition({saved->x, saved->y}))) return refuse("holds a tile off the board");
+        if (!_store.GetCell(_converter.WorldPosition({saved->x, saved->y})))
+            return refuse("holds a tile off the board");
         if (!squares.insert({saved->x, saved->y}).second) return refuse("holds a square twice");
         if (saved->iconIndex < 0) return refuse("holds a negative picture index");
     }

@@ -100,13 +100,13 @@ void AddCamera(GameObject& store, const std::vector<Vector2Int>& squares, const 
         }
     }
     mapCamera->boardCentre = {(minX->x + maxX->x) / 2.f, (minY->y + maxY->y) / 2.f};
-    cameraObject->GetTransform().SetLocalPosition({mapCamera->boardCentre.x, mapCamera->boardCentre.y, -kCameraDistance});
+    cameraObject->GetTransform().SetLocalPosition(
+        {mapCamera->boardCentre.x, mapCamera->boardCentre.y, -kCameraDistance});
 }
 
 }  // namespace
 
-std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& squares,
-                                           const CellLook& look) {
+std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& squares, const CellLook& look) {
     auto root = GameObject::Create("CellStore");
     root->AddComponent<CellStoreView>();
     for (Vector2Int square : squares) AddCell(*root, square, look);

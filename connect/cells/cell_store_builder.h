@@ -33,8 +33,7 @@ struct CellLook {
 
 // Root: "CellStore" with a CellStoreView; children: one "Cell" per square (CellView with "view"
 // holding the SpriteRenderer, inactive "hintView" and "specialView"), then "MapCamera".
-std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& squares,
-                                           const CellLook& look);
+std::unique_ptr<GameObject> BuildCellStore(const std::vector<Vector2Int>& squares, const CellLook& look);
 
 // The vanish effect of a removed tile: a CellDestroyedAnimView over a tile look that swells and
 // fades for aliveTime.

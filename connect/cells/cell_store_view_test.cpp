@@ -17,9 +17,8 @@ TEST_F(CellStoreViewTest, GetCellFindsATileLessThanHalfASquareFromItsCentre) {
         Vector3 offset;
         bool found;
     };
-    for (Case c : {Case{{0.49f, 0.49f, 0}, true}, Case{{-0.49f, -0.49f, 7}, true},
-                   Case{{0.5f, 0, 0}, false}, Case{{0, -0.5f, 0}, false},
-                   Case{{0.49f, 0.5f, 0}, false}}) {
+    for (Case c : {Case{{0.49f, 0.49f, 0}, true}, Case{{-0.49f, -0.49f, 7}, true}, Case{{0.5f, 0, 0}, false},
+                   Case{{0, -0.5f, 0}, false}, Case{{0.49f, 0.5f, 0}, false}}) {
         ICellView* hit = store.GetCell(Vector3{-3, 2, 0} + c.offset);
         EXPECT_EQ(hit, c.found ? far : nullptr) << c.offset.x << "," << c.offset.y;
     }

@@ -6,7 +6,8 @@ namespace {
 
 std::string Fill(const std::string& format, int number) {
     std::string text = format;
-    if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, std::to_string(number));
+    if (const auto at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(number));
     return text;
 }
 

@@ -100,7 +100,8 @@ ChallengePrize TimeChallengeArea::GetPrize() const {
         Log::Error("Cannot Get Prize When BoardView Is Null", this);
         return {};
     }
-    return PrizeFor(static_cast<int>(board->CellStoreView()->ShowingCells().size()), gotPrizeCount ? gotPrizeCount->Value() : 0);
+    return PrizeFor(static_cast<int>(board->CellStoreView()->ShowingCells().size()),
+                    gotPrizeCount ? gotPrizeCount->Value() : 0);
 }
 
 ChallengePrize TimeChallengeArea::PrizeFor(int tiles, int prizesWon) {

@@ -57,7 +57,8 @@ public:
     SavedDataIntObject* gotPrizeCount = nullptr;
     TimeChallengeAreaInstance* timeChallengeAreaInstance = nullptr;
     // Opens the double-gift popup with the prize: closed pays it, closed with doubling twice.
-    std::function<void(int gold, std::function<void()> closed, std::function<void()> closedDoubled)> openDoubleGift;
+    std::function<void(int gold, std::function<void()> closed, std::function<void()> closedDoubled)>
+        openDoubleGift;
 
     bool ConditionWork() const;
     ShowingModeEnum ShowingMode() const { return _showingMode; }

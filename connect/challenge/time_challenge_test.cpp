@@ -13,7 +13,8 @@ TEST(ChallengePrizeTest, TimeShrinksWithPrizesWonAndGoldFollowsTheTiles) {
         int seconds[3];  // after 0, 1 and 2 prizes won
         double gold;
     };
-    for (const Case& c : {Case{20, {48, 38, 28}, 900}, Case{40, {137, 97, 57}, 1800}, Case{60, {267, 177, 87}, 2700}})
+    for (const Case& c :
+         {Case{20, {48, 38, 28}, 900}, Case{40, {137, 97, 57}, 1800}, Case{60, {267, 177, 87}, 2700}})
         for (int won = 0; won < 3; ++won) {
             const ChallengePrize prize = TimeChallengeArea::PrizeFor(c.tiles, won);
             EXPECT_EQ(prize.seconds, c.seconds[won]) << c.tiles << " tiles, " << won << " won";
@@ -63,7 +64,8 @@ protected:
         area->tutorialView = tutorial;
         area->gotPrizeCount = &prizes;
         area->timeChallengeAreaInstance = &instance;
-        area->openDoubleGift = [this](int amount, std::function<void()> closed, std::function<void()> doubled) {
+        area->openDoubleGift = [this](int amount, std::function<void()> closed,
+                                      std::function<void()> doubled) {
             giftAmount = amount;
             giftClosed = std::move(closed);
             giftDoubled = std::move(doubled);

@@ -7,8 +7,6 @@ void GreenLineView::Show(const std::vector<Vector3>& points) {
     Owner().SetActive(true);
 }
 
-void GreenLineView::Hide() {
-    Owner().SetActive(false);
-}
+void GreenLineView::Hide() { Owner().SetActive(false); }
 
 }  // namespace ly

@@ -18,8 +18,6 @@ void WrongLineView::Show(const std::vector<Vector3>& points) {
     Owner().SetActive(true);
 }
 
-void WrongLineView::Hide() {
-    Owner().SetActive(false);
-}
+void WrongLineView::Hide() { Owner().SetActive(false); }
 
 }  // namespace ly

@@ -34,8 +34,6 @@ void ButtonHelp::OnEnable() {
     });
 }
 
-void ButtonHelp::OnDisable() {
-    _idleSubscription.Reset();
-}
+void ButtonHelp::OnDisable() { _idleSubscription.Reset(); }
 
 }  // namespace ly

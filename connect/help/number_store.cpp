@@ -14,9 +14,7 @@ void NumberStore::OnEnable() {
     if (valueStore) _changedSubscription = valueStore->OnDataObjectChanged.Listen([this] { UpdateView(); });
 }
 
-void NumberStore::OnDisable() {
-    _changedSubscription.Reset();
-}
+void NumberStore::OnDisable() { _changedSubscription.Reset(); }
 
 void NumberStore::UpdateView() {
     const int value = Value();

@@ -21,7 +21,7 @@ public:
     // Editor-set.
     SpriteRenderer* spriteRenderer = nullptr;
     SavedDataIntObject* levelIndex = nullptr;
-    int levelEachBg = 5;          // at least 1
+    int levelEachBg = 5;           // at least 1
     std::vector<Sprite*> sprites;  // not empty
 
     // Bound to the level generator's eventBoardGenerated.

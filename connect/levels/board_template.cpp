@@ -76,7 +76,8 @@ private:
         const std::string_view value = TrimSpaces(trimmed.substr(colon + 1));
         if (key == "board") {
             _boardLine = line;
-            if (!value.empty()) Fault(line, "the grid starts on the line after 'board:'; nothing may follow it");
+            if (!value.empty())
+                Fault(line, "the grid starts on the line after 'board:'; nothing may follow it");
         } else if (key == "level" || key == "loop") {
             ReadPlace(line, key, value);
         } else {
@@ -86,16 +87,17 @@ private:
 
     void ReadPlace(int line, const std::string& key, std::string_view value) {
         if (!_placeKey.empty()) {
-            Fault(line, key == _placeKey ? "'" + key + "' is given twice"
-                                         : "both 'level' and 'loop' are given; a template belongs to one list");
+            Fault(line, key == _placeKey
+                            ? "'" + key + "' is given twice"
+                            : "both 'level' and 'loop' are given; a template belongs to one list");
             return;
         }
         _placeKey = key;
         int number = 0;
         const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), number);
         if (error != std::errc() || end != value.data() + value.size() || number < 1 || number > kMaxNumber) {
-            Fault(line, "'" + key + "' must be a whole number from 1 to " + std::to_string(kMaxNumber) + ", got '" +
-                            std::string(value) + "'");
+            Fault(line, "'" + key + "' must be a whole number from 1 to " + std::to_string(kMaxNumber) +
+                            ", got '" + std::string(value) + "'");
             return;
         }
         _board.list = key == "level" ? BoardTemplateList::LevelUp : BoardTemplateList::Loop;
@@ -117,8 +119,7 @@ private:
     }
 
     void CheckPlace() {
-        if (_placeKey.empty())
-            Fault(0, "no 'level' or 'loop' field: the template has no place in the game");
+        if (_placeKey.empty()) Fault(0, "no 'level' or 'loop' field: the template has no place in the game");
     }
 
     void CheckGrid() {
@@ -137,8 +138,8 @@ private:
             const GridRow& row = _rows[r];
             if (static_cast<int>(row.text.size()) != width) {
                 rectangular = false;
-                Fault(row.line, "row is " + std::to_string(row.text.size()) + " squares wide, the first row is " +
-                                    std::to_string(width));
+                Fault(row.line, "row is " + std::to_string(row.text.size()) +
+                                    " squares wide, the first row is " + std::to_string(width));
             }
             ReadSquares(row, height - 1 - r);
         }
@@ -154,7 +155,8 @@ private:
         if (count == 0) {
             Fault(_boardLine, "the board has no tiles");
         } else if (count % 2 != 0) {
-            Fault(_boardLine, "odd number of tiles (" + std::to_string(count) + "): tiles are dealt in pairs");
+            Fault(_boardLine,
+                  "odd number of tiles (" + std::to_string(count) + "): tiles are dealt in pairs");
         }
         if (rectangular && count > 0) CheckEdges();
     }
@@ -168,8 +170,8 @@ private:
                 _board.tiles.push_back({x, y});
             } else if (c != kHole && !reported) {
                 reported = true;
-                Fault(row.line, "unknown character " + DescribeCharacter(c) + " in column " + std::to_string(x + 1) +
-                                    "; a row holds X for a tile and . for a hole");
+                Fault(row.line, "unknown character " + DescribeCharacter(c) + " in column " +
+                                    std::to_string(x + 1) + "; a row holds X for a tile and . for a hole");
             }
         }
     }

@@ -22,10 +22,10 @@ struct TemplateSquare {
 };
 
 struct BoardTemplate {
-    std::string source;     // file name, for messages
+    std::string source;  // file name, for messages
     BoardTemplateList list = BoardTemplateList::LevelUp;
-    int number = 0;         // 1-based place in its list
-    int numberLine = 0;     // line of the field that gave the place
+    int number = 0;      // 1-based place in its list
+    int numberLine = 0;  // line of the field that gave the place
     int width = 0;
     int height = 0;
     std::vector<TemplateSquare> tiles;  // in reading order: top row first, left to right
@@ -33,7 +33,7 @@ struct BoardTemplate {
 
 struct TemplateFault {
     std::string source;
-    int line = 0;           // 0 when the fault concerns the file or the set as a whole
+    int line = 0;  // 0 when the fault concerns the file or the set as a whole
     std::string message;
 
     std::string ToString() const;  // "source:line: message"

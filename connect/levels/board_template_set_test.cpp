@@ -46,11 +46,13 @@ TEST(BoardTemplateSetTest, ReportsDuplicatesGapsAndAnEmptyLoop) {
     parses.push_back(Level("four.txt", 4));
     parses.push_back(Level("five.txt", 6));
     const BoardTemplateSet set = CollectBoardTemplates(std::move(parses));
-    EXPECT_THAT(FaultLines(set),
-                ElementsAre("again.txt:1: level 1 is also given by one.txt",
-                            "four.txt:1: level 4 follows a gap: levels 2 to 3 are missing",
-                            "five.txt:1: level 6 follows a gap: level 5 is missing",
-                            "(all templates): no 'loop' template: the game has nothing to play after the last level"));
+    EXPECT_THAT(
+        FaultLines(set),
+        ElementsAre(
+            "again.txt:1: level 1 is also given by one.txt",
+            "four.txt:1: level 4 follows a gap: levels 2 to 3 are missing",
+            "five.txt:1: level 6 follows a gap: level 5 is missing",
+            "(all templates): no 'loop' template: the game has nothing to play after the last level"));
 }
 
 TEST(BoardTemplateSetTest, FaultyTemplateKeepsItsPlaceButIsNotPlayed) {
@@ -78,9 +80,11 @@ TEST(BoardTemplateSetTest, ReadsOnlyTemplateFilesOfAFolder) {
 
     std::filesystem::remove(folder / "level_01.txt");
     std::filesystem::remove(folder / "loop_01.txt");
-    EXPECT_THAT(FaultLines(ReadBoardTemplateFolder(folder)),
-                ElementsAre(folder.string() + ": holds no board templates (*.txt)",
-                            "(all templates): no 'loop' template: the game has nothing to play after the last level"));
+    EXPECT_THAT(
+        FaultLines(ReadBoardTemplateFolder(folder)),
+        ElementsAre(
+            folder.string() + ": holds no board templates (*.txt)",
+            "(all templates): no 'loop' template: the game has nothing to play after the last level"));
     std::filesystem::remove_all(folder);
 }
 

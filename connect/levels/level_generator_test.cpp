@@ -117,7 +117,9 @@ protected:
         return *generator;
     }
 
-    JournalBoard& Board(LevelGenerator& generator) { return *dynamic_cast<JournalBoard*>(generator.BoardViewInstance()); }
+    JournalBoard& Board(LevelGenerator& generator) {
+        return *dynamic_cast<JournalBoard*>(generator.BoardViewInstance());
+    }
 
     SavedSceneFixture fixture;
     FakeAnalytics sdk;
@@ -128,7 +130,8 @@ protected:
     MoneyStoreObject& gold = fixture.MakeSaved<MoneyStoreObject>("Gold");
     TextLocalizeData& message = AssetRegistry::Create<TextLocalizeData>("RequireMessage");
     PopupEvent& popupEvent = AssetRegistry::Create<PopupEvent>("PopupEvent");
-    LevelGeneratorInstance& instance = AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
+    LevelGeneratorInstance& instance =
+        AssetRegistry::Create<LevelGeneratorInstance>("LevelGeneratorInstance");
     Template& resultTemplate = MakePopupTemplate("PopupGameResult");
     Template& giftTemplate = MakePopupTemplate("PopupGift");
     std::vector<const Template*> first, loop;
@@ -140,7 +143,8 @@ TEST_F(LevelGeneratorTest, FirstLevelsPlayOnceThenTheLoopRepeats) {
     LevelGenerator& generator = BuildScene(0);
     const std::pair<int, std::string> cases[] = {{0, "Level0"}, {4, "Level4"}, {5, "Loop0"},
                                                  {7, "Loop2"},  {8, "Loop0"},  {12, "Loop1"}};
-    for (const auto& [index, name] : cases) EXPECT_EQ(generator.GetBoardTemplate(index)->Name(), name) << index;
+    for (const auto& [index, name] : cases)
+        EXPECT_EQ(generator.GetBoardTemplate(index)->Name(), name) << index;
 }
 
 TEST_F(LevelGeneratorTest, ActivationRegistersAndPlacesTheSavedLevelsBoard) {
@@ -172,8 +176,9 @@ TEST_F(LevelGeneratorTest, ClearedBoardWaitsASecondAndForTheGiftPopupThenNextRep
     result->ClickNext();
     EXPECT_FALSE(result->Showing());
     EXPECT_EQ(levelIndex.Value(), 3);
-    EXPECT_EQ(journal, (std::vector<std::string>{"eventLevelCleared", "Level2(Clone).Clean", "Level3(Clone).Setup",
-                                                 "generated Level3(Clone)", "eventNextLevel", "OnNextLevel"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"eventLevelCleared", "Level2(Clone).Clean", "Level3(Clone).Setup",
+                                        "generated Level3(Clone)", "eventNextLevel", "OnNextLevel"}));
     EXPECT_EQ(generator.Owner().ChildCount(), 1) << "the cleared board is gone";
     EXPECT_EQ(sdk.SentNames().back(), "passed_level_2");
 }
@@ -200,7 +205,8 @@ TEST_F(LevelGeneratorTest, DoubleRewardPaysTheLevelsGoldAgainInTenParts) {
 }
 
 TEST_F(LevelGeneratorTest, OnlyMilestoneLevelsAreReportedAndPreviousLevelReportsNothing) {
-    const std::pair<int, bool> cases[] = {{0, true}, {9, true}, {11, false}, {20, true}, {150, true}, {160, false}};
+    const std::pair<int, bool> cases[] = {{0, true},  {9, true},   {11, false},
+                                          {20, true}, {150, true}, {160, false}};
     for (const auto& [index, reported] : cases) {
         LevelGenerator& generator = BuildScene(index);
         const size_t before = sdk.SentNames().size();
@@ -218,10 +224,12 @@ TEST_F(LevelGeneratorTest, OnlyMilestoneLevelsAreReportedAndPreviousLevelReports
 }
 
 TEST_F(LevelGeneratorTest, BackgroundChangesEveryFiveLevelsAndRepeats) {
-    BackgroundView& background = *fixture.host.ActiveScene().CreateRoot("Background")->AddComponent<BackgroundView>();
+    BackgroundView& background =
+        *fixture.host.ActiveScene().CreateRoot("Background")->AddComponent<BackgroundView>();
     for (int i = 0; i < 4; ++i) background.sprites.push_back(Sprite::Plain({100.f + i, 100}));
     const std::pair<int, int> cases[] = {{0, 0}, {4, 0}, {5, 1}, {9, 1}, {19, 3}, {20, 0}, {24, 0}};
-    for (const auto& [index, picture] : cases) EXPECT_EQ(background.SpriteForLevel(index), background.sprites[picture]) << index;
+    for (const auto& [index, picture] : cases)
+        EXPECT_EQ(background.SpriteForLevel(index), background.sprites[picture]) << index;
 }
 
 TEST_F(LevelGeneratorTest, BackgroundMovesBehindTheBoardCameraAndFillsItsHeight) {

@@ -31,7 +31,8 @@ std::vector<Pair> LinkablePairs(const std::vector<Tile>& tiles) {
     std::vector<Pair> pairs;
     for (std::size_t i = 0; i < tiles.size(); ++i)
         for (std::size_t j = i + 1; j < tiles.size(); ++j)
-            if (tiles[i].picture == tiles[j].picture && link.HasLink(tiles[i].square, tiles[j].square, kMaxSegments))
+            if (tiles[i].picture == tiles[j].picture &&
+                link.HasLink(tiles[i].square, tiles[j].square, kMaxSegments))
                 pairs.push_back({i, j});
     return pairs;
 }
@@ -91,7 +92,8 @@ public:
 
     // A reshuffle that parted the couple's pictures moves the marks; the clock runs on.
     void AfterShuffle(const std::vector<Tile>& tiles, std::mt19937& random) {
-        if (Marked() && TileAt(tiles, _first)->picture != TileAt(tiles, _second)->picture && !Choose(tiles, random))
+        if (Marked() && TileAt(tiles, _first)->picture != TileAt(tiles, _second)->picture &&
+            !Choose(tiles, random))
             _phase = Phase::Ended;
     }
 
@@ -152,7 +154,8 @@ void PlayChallenge(const SimulationFeatures& features, int tiles, bool cleared, 
     play.challengeSeconds = limit;
     if (!cleared) return;
     play.challengeWon = play.seconds <= limit;
-    play.challengeRescued = !play.challengeWon && play.seconds <= limit + TimeChallengeArea::BonusSeconds(limit);
+    play.challengeRescued =
+        !play.challengeWon && play.seconds <= limit + TimeChallengeArea::BonusSeconds(limit);
 }
 
 int Segments(const std::vector<Tile>& tiles, Pair pair) {
@@ -168,7 +171,9 @@ int Segments(const std::vector<Tile>& tiles, Pair pair) {
 
 double SecondsForMove(int linkablePairs) { return 1.5 + 6.0 / std::max(1, linkablePairs); }
 
-const char* SkillName(SimulationSkill skill) { return skill == SimulationSkill::Random ? "random" : "keep_open"; }
+const char* SkillName(SimulationSkill skill) {
+    return skill == SimulationSkill::Random ? "random" : "keep_open";
+}
 
 LevelPlay PlayLevelOnce(const BoardTemplate& level, int pictureCount, SimulationSkill skill,
                         const SimulationFeatures& features, std::mt19937& random) {
@@ -239,9 +244,9 @@ LevelFigures PlayLevel(const BoardTemplate& level, int pictureCount, SimulationS
         figures.challengeSeconds = play.challengeSeconds;
     }
     if (runs > 0)
-        for (double* figure : {&figures.stuck, &figures.shuffles, &figures.moves, &figures.gold, &figures.seconds,
-                               &figures.coupleShown, &figures.coupleWon, &figures.challengeWon,
-                               &figures.challengeRescued})
+        for (double* figure :
+             {&figures.stuck, &figures.shuffles, &figures.moves, &figures.gold, &figures.seconds,
+              &figures.coupleShown, &figures.coupleWon, &figures.challengeWon, &figures.challengeRescued})
             *figure /= runs;
     return figures;
 }

@@ -36,8 +36,8 @@ struct LevelPlay {
     double gold = 0;     // ten per segment of each link, as the board pays, and the couple's prize
     double seconds = 0;  // a player's time, from the number of choices at each move
     bool coupleShown = false;
-    bool coupleWon = false;  // removed before its time ran out
-    int challengeSeconds = 0;  // the challenge's time limit, 0 when the level has none
+    bool coupleWon = false;         // removed before its time ran out
+    int challengeSeconds = 0;       // the challenge's time limit, 0 when the level has none
     bool challengeWon = false;      // cleared within the limit
     bool challengeRescued = false;  // cleared only within the extra time
 };

@@ -75,12 +75,14 @@ void PopupGameResult::OnOpen() {
     if (groupRequireLevel) groupRequireLevel->SetActive(petYardLocked);
     if (groupLeaderboard) groupLeaderboard->SetActive(!petYardLocked);
     if (requireLevelMessageView && requireLevelMessage)
-        requireLevelMessageView->SetText(FormatText(requireLevelMessage->GetText(), {std::to_string(required + 1)}));
+        requireLevelMessageView->SetText(
+            FormatText(requireLevelMessage->GetText(), {std::to_string(required + 1)}));
 }
 
 void PopupGameResult::ClickDoubleReward() {
     const Vector3 screen = EffectPosition(Owner());
-    const Vector3 viewport{screen.x / static_cast<float>(Screen::Width()), screen.y / static_cast<float>(Screen::Height()), 0};
+    const Vector3 viewport{screen.x / static_cast<float>(Screen::Width()),
+                           screen.y / static_cast<float>(Screen::Height()), 0};
     Accounts().Pay(dollarFlyUpController, viewport);
     ShowAmountAndButtons();
 }

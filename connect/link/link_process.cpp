@@ -74,7 +74,8 @@ LinkProcess::LinkProcess(std::span<const Vector2Int> positions) {
     _gridHeight = _size.y + 1 + 2 * kMargin;
     _blocked.assign(static_cast<std::size_t>(_gridWidth) * _gridHeight, 0);
     for (int x = 0; x < _gridWidth; ++x) _blocked[x] = _blocked[(_gridHeight - 1) * _gridWidth + x] = 1;
-    for (int y = 0; y < _gridHeight; ++y) _blocked[y * _gridWidth] = _blocked[y * _gridWidth + _gridWidth - 1] = 1;
+    for (int y = 0; y < _gridHeight; ++y)
+        _blocked[y * _gridWidth] = _blocked[y * _gridWidth + _gridWidth - 1] = 1;
     for (Vector2Int p : positions) _blocked[IndexOf(p)] = 1;
 
     _rowCounts.assign(static_cast<std::size_t>(_gridWidth + 1) * _gridHeight, 0);
@@ -133,14 +134,9 @@ bool LinkProcess::GetLink(Vector2Int position1, Vector2Int position2, int maxEdg
     if (!IsLocalTile(a) || !IsLocalTile(b)) return false;
     Vector2Int corner;
     switch (DirectLink(a, b, corner)) {
-        case 1:
-            WritePath(nodeLinks, {position2, position1});
-            return maxEdgeCount >= 1;
-        case 2:
-            WritePath(nodeLinks, {position2, _gridOrigin + corner, position1});
-            return maxEdgeCount >= 2;
-        default:
-            return GetTurningLink(position1, position2, maxEdgeCount, nodeLinks);
+        case 1: WritePath(nodeLinks, {position2, position1}); return maxEdgeCount >= 1;
+        case 2: WritePath(nodeLinks, {position2, _gridOrigin + corner, position1}); return maxEdgeCount >= 2;
+        default: return GetTurningLink(position1, position2, maxEdgeCount, nodeLinks);
     }
 }
 
@@ -235,7 +231,8 @@ bool LinkProcess::ThreeSegmentPath(Vector2Int position1, Vector2Int position2,
     return false;
 }
 
-LinkedPair LinkProcess::FirstLinkedPair(std::span<const Vector2Int> positions, std::span<const void* const> pictures) {
+LinkedPair LinkProcess::FirstLinkedPair(std::span<const Vector2Int> positions,
+                                        std::span<const void* const> pictures) {
     const std::size_t count = positions.size();
     if (count < 2) return {};
     const LinkProcess link(positions);

@@ -53,7 +53,8 @@ public:
     // that a link of at most three segments joins. `pictures[i]` is the picture of the tile at
     // `positions[i]`. Pairs are tried in the order i, then j > i, so the answer is that of asking
     // HasLink about each equal pair in turn.
-    static LinkedPair FirstLinkedPair(std::span<const Vector2Int> positions, std::span<const void* const> pictures);
+    static LinkedPair FirstLinkedPair(std::span<const Vector2Int> positions,
+                                      std::span<const void* const> pictures);
 
 private:
     // The free squares either side of a tile along its row (left..right) and its column (down..up),

@@ -49,8 +49,8 @@ struct TextBoard {
 struct LinkCase {
     const char* name;
     std::vector<std::string> rows;
-    bool linked;     // result of GetLink with at most 3 segments
-    bool hasPath;    // false: no path at all, nodeLinks empty
+    bool linked;   // result of GetLink with at most 3 segments
+    bool hasPath;  // false: no path at all, nodeLinks empty
 };
 
 const LinkCase kCases[] = {
@@ -60,44 +60,16 @@ const LinkCase kCases[] = {
     {"OneCornerPrefersRight", {".B", "A1"}, true, true},
     {"OneCornerUpWhenRightIsTaken", {"1B", "A#"}, true, true},
     {"UpBeforeDown", {".2.1.", ".A#B.", "....."}, true, true},
-    {"TopRowThroughTheRing",
-     {"2..1",
-      "A##B",
-      "####",
-      "####"},
-     true, true},
+    {"TopRowThroughTheRing", {"2..1", "A##B", "####", "####"}, true, true},
     // A ray stops where a square was reached with fewer segments, so the path turns at the corner
     // nearest B rather than the one nearest A.
-    {"ZShapeTurnsNearTheTarget",
-     {"#.1B",
-      "....",
-      "A.2#"},
-     true, true},
-    {"AdjacentSidesNeedFourSegments",
-     {"..3..2",
-      ".#A##.",
-      ".###B1",
-      ".####."},
-     false, true},
-    {"EnclosedTile",
-     {"###B",
-      "#A##",
-      "###."},
-     false, false},
+    {"ZShapeTurnsNearTheTarget", {"#.1B", "....", "A.2#"}, true, true},
+    {"AdjacentSidesNeedFourSegments", {"..3..2", ".#A##.", ".###B1", ".####."}, false, true},
+    {"EnclosedTile", {"###B", "#A##", "###."}, false, false},
     // Squares of removed tiles are free, and the ring hugs the tiles that remain: with the left column
     // cleared, the way round runs through it.
-    {"RingMovesInward",
-     {".2A#",
-      "..##",
-      ".1B#"},
-     true, true},
-    {"IrregularBoardHole",
-     {"#####",
-      "#A2##",
-      "##.##",
-      "##1B#",
-      "#####"},
-     true, true},
+    {"RingMovesInward", {".2A#", "..##", ".1B#"}, true, true},
+    {"IrregularBoardHole", {"#####", "#A2##", "##.##", "##1B#", "#####"}, true, true},
 };
 
 void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
@@ -123,14 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Boards, LinkCaseTest, testing::ValuesIn(kCases),
 
 TEST(LinkProcessTest, LongPathsAreFoundUpToElevenSegments) {
     // A spiral corridor: the only way from A to B takes many turns.
-    const TextBoard board({"#########",
-                           "#.......#",
-                           "#.#####.#",
-                           "#.#B..#.#",
-                           "#.###.#.#",
-                           "#.....#.#",
-                           "#######A#"},
-                          {0, 0});
+    const TextBoard board(
+        {"#########", "#.......#", "#.#####.#", "#.#B..#.#", "#.###.#.#", "#.....#.#", "#######A#"}, {0, 0});
     LinkProcess process(board.tiles);
     std::vector<Vector2Int> nodeLinks;
     EXPECT_FALSE(process.GetLink(board.a, board.b, 3, nodeLinks));
@@ -141,17 +107,15 @@ TEST(LinkProcessTest, LongPathsAreFoundUpToElevenSegments) {
 }
 
 TEST(LinkProcessTest, FreeSquaresAreTheBoxAndOneRing) {
-    const TextBoard board({"A.#",
-                           "..B"},
-                          {-2, -1});
+    const TextBoard board({"A.#", "..B"}, {-2, -1});
     const LinkProcess process(board.tiles);
     // Box spans x -2..0, y -1..0; the ring adds one square on every side.
-    EXPECT_TRUE(process.IsFreePosition({-1, 0}));    // empty square inside the box
-    EXPECT_TRUE(process.IsFreePosition({-3, -2}));   // ring corner
-    EXPECT_TRUE(process.IsFreePosition({1, 1}));     // ring corner
-    EXPECT_FALSE(process.IsFreePosition({0, 0}));    // tile
-    EXPECT_FALSE(process.IsFreePosition({-4, 0}));   // beyond the ring
-    EXPECT_FALSE(process.IsFreePosition({0, 2}));    // beyond the ring
+    EXPECT_TRUE(process.IsFreePosition({-1, 0}));   // empty square inside the box
+    EXPECT_TRUE(process.IsFreePosition({-3, -2}));  // ring corner
+    EXPECT_TRUE(process.IsFreePosition({1, 1}));    // ring corner
+    EXPECT_FALSE(process.IsFreePosition({0, 0}));   // tile
+    EXPECT_FALSE(process.IsFreePosition({-4, 0}));  // beyond the ring
+    EXPECT_FALSE(process.IsFreePosition({0, 2}));   // beyond the ring
 }
 
 TEST(LinkProcessTest, SquaresThatAreNotTwoTilesHaveNoLink) {
@@ -213,10 +177,7 @@ TEST(LinkProcessTest, AgreesWithTheLiteralSearchOnRandomBoards) {
 }
 
 TEST(LinkProcessTest, ExtremeSegmentLimitsSearchAsTheSmallestOrTheLargestDepth) {
-    const TextBoard board({"2..1",
-                           "A##B",
-                           "####"},
-                          {0, 0});
+    const TextBoard board({"2..1", "A##B", "####"}, {0, 0});
     LinkProcess process(board.tiles);
     std::vector<Vector2Int> nodeLinks;
     EXPECT_FALSE(process.GetLink(board.a, board.b, INT_MIN, nodeLinks));

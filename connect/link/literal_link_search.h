@@ -60,7 +60,8 @@ private:
     void Scan(P from, int deep) {
         _data[deep];
         for (P direction : {P{1, 0}, P{-1, 0}, P{0, 1}, P{0, -1}}) {
-            const int limit = std::abs(_size.first * direction.first) + std::abs(_size.second * direction.second) + 2;
+            const int limit =
+                std::abs(_size.first * direction.first) + std::abs(_size.second * direction.second) + 2;
             for (int i = 1; i <= limit; ++i) {
                 const P p{from.first + i * direction.first, from.second + i * direction.second};
                 if (p != _p2 && !IsFree(p)) break;

@@ -19,7 +19,6 @@ namespace {
 
 class ShopStoreTest : public ::testing::Test {
 protected:
-
     // A shop over `storage` with one skin per (id, preUnlocked); fresh assets stand for a restart.
     ShopStore& MakeShop(std::vector<std::pair<std::string, bool>> skins, int generation = 0) {
         std::string suffix = "#" + std::to_string(generation);
@@ -51,7 +50,10 @@ TEST_F(ShopStoreTest, FirstStartUsesTheFirstUnlockedSkinAndSavesItsId) {
     ASSERT_NE(shop.CurrentItem(), nullptr);
     EXPECT_EQ(shop.CurrentItem()->Id(), "animals");
     EXPECT_EQ(Saved<std::string>("UsingItemShop"), "animals");
-    EXPECT_EQ(Saved<bool>("UnlockedShopItem" "fruits"), false) << "the default is kept";
+    EXPECT_EQ(Saved<bool>("UnlockedShopItem"
+                          "fruits"),
+              false)
+        << "the default is kept";
     EXPECT_TRUE(shop.IsUsing(*shop.GetItemById("animals")));
     EXPECT_FALSE(shop.IsUsing(*shop.GetItemById("fruits")));
 }
@@ -94,7 +96,9 @@ TEST_F(ShopStoreTest, UnlockIsSavedPerSkinAndSurvivesARestart) {
     EXPECT_FALSE(animals->Unlocked());
     animals->Unlock();
     EXPECT_TRUE(animals->Unlocked());
-    EXPECT_EQ(Saved<bool>("UnlockedShopItem" "animals"), true);
+    EXPECT_EQ(Saved<bool>("UnlockedShopItem"
+                          "animals"),
+              true);
     EXPECT_TRUE(MakeShop({{"fruits", true}, {"animals", false}}, 1).GetItemById("animals")->Unlocked());
     EXPECT_TRUE(shop.GetItemById("fruits")->Unlocked());
 }
@@ -138,12 +142,12 @@ TEST_F(ShopStoreTest, LoadsTheShippedSkinsInOrderWithTheirPictures) {
 TEST_F(ShopStoreTest, TheFruitSkinShowsOnlyFruit) {
     // Botanical fruits that also read as fruit on a tile; a vegetable, a mushroom or a dish fails.
     const std::set<std::string> fruits = {
-        "apple",        "green_apple", "golden_apple",      "pear",        "red_pear",     "tangerine",
-        "lemon",        "lime",        "grapefruit",        "banana",      "green_banana", "grapes",
-        "green_grapes", "melon",       "cantaloupe",        "watermelon",  "strawberry",   "yellow_watermelon",
-        "cherries",     "peach",       "golden_cherries",   "plum",        "pineapple",    "mango",
-        "green_mango",  "kiwi",        "golden_kiwi",       "coconut",     "blueberries",  "cranberries",
-        "avocado",      "tomato",      "yellow_tomato",     "olive",       "black_olives", "chestnut"};
+        "apple",        "green_apple", "golden_apple",    "pear",       "red_pear",     "tangerine",
+        "lemon",        "lime",        "grapefruit",      "banana",     "green_banana", "grapes",
+        "green_grapes", "melon",       "cantaloupe",      "watermelon", "strawberry",   "yellow_watermelon",
+        "cherries",     "peach",       "golden_cherries", "plum",       "pineapple",    "mango",
+        "green_mango",  "kiwi",        "golden_kiwi",     "coconut",    "blueberries",  "cranberries",
+        "avocado",      "tomato",      "yellow_tomato",   "olive",      "black_olives", "chestnut"};
     auto& shop = AssetRegistry::Create<ShopStore>("ShopStore");
     LoadSkinsFile("content/skins.json", shop, storage);
     ShopItem* fruitSkin = nullptr;

@@ -21,8 +21,8 @@ class ItemView : public Component, public IItemView {
 public:
     // Editor-set.
     IActiveItem* target = nullptr;
-    Animator* anim = nullptr;       // triggers "Show" and "Hide"
-    Image* percentView = nullptr;   // its fill is the time left
+    Animator* anim = nullptr;      // triggers "Show" and "Hide"
+    Image* percentView = nullptr;  // its fill is the time left
 
     void Init() override;
     // The offer's unlock button.

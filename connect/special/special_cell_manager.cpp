@@ -62,7 +62,8 @@ Routine SpecialCellManager::IeRun(BoardHandle board) {
         co_return;
     }
     const float cellCountToShow = Random::Range(0.5f, 0.8f) * static_cast<float>(n);
-    Log::Info("Start Wait To Destroy " + std::to_string(static_cast<float>(n) - cellCountToShow) + " Cells!", this);
+    Log::Info("Start Wait To Destroy " + std::to_string(static_cast<float>(n) - cellCountToShow) + " Cells!",
+              this);
     // A paused board shows no tile at all; that is not progress.
     for (;;) {
         if (!board) co_return;
@@ -96,7 +97,8 @@ Routine SpecialCellManager::IeRun(BoardHandle board) {
         item->UpdateTimeRemain(1 - t / timeShow);
         if (_coupleRemoved) {
             Log::Info("Destroyed! TimeRemain:" + std::to_string(timeShow - t), this);
-            if (auto* analytics = AnalyticController::Instance()) analytics->LogEvent("user_destroy_couple_gold");
+            if (auto* analytics = AnalyticController::Instance())
+                analytics->LogEvent("user_destroy_couple_gold");
             StopOffer();
             PayPrize(board, _couple);
             _couple = {};

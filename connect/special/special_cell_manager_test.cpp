@@ -120,7 +120,8 @@ TEST_F(SpecialCoupleTest, AReshuffleMovesTheMarksAndKeepsTheClock) {
     // Give the couple's tiles different pictures, as a reshuffle may.
     couple[1]->SetIconIndex(couple[0]->IconIndex() == 0 ? 1 : 0);
     for (CellView* cell : Cells())
-        if (cell != couple[0] && cell != couple[1] && cell->Showing() && cell->IconIndex() == couple[1]->IconIndex()) {
+        if (cell != couple[0] && cell != couple[1] && cell->Showing() &&
+            cell->IconIndex() == couple[1]->IconIndex()) {
             cell->SetIconIndex(couple[0]->IconIndex());  // keep every picture even
             break;
         }

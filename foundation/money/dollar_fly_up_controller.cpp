@@ -4,9 +4,7 @@
 
 namespace ly {
 
-void DollarFlyUpController::SetGenerator(DollarFlyUpGenerator* generator) {
-    _generator = generator;
-}
+void DollarFlyUpController::SetGenerator(DollarFlyUpGenerator* generator) { _generator = generator; }
 
 void DollarFlyUpController::Generate(Vector3 viewPort, int count, float deltaTime,
                                      std::function<void()> actionWhenGenerate,

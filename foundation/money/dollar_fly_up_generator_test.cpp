@@ -102,8 +102,7 @@ TEST_F(DollarFlyUpTest, CoinsBurstFromTheViewportPointThenLandOnTheCounterCredit
 
 TEST_F(DollarFlyUpTest, TheSpawnIntervalSpacesTheCoins) {
     std::vector<double> sentAt;
-    generator->Generate(
-        {0.5f, 0.5f, 0}, 10, 0.1f, [&] { sentAt.push_back(Time::GameTime()); }, nullptr);
+    generator->Generate({0.5f, 0.5f, 0}, 10, 0.1f, [&] { sentAt.push_back(Time::GameTime()); }, nullptr);
     host.StepSeconds(1.5);
     ASSERT_EQ(sentAt.size(), 10u);
     EXPECT_NEAR(sentAt.back() - sentAt.front(), 0.9, HeadlessHost::kFrame * 1.01);

@@ -26,8 +26,9 @@ std::string SignificantText(double d) {
     char buffer[64];
     if (!std::isfinite(d)) return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, d).ptr);
     // Scientific form "-d.dddddddddddddde+XX".
-    const char* end =
-        std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific, kSignificantDigits - 1).ptr;
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::scientific,
+                                    kSignificantDigits - 1)
+                          .ptr;
     const std::string_view text(buffer, end - buffer);
     const bool negative = text.front() == '-';
     const std::size_t e = text.find('e');

@@ -36,7 +36,7 @@ public:
 private:
     // Symbol of group g (1000 to the power g) at index g - 1. Case matters: "t" and "T" differ.
     static constexpr std::array<std::string_view, 22> _abbreviation = {
-        "K", "M", "B", "t", "q", "Q", "s", "S", "o", "n", "d",
+        "K", "M", "B", "t",  "q",  "Q",  "s",  "S", "o", "n", "d",
         "U", "D", "T", "Qt", "Qd", "Sd", "St", "O", "N", "v", "c"};
 
     double _value;
@@ -44,8 +44,8 @@ private:
 
 // Either side may be a plain number; the result is an amount.
 template <typename A, typename B>
-concept MoneyOperands = (std::same_as<A, Money> || std::same_as<B, Money>) && std::convertible_to<A, double> &&
-                        std::convertible_to<B, double>;
+concept MoneyOperands = (std::same_as<A, Money> || std::same_as<B, Money>) &&
+                        std::convertible_to<A, double> && std::convertible_to<B, double>;
 
 template <typename A, typename B>
     requires MoneyOperands<A, B>

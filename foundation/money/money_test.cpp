@@ -73,8 +73,8 @@ TEST(MoneyTest, NumberPartHasFifteenSignificantDigitsAndKeepsWholeDigits) {
         {0.1 + 0.2, 5, "0.3"},
         {999.9999999999999, 5, "1000"},  // cut digit by digit it would read "999.99"
         {1234.567, 5, "1234.5"},
-        {-1234.567, 5, "-1234"},       // a cut that ends at the point drops it
-        {123456.789, 5, "123456"},     // whole digits are never cut
+        {-1234.567, 5, "-1234"},    // a cut that ends at the point drops it
+        {123456.789, 5, "123456"},  // whole digits are never cut
         {250000, 5, "250000"},
         {2.5, 0, "2"},
         {1e20, 3, "100000000000000000000"},  // no exponent, however large
@@ -82,7 +82,8 @@ TEST(MoneyTest, NumberPartHasFifteenSignificantDigitsAndKeepsWholeDigits) {
         {0.0001234, 10, "0.0001234"},
         {1000000000000005.0, 20, "1000000000000000"},  // an exact tie at the 16th digit goes to even
     };
-    for (const NumberCase& c : cases) EXPECT_EQ(Money::GetStringNumber(c.d, c.n), c.text) << c.d << " in " << c.n;
+    for (const NumberCase& c : cases)
+        EXPECT_EQ(Money::GetStringNumber(c.d, c.n), c.text) << c.d << " in " << c.n;
 }
 
 TEST(MoneyTest, DigitsMovedBehindTheSymbol) {

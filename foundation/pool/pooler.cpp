@@ -37,7 +37,8 @@ void PoolerStore::InactiveAll() {
     // Inactive() may run view code that asks this store for copies: walk a snapshot.
     std::vector<Copy> snapshot = _listObj;
     for (auto& copy : snapshot)
-        if (copy.component && copy.pooler->PoolerStatus() != ObjPoolerStatus::Inactive) copy.pooler->Inactive();
+        if (copy.component && copy.pooler->PoolerStatus() != ObjPoolerStatus::Inactive)
+            copy.pooler->Inactive();
 }
 
 IObjPooler* PoolerStore::FirstInactive() {
@@ -62,7 +63,8 @@ IObjPooler* PoolerStore::MakeCopy(const Template& original, GameObject* parent) 
 }
 
 void PoolerStore::ForgetDestroyed() {
-    std::erase_if(_listObj, [](const Copy& copy) { return !copy.component || copy.component->IsDestroyed(); });
+    std::erase_if(_listObj,
+                  [](const Copy& copy) { return !copy.component || copy.component->IsDestroyed(); });
 }
 
 void Pooler::InActiveAll() {

@@ -4,9 +4,7 @@
 
 namespace ly {
 
-void PopupEvent::SetPopupManager(PopupManager* manager) {
-    _popupManager = manager;
-}
+void PopupEvent::SetPopupManager(PopupManager* manager) { _popupManager = manager; }
 
 void PopupEvent::ClosePopup(const Template* popupTemplate) {
     PopupManager* manager = _popupManager.Get();

@@ -107,8 +107,9 @@ void AbstractDataStorage::OpenFolderStoreData() const {
 
 void AbstractDataStorage::NoteDamagedFile(const std::string& filePath, const std::string& reason) {
     _damagedFile = filePath;
-    Log::Warning("Save file " + filePath + " cannot be read (" + reason + "); it is kept when the store is next saved",
-                 this);
+    Log::Warning(
+        "Save file " + filePath + " cannot be read (" + reason + "); it is kept when the store is next saved",
+        this);
 }
 
 void AbstractDataStorage::ReplaceWith(const std::string& filePath, const std::string& bytes) {

@@ -82,7 +82,8 @@ TEST_F(AutoSaveTest, ChangesThroughABridgeAreHeardAndAPauseStillWritesAtOnce) {
     host.Step();
     EXPECT_TRUE(manager.AutoSavePending());
     host.Pause();
-    EXPECT_EQ(ReadNrbfStore(FileBytes())->GetData<std::int32_t>("Level", -1), 3) << "written before the pause returns";
+    EXPECT_EQ(ReadNrbfStore(FileBytes())->GetData<std::int32_t>("Level", -1), 3)
+        << "written before the pause returns";
     EXPECT_FALSE(manager.AutoSavePending()) << "the pause's save covers the change";
 }
 

@@ -28,7 +28,8 @@ TEST_F(DataRoutingTest, PauseRunsTheHookThenForcesEverySaveInOrderAndResumeDoesN
     host.Pause();
     host.Resume();
     host.Step();
-    EXPECT_EQ(journal, (std::vector<std::string>{"before save", "progress: SaveData(true)", "settings: SaveData(true)"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"before save", "progress: SaveData(true)",
+                                                 "settings: SaveData(true)"}));
 }
 
 TEST_F(DataRoutingTest, AStoreThatCannotWriteKeepsNoOtherFromWritingAtThePause) {
@@ -55,9 +56,10 @@ TEST_F(DataRoutingTest, BridgePassesEveryOperationToItsTarget) {
     store.DeleteData("Level");
     EXPECT_EQ(store.GetData("Level", 1), 42);
     store.SetData("Gold", 2.5);
-    EXPECT_EQ(journal, (std::vector<std::string>{"target: SaveData(false)", "target: SaveData(true)", "target: LoadData",
-                                                 "target: DeleteAllData", "target: DeleteData Level",
-                                                 "target: GetValue Level int", "target: SetValue Gold double"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"target: SaveData(false)", "target: SaveData(true)",
+                                                 "target: LoadData", "target: DeleteAllData",
+                                                 "target: DeleteData Level", "target: GetValue Level int",
+                                                 "target: SetValue Gold double"}));
 }
 
 TEST_F(DataRoutingTest, BridgeWithoutTargetWarnsAndFails) {

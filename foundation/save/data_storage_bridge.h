@@ -21,7 +21,9 @@ public:
     SavedValue GetValue(const std::string& dataKey, SavedValue defaultValue) override {
         return Target().GetValue(dataKey, std::move(defaultValue));
     }
-    void SetValue(const std::string& key, SavedValue data) override { Target().SetValue(key, std::move(data)); }
+    void SetValue(const std::string& key, SavedValue data) override {
+        Target().SetValue(key, std::move(data));
+    }
     void SetValueWithNextSave(const std::string& key, SavedValue data) override {
         Target().SetValueWithNextSave(key, std::move(data));
     }

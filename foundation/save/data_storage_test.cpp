@@ -74,7 +74,8 @@ TYPED_TEST(DataStorageTest, DeleteAllDataRemovesTheFileAndTheNextSaveRestoresThe
 TYPED_TEST(DataStorageTest, NullEntriesAndObjectsChangedInPlaceReachTheFile) {
     auto& store = this->NewStore();
     store.SetData("CurrentData", nullptr);
-    EXPECT_FALSE(store.GetData("CurrentData", SavedList<int>::New())) << "a stored null is not replaced by the default";
+    EXPECT_FALSE(store.GetData("CurrentData", SavedList<int>::New()))
+        << "a stored null is not replaced by the default";
     auto owned = store.GetData("OwnedFood", SavedList<std::string>::New());
     owned.Add("apple");
     store.SaveData(true);
@@ -96,11 +97,12 @@ TYPED_TEST(DataStorageTest, EveryValueKindSurvivesTheFile) {
     auto cells = SavedMap<std::shared_ptr<Cell>, int>::New();
     cells.Set(Cell::Make(1, 2, 3), 4);
     NamedValues cases = ValueKindSamples();
-    cases.insert(cases.end(), {
-        {"pet", SavedCodec<std::shared_ptr<Pet>>::ToValue(pet)},
-        {"cells", SavedCodec<SavedMap<std::shared_ptr<Cell>, int>>::ToValue(cells)},
-        {"set", SavedCodec<SavedSet<std::string>>::ToValue(SavedSet<std::string>::New())},
-    });
+    cases.insert(cases.end(),
+                 {
+                     {"pet", SavedCodec<std::shared_ptr<Pet>>::ToValue(pet)},
+                     {"cells", SavedCodec<SavedMap<std::shared_ptr<Cell>, int>>::ToValue(cells)},
+                     {"set", SavedCodec<SavedSet<std::string>>::ToValue(SavedSet<std::string>::New())},
+                 });
     for (const auto& [key, value] : cases) store.SetValue(key, value);
     store.SaveData();
 

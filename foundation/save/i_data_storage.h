@@ -40,7 +40,9 @@ public:
     virtual std::uint64_t EntryWrites() const { return 0; }
     // A write that rides along with the next save instead of asking autosave for one, for a value
     // that changes every few seconds (the next forced save still writes it).
-    virtual void SetValueWithNextSave(const std::string& key, SavedValue data) { SetValue(key, std::move(data)); }
+    virtual void SetValueWithNextSave(const std::string& key, SavedValue data) {
+        SetValue(key, std::move(data));
+    }
 
     template <typename T>
     T GetData(const std::string& dataKey, T defaultValue) {
@@ -80,10 +82,14 @@ private:
     static void WarnUnusableSavedValue(const std::string& dataKey, const std::string& why);
     template <typename T>
     static std::string SavedValueText(const T& value) {
-        if constexpr (std::is_same_v<T, bool>) return value ? "true" : "false";
-        else if constexpr (std::is_arithmetic_v<T>) return std::to_string(value);
-        else if constexpr (std::is_same_v<T, std::string>) return "\"" + value + "\"";
-        else return "an unusable " + DescribeValue(SavedCodec<T>::ToValue(value));
+        if constexpr (std::is_same_v<T, bool>)
+            return value ? "true" : "false";
+        else if constexpr (std::is_arithmetic_v<T>)
+            return std::to_string(value);
+        else if constexpr (std::is_same_v<T, std::string>)
+            return "\"" + value + "\"";
+        else
+            return "an unusable " + DescribeValue(SavedCodec<T>::ToValue(value));
     }
 };
 

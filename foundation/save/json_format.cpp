@@ -53,11 +53,13 @@ std::string TypeTextOf(const SavedType& type) {
         case SavedKind::Record:
             return type.Describe() + (type.Library() == kGameLibrary ? "" : "@{" + type.Library() + "}");
         case SavedKind::Foreign:
-            return "class:{" + type.Name() + "}" + (type.Library().empty() ? "" : "@{" + type.Library() + "}");
+            return "class:{" + type.Name() + "}" +
+                   (type.Library().empty() ? "" : "@{" + type.Library() + "}");
         case SavedKind::List: return "list<" + TypeTextOf(type.Element()) + ">";
         case SavedKind::Set: return "set<" + TypeTextOf(type.Element()) + ">";
         case SavedKind::Array: return "array<" + TypeTextOf(type.Element()) + ">";
-        case SavedKind::Map: return "map<" + TypeTextOf(type.Element()) + "," + TypeTextOf(type.MapValue()) + ">";
+        case SavedKind::Map:
+            return "map<" + TypeTextOf(type.Element()) + "," + TypeTextOf(type.MapValue()) + ">";
         default: return type.Describe();
     }
 }
@@ -100,7 +102,7 @@ private:
                 if constexpr (std::is_same_v<V, OtherPrimitive>)
                     return OtherScalar(v);
                 else if constexpr (std::is_same_v<V, bool> || std::is_same_v<V, std::int32_t> ||
-                              std::is_same_v<V, std::string>)
+                                   std::is_same_v<V, std::string>)
                     return v;
                 else if constexpr (std::is_same_v<V, float> || std::is_same_v<V, double>)
                     return NumberToJson(double(v));
@@ -139,7 +141,8 @@ private:
                 const auto& record = static_cast<const ForeignRecord&>(object);
                 // Values go in their self-describing form: a member may hold another class than it names.
                 for (const auto& member : record.Members())
-                    body.push_back(Json{{"member", member.name}, {"declared", TypeTextOf(*member.type)},
+                    body.push_back(Json{{"member", member.name},
+                                        {"declared", TypeTextOf(*member.type)},
                                         {"value", Encode(member.value, SavedType::Object(), depth + 1)}});
                 return Json{{"inline", record.InlineValue()}, {"members", std::move(body)}};
             }
@@ -198,7 +201,8 @@ std::int64_t CharCode(const std::string& text) {
     if (text.size() == 3 && (byte(0) & 0xf0) == 0xe0)
         return ((byte(0) & 0x0f) << 12) | ((byte(1) & 0x3f) << 6) | (byte(2) & 0x3f);
     if (text.size() == 4 && (byte(0) & 0xf8) == 0xf0)
-        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3f) << 12) | ((byte(2) & 0x3f) << 6) | (byte(3) & 0x3f);
+        return ((byte(0) & 0x07) << 18) | ((byte(1) & 0x3f) << 12) | ((byte(2) & 0x3f) << 6) |
+               (byte(3) & 0x3f);
     return -1;
 }
 
@@ -277,7 +281,8 @@ private:
         const SavedType* type = SavedType::FindNamed(name);
         if (!type && isEnum && SavedType::CanCreateEnum(name))
             type = &SavedType::Enum(name, library.value_or(kGameLibrary));
-        if (!type || (type->Kind() == SavedKind::Enum) != isEnum) throw JsonError("unknown type '" + name + "'");
+        if (!type || (type->Kind() == SavedKind::Enum) != isEnum)
+            throw JsonError("unknown type '" + name + "'");
         return *type;
     }
 
@@ -321,7 +326,8 @@ private:
     }
 
     static const Json& Field(const Json& json, const char* name) {
-        if (!json.is_object() || !json.contains(name)) throw JsonError(std::string("missing \"") + name + "\"");
+        if (!json.is_object() || !json.contains(name))
+            throw JsonError(std::string("missing \"") + name + "\"");
         return json[name];
     }
 
@@ -387,7 +393,8 @@ private:
             case SavedKind::UInt16: return integer(0, 0xffff);
             case SavedKind::UInt32: return integer(0, 0xffffffffULL);
             case SavedKind::Int64:
-                return integer(std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max());
+                return integer(std::numeric_limits<std::int64_t>::min(),
+                               std::numeric_limits<std::int64_t>::max());
             case SavedKind::UInt64: return integer(0, std::numeric_limits<std::uint64_t>::max());
             case SavedKind::Char: {
                 std::int64_t code = json.is_string() ? CharCode(json.get<std::string>()) : -1;
@@ -399,9 +406,12 @@ private:
                 std::string text = json.get<std::string>();
                 bool digit = false, point = false, good = !text.empty();
                 for (std::size_t i = 0; i < text.size() && good; ++i) {
-                    if (text[i] >= '0' && text[i] <= '9') digit = true;
-                    else if (text[i] == '.' && !point) point = true;
-                    else good = i == 0 && text[i] == '-';
+                    if (text[i] >= '0' && text[i] <= '9')
+                        digit = true;
+                    else if (text[i] == '.' && !point)
+                        point = true;
+                    else
+                        good = i == 0 && text[i] == '-';
                 }
                 if (!good || !digit) throw JsonError("a malformed decimal");
                 return OtherPrimitive{&type, 0, text};
@@ -435,7 +445,8 @@ private:
                 auto map = std::make_shared<MapObject>(type.Element(), type.MapValue());
                 std::set<SavedValue, SavedValueOrder> seen;
                 for (const auto& pair : Array(body)) {
-                    if (!pair.is_array() || pair.size() != 2) throw JsonError("a map entry that is not a pair");
+                    if (!pair.is_array() || pair.size() != 2)
+                        throw JsonError("a map entry that is not a pair");
                     SavedValue key = Decode(pair[0], type.Element(), depth + 1);
                     if (!seen.insert(key).second) throw JsonError("a map key written twice");
                     map->AppendDistinct(std::move(key), Decode(pair[1], type.MapValue(), depth + 1));
@@ -450,7 +461,8 @@ private:
                 break;
             }
             case SavedKind::Foreign: {
-                if (!body.is_object() || !body.contains("members")) throw JsonError("a class without its members");
+                if (!body.is_object() || !body.contains("members"))
+                    throw JsonError("a class without its members");
                 bool isInline = body.contains("inline") && body["inline"] == true;
                 auto record = std::make_shared<ForeignRecord>(type, isInline);
                 for (const auto& member : Array(body["members"])) {
@@ -468,7 +480,8 @@ private:
                 if (!body.is_object()) throw JsonError("a record that is not an object");
                 auto record = type.Record().Create();
                 for (const auto& field : type.Record().Fields())
-                    if (body.contains(field.name)) field.set(*record, Decode(body[field.name], *field.type, depth + 1));
+                    if (body.contains(field.name))
+                        field.set(*record, Decode(body[field.name], *field.type, depth + 1));
                 object = record;
                 break;
             }

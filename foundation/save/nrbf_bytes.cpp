@@ -35,7 +35,11 @@ std::string SanitizeUtf8(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto byte = std::uint8_t(text[i]);
-        int extra = byte < 0x80 ? 0 : (byte >> 5) == 0x6 ? 1 : (byte >> 4) == 0xe ? 2 : (byte >> 3) == 0x1e ? 3 : -1;
+        int extra = byte < 0x80           ? 0
+                    : (byte >> 5) == 0x6  ? 1
+                    : (byte >> 4) == 0xe  ? 2
+                    : (byte >> 3) == 0x1e ? 3
+                                          : -1;
         bool valid = extra >= 0;
         std::uint32_t code = extra > 0 ? byte & (0x3fu >> extra) : byte;
         for (int k = 1; valid && k <= extra; ++k) {
@@ -46,7 +50,8 @@ std::string SanitizeUtf8(std::string_view text) {
         }
         // Reject overlong forms, surrogates and values beyond the Unicode range.
         static const std::uint32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
-        if (valid && (code < kMinimum[extra] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)) valid = false;
+        if (valid && (code < kMinimum[extra] || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff))
+            valid = false;
         if (valid) {
             out.append(text.data() + i, std::size_t(extra) + 1);
             i += std::size_t(extra) + 1;

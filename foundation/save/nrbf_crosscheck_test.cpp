@@ -54,13 +54,15 @@ TEST(NrbfCrosscheckTest, ReadsTheReferenceStoreExactly) {
     const auto& strings = Entry<SavedList<std::string>>(*read, "strings").Object()->Items();
     EXPECT_EQ(strings, (std::vector<SavedValue>{std::string("a"), SavedValue(), std::string()}));
     auto stars = Entry<SavedList<Star>>(*read, "stars");
-    EXPECT_EQ(std::vector<Star>(stars.begin(), stars.end()), (std::vector<Star>{Star::Rare, Star::Legendary}));
+    EXPECT_EQ(std::vector<Star>(stars.begin(), stars.end()),
+              (std::vector<Star>{Star::Rare, Star::Legendary}));
     auto set = Entry<SavedSet<std::string>>(*read, "set");
     EXPECT_EQ(std::vector<std::string>(set.begin(), set.end()), (std::vector<std::string>{"x", "y"}));
     EXPECT_EQ(Entry<SavedSet<int>>(*read, "neverUsedSet").Count(), 0u);
     auto emptyList = Entry<SavedList<int>>(*read, "emptyList");
     EXPECT_EQ(emptyList.Count(), 0u);
-    EXPECT_NE(emptyList, Entry<SavedList<int>>(*read, "emptyListToo")) << "two lists that shared one empty array";
+    EXPECT_NE(emptyList, Entry<SavedList<int>>(*read, "emptyListToo"))
+        << "two lists that shared one empty array";
     EXPECT_EQ((Entry<SavedMap<std::string, int>>(*read, "map").TryGet("k")), 1);
     EXPECT_EQ((Entry<SavedMap<std::shared_ptr<Cell>, int>>(*read, "cellMap").TryGet(Cell::Make(0, 1, 0))), 8);
     auto inner = Entry<SavedMap<std::string, SavedValue>>(*read, "nested").TryGet("inner");

@@ -23,7 +23,8 @@ std::string OneEntryStream() {
 constexpr std::size_t kLibraryNameLength = 0x16, kComparerReference = 0x41a, kComparerId = 0x428,
                       kPairArray = 0x4c4, kValueType = 0x6bb, kMajorVersion = 9;
 
-std::string Patched(std::string bytes, std::size_t offset, const std::string& with, std::size_t replaced = 1) {
+std::string Patched(std::string bytes, std::size_t offset, const std::string& with,
+                    std::size_t replaced = 1) {
     return bytes.replace(offset, replaced, with);
 }
 
@@ -33,7 +34,9 @@ std::string ReplacedAll(std::string bytes, const std::string& from, const std::s
     return bytes;
 }
 
-std::string Header() { return std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00", 17); }
+std::string Header() {
+    return std::string("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00", 17);
+}
 
 std::string Int32(std::int32_t value) {
     ByteWriter out;
@@ -68,8 +71,8 @@ TEST(NrbfDamageTest, HostileStreamsAreRejected) {
     std::size_t timeAt = timeStream.find(std::string("\x08\x0d", 2)) + 2;
 
     // A class whose only member is an object, each value another such record written inline.
-    std::string nested = Header() + "\x0c" + Int32(2) + "\x01L" + "\x05" + Int32(3) + "\x01X" + Int32(1) + "\x01m" +
-                         "\x02" + Int32(2);
+    std::string nested = Header() + "\x0c" + Int32(2) + "\x01L" + "\x05" + Int32(3) + "\x01X" + Int32(1) +
+                         "\x01m" + "\x02" + Int32(2);
     for (int i = 0; i < 100; ++i) nested += "\x01" + Int32(4 + i) + Int32(3);
     nested += "\x0a\x0b";
 
@@ -88,10 +91,13 @@ TEST(NrbfDamageTest, HostileStreamsAreRejected) {
         {"reference to id 0", Patched(stream, kComparerReference, Int32(0), 4)},
         {"id defined twice", Patched(stream, kComparerId, Int32(3), 4)},
         {"key written twice", ReplacedAll(WriteNrbfStore(twoKeys), "k2", "k1")},
-        {"date-time beyond year 9999", Patched(timeStream, timeAt, std::string("\xff\xff\xff\xff\xff\xff\xff\x3f", 8), 8)},
-        {"2^31 slots declared", Header() + "\x10" + Int32(2) + Int32(0x7fffffff) + "\x0e" + Int32(0x7fffffff) + "\x0b"},
+        {"date-time beyond year 9999",
+         Patched(timeStream, timeAt, std::string("\xff\xff\xff\xff\xff\xff\xff\x3f", 8), 8)},
+        {"2^31 slots declared",
+         Header() + "\x10" + Int32(2) + Int32(0x7fffffff) + "\x0e" + Int32(0x7fffffff) + "\x0b"},
         {"null run past its array", Header() + "\x10" + Int32(2) + Int32(3) + "\x0d\x04" + "\x0b"},
-        {"primitive array longer than the stream", Header() + "\x0f" + Int32(2) + Int32(1 << 28) + "\x08" + "\x0b"},
+        {"primitive array longer than the stream",
+         Header() + "\x0f" + Int32(2) + Int32(1 << 28) + "\x08" + "\x0b"},
         {"records nested 100 deep", nested},
     };
     for (const auto& [what, bytes] : cases) EXPECT_THROW(ReadNrbfStore(bytes), std::exception) << what;
@@ -115,7 +121,8 @@ TEST(NrbfDamageTest, WhatRealSerializersWriteIsRead) {
     std::string timeStream = WriteNrbfStore(withTime);
     std::size_t timeAt = timeStream.find(std::string("\x08\x0d", 2)) + 2;
     std::size_t boolAt = timeStream.find(std::string("\x08\x01\x01", 3)) + 2;
-    std::string kindThree = Patched(timeStream, timeAt + 7, std::string(1, char(timeStream[timeAt + 7] | 0xc0)));
+    std::string kindThree =
+        Patched(timeStream, timeAt + 7, std::string(1, char(timeStream[timeAt + 7] | 0xc0)));
 
     struct Case {
         const char* what;
@@ -123,7 +130,8 @@ TEST(NrbfDamageTest, WhatRealSerializersWriteIsRead) {
     } cases[] = {
         {"bytes after the end record", stream + std::string("\0\0leftover", 10)},
         {"an older runtime's library versions", ReplacedAll(stream, "Version=4.0.0.0", "Version=2.0.0.0")},
-        {"another game library name", ReplacedAll(stream, "Linkyard, Version=1.0.0.0", "Packages, Version=2.3.4.5")},
+        {"another game library name",
+         ReplacedAll(stream, "Linkyard, Version=1.0.0.0", "Packages, Version=2.3.4.5")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -56,10 +56,19 @@ enum Primitive : std::uint8_t {
 // Byte size of a fixed-size primitive; 0 for Char and Decimal (variable) and for invalid codes.
 inline int PrimitiveSize(std::uint8_t code) {
     switch (code) {
-        case kBoolean: case kByte: case kSByte: return 1;
-        case kInt16: case kUInt16: return 2;
-        case kInt32: case kUInt32: case kSingle: return 4;
-        case kInt64: case kUInt64: case kDouble: case kTimeSpan: case kDateTime: return 8;
+        case kBoolean:
+        case kByte:
+        case kSByte: return 1;
+        case kInt16:
+        case kUInt16: return 2;
+        case kInt32:
+        case kUInt32:
+        case kSingle: return 4;
+        case kInt64:
+        case kUInt64:
+        case kDouble:
+        case kTimeSpan:
+        case kDateTime: return 8;
         default: return 0;
     }
 }

@@ -90,9 +90,12 @@ private:
         std::size_t i = text.starts_with('-') ? 1 : 0, digits = 0;
         bool point = false;
         for (; i < text.size(); ++i) {
-            if (text[i] >= '0' && text[i] <= '9') ++digits;
-            else if (text[i] == '.' && !point) point = true;
-            else return false;
+            if (text[i] >= '0' && text[i] <= '9')
+                ++digits;
+            else if (text[i] == '.' && !point)
+                point = true;
+            else
+                return false;
         }
         return digits > 0 && digits <= 29;
     }
@@ -211,7 +214,8 @@ private:
     Value ArrayRecord(std::uint8_t record, int depth) {
         std::int32_t id = _in.I32();
         std::int32_t length;
-        MemberType element{record == kArraySingleString ? std::uint8_t(kString) : std::uint8_t(kObject), 0, {}, {}};
+        MemberType element{
+            record == kArraySingleString ? std::uint8_t(kString) : std::uint8_t(kObject), 0, {}, {}};
         if (record == kBinaryArray) {
             if (_in.U8() != 0) throw NrbfError("unsupported array shape");
             if (_in.I32() != 1) throw NrbfError("unsupported array rank");

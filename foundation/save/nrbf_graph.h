@@ -40,10 +40,10 @@ struct Value {
 
 struct Node {
     enum Kind : std::uint8_t { Class, String, Array } kind;
-    std::size_t layout = 0;        // for Class: index into Graph::layouts
-    std::string text;              // for String
-    std::vector<Value> values;     // member values in member order, or array elements
-    MemberType element;            // for Array: the elements' type
+    std::size_t layout = 0;     // for Class: index into Graph::layouts
+    std::string text;           // for String
+    std::vector<Value> values;  // member values in member order, or array elements
+    MemberType element;         // for Array: the elements' type
 };
 
 struct Graph {

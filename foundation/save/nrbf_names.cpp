@@ -13,17 +13,19 @@ namespace {
 constexpr const char* kGeneric = "System.Collections.Generic.";
 
 constexpr std::pair<SavedKind, const char*> kOtherPrimitiveNames[] = {
-    {SavedKind::Byte, "System.Byte"},     {SavedKind::SByte, "System.SByte"},   {SavedKind::Int16, "System.Int16"},
-    {SavedKind::UInt16, "System.UInt16"}, {SavedKind::Int64, "System.Int64"},   {SavedKind::UInt32, "System.UInt32"},
-    {SavedKind::UInt64, "System.UInt64"}, {SavedKind::Char, "System.Char"},     {SavedKind::Decimal, "System.Decimal"},
+    {SavedKind::Byte, "System.Byte"},       {SavedKind::SByte, "System.SByte"},
+    {SavedKind::Int16, "System.Int16"},     {SavedKind::UInt16, "System.UInt16"},
+    {SavedKind::Int64, "System.Int64"},     {SavedKind::UInt32, "System.UInt32"},
+    {SavedKind::UInt64, "System.UInt64"},   {SavedKind::Char, "System.Char"},
+    {SavedKind::Decimal, "System.Decimal"},
 };
 
 constexpr std::pair<SavedKind, std::uint8_t> kPrimitiveCodes[] = {
-    {SavedKind::Bool, kBoolean}, {SavedKind::Int, kInt32},        {SavedKind::Float, kSingle},
+    {SavedKind::Bool, kBoolean},  {SavedKind::Int, kInt32},         {SavedKind::Float, kSingle},
     {SavedKind::Double, kDouble}, {SavedKind::DateTime, kDateTime}, {SavedKind::TimeSpan, kTimeSpan},
-    {SavedKind::Byte, kByte},    {SavedKind::SByte, kSByte},      {SavedKind::Int16, kInt16},
-    {SavedKind::UInt16, kUInt16}, {SavedKind::Int64, kInt64},      {SavedKind::UInt32, kUInt32},
-    {SavedKind::UInt64, kUInt64}, {SavedKind::Char, kChar},        {SavedKind::Decimal, kDecimal},
+    {SavedKind::Byte, kByte},     {SavedKind::SByte, kSByte},       {SavedKind::Int16, kInt16},
+    {SavedKind::UInt16, kUInt16}, {SavedKind::Int64, kInt64},       {SavedKind::UInt32, kUInt32},
+    {SavedKind::UInt64, kUInt64}, {SavedKind::Char, kChar},         {SavedKind::Decimal, kDecimal},
 };
 
 // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + std::string at -O2.
@@ -92,10 +94,10 @@ const SavedType* FromParsed(const ParsedName& parsed) {
     }
     if (arguments.empty()) {
         static const std::pair<const char*, const SavedType& (*)()> kSystemTypes[] = {
-            {"System.Boolean", &SavedType::Bool},   {"System.Int32", &SavedType::Int},
-            {"System.Single", &SavedType::Float},   {"System.Double", &SavedType::Double},
+            {"System.Boolean", &SavedType::Bool},      {"System.Int32", &SavedType::Int},
+            {"System.Single", &SavedType::Float},      {"System.Double", &SavedType::Double},
             {"System.DateTime", &SavedType::DateTime}, {"System.TimeSpan", &SavedType::TimeSpan},
-            {"System.String", &SavedType::String},  {"System.Object", &SavedType::Object},
+            {"System.String", &SavedType::String},     {"System.Object", &SavedType::Object},
         };
         for (const auto& [systemName, type] : kSystemTypes)
             if (name == systemName) return &type();
@@ -103,8 +105,10 @@ const SavedType* FromParsed(const ParsedName& parsed) {
             if (name == systemName) return &SavedType::OtherPrimitive(kind);
         return SavedType::FindNamed(name);
     }
-    if (arguments.size() == 1 && name == std::string(kGeneric) + "List`1") return &SavedType::ListOf(*arguments[0]);
-    if (arguments.size() == 1 && name == std::string(kGeneric) + "HashSet`1") return &SavedType::SetOf(*arguments[0]);
+    if (arguments.size() == 1 && name == std::string(kGeneric) + "List`1")
+        return &SavedType::ListOf(*arguments[0]);
+    if (arguments.size() == 1 && name == std::string(kGeneric) + "HashSet`1")
+        return &SavedType::SetOf(*arguments[0]);
     if (arguments.size() == 2 && name == std::string(kGeneric) + "Dictionary`2")
         return &SavedType::MapOf(*arguments[0], *arguments[1]);
     return nullptr;
@@ -150,7 +154,8 @@ std::string LibraryOf(const SavedType& type) {
 }
 
 std::string PairName(const SavedType& map) {
-    return std::string(kGeneric) + "KeyValuePair`2[" + Argument(map.Element()) + "," + Argument(map.MapValue()) + "]";
+    return std::string(kGeneric) + "KeyValuePair`2[" + Argument(map.Element()) + "," +
+           Argument(map.MapValue()) + "]";
 }
 
 std::string ComparerName(const SavedType& key) {
@@ -162,7 +167,8 @@ std::string ComparerName(const SavedType& key) {
         case SavedKind::Double:
         case SavedKind::DateTime:
         case SavedKind::TimeSpan:
-        case SavedKind::String: return std::string(kGeneric) + "GenericEqualityComparer`1[" + Argument(key) + "]";
+        case SavedKind::String:
+            return std::string(kGeneric) + "GenericEqualityComparer`1[" + Argument(key) + "]";
         default:
             if (key.IsOtherPrimitive())
                 return std::string(kGeneric) + "GenericEqualityComparer`1[" + Argument(key) + "]";

@@ -48,8 +48,10 @@ void ExpectTheOtherKindsStore(DataDict& read) {
     };
     for (const auto& [key, expected] : scalars) EXPECT_EQ(*read.Find(key), expected) << key;
     EXPECT_EQ(Items(*read.Find("ints")), (std::vector<SavedValue>{1, 2, 3}));
-    EXPECT_EQ(Items(*read.Find("chars")), (std::vector<SavedValue>{Other(SavedKind::Char, 'a'), Other(SavedKind::Char, 0xdf)}));
-    EXPECT_EQ(Items(*read.Find("strings")), (std::vector<SavedValue>{std::string("a"), SavedValue(), std::string()}));
+    EXPECT_EQ(Items(*read.Find("chars")),
+              (std::vector<SavedValue>{Other(SavedKind::Char, 'a'), Other(SavedKind::Char, 0xdf)}));
+    EXPECT_EQ(Items(*read.Find("strings")),
+              (std::vector<SavedValue>{std::string("a"), SavedValue(), std::string()}));
     std::vector<SavedValue> objects = Items(*read.Find("objects"));
     ASSERT_EQ(objects.size(), 5u);
     EXPECT_EQ(objects[3], SavedCodec<Star>::ToValue(Star::Rare));
@@ -93,7 +95,8 @@ TEST(NrbfOtherKindsTest, AnUnknownClassIsWrittenBackMemberForMember) {
     data.SetData("cell", SavedCodec<std::shared_ptr<Cell>>::ToValue(Cell::Make(1, 2, 3)));
     std::string stream = WriteNrbfStore(data);
     auto renamed = [](std::string bytes, const std::string& from, const std::string& to) {
-        for (std::size_t at = bytes.find(from); at != std::string::npos; at = bytes.find(from, at + to.size()))
+        for (std::size_t at = bytes.find(from); at != std::string::npos;
+             at = bytes.find(from, at + to.size()))
             bytes.replace(at, from.size(), to);
         return bytes;
     };
@@ -117,7 +120,8 @@ TEST(NrbfOtherKindsTest, AnEnumOfAnotherLibraryKeepsItsLibraryThroughTheJsonForm
     auto read = ReadJsonStore(json);
     const auto& mood = std::get<EnumValue>(*read->Find("mood"));
     EXPECT_EQ(mood.type->Library(), library);
-    EXPECT_NE(WriteNrbfStore(*read).find(library), std::string::npos) << "the binary form names the library too";
+    EXPECT_NE(WriteNrbfStore(*read).find(library), std::string::npos)
+        << "the binary form names the library too";
 }
 
 }  // namespace

@@ -104,11 +104,13 @@ private:
         }
         const Node& node = NodeOf(value);
         if (node.kind == Node::String) return node.text;
-        if (node.kind == Node::Array) return ObjectFor(value.id, SavedType::ArrayOf(DeclaredType(node.element)));
+        if (node.kind == Node::Array)
+            return ObjectFor(value.id, SavedType::ArrayOf(DeclaredType(node.element)));
         const ClassLayout& layout = _graph.layouts[node.layout];
         const SavedType* type = LayoutType(node.layout);
         bool enumShaped = layout.memberNames.size() == 1 && layout.memberNames[0] == "value__";
-        if (!type && enumShaped && SavedType::CanCreateEnum(layout.name)) type = &SavedType::Enum(layout.name, layout.library);
+        if (!type && enumShaped && SavedType::CanCreateEnum(layout.name))
+            type = &SavedType::Enum(layout.name, layout.library);
         // A class the game does not know is kept as it was written.
         if (!type) return ObjectFor(value.id, SavedType::Foreign(layout.name, layout.library));
         if (type->Kind() == SavedKind::Enum) {
@@ -145,7 +147,8 @@ private:
         switch (value.primitive) {
             case kByte: return Other(SavedKind::Byte, value.bits);
             case kSByte: return Other(SavedKind::SByte, std::uint64_t(std::int64_t(std::int8_t(value.bits))));
-            case kInt16: return Other(SavedKind::Int16, std::uint64_t(std::int64_t(std::int16_t(value.bits))));
+            case kInt16:
+                return Other(SavedKind::Int16, std::uint64_t(std::int64_t(std::int16_t(value.bits))));
             case kUInt16: return Other(SavedKind::UInt16, value.bits);
             case kInt64: return Other(SavedKind::Int64, value.bits);
             case kUInt32: return Other(SavedKind::UInt32, value.bits);
@@ -162,7 +165,7 @@ private:
                 auto kind = int(value.bits >> 62);
                 if (ticks > DateTime::MaxTicks) throw NrbfError("date-time out of range");
                 // Kind 3 is a local time in the repeated hour of a clock change.
-                return DateTime::FromTicks(ticks, kind == 0 ? DateTimeKind::Unspecified
+                return DateTime::FromTicks(ticks, kind == 0   ? DateTimeKind::Unspecified
                                                   : kind == 1 ? DateTimeKind::Utc
                                                               : DateTimeKind::Local);
             }
@@ -198,7 +201,8 @@ private:
                 auto& record = static_cast<ForeignRecord&>(object);
                 const ClassLayout& layout = _graph.layouts[node.layout];
                 for (std::size_t i = 0; i < layout.memberNames.size(); ++i)
-                    record.Add({layout.memberNames[i], &DeclaredType(layout.memberTypes[i]), Convert(node.values[i])});
+                    record.Add({layout.memberNames[i], &DeclaredType(layout.memberTypes[i]),
+                                Convert(node.values[i])});
                 return;
             }
             case SavedKind::List: {

@@ -45,15 +45,16 @@ TEST(NrbfReaderTest, EveryValueKindRoundTrips) {
     nested[0].Add(7);
 
     NamedValues cases = ValueKindSamples();
-    cases.insert(cases.end(), {
-        {"pet", SavedCodec<std::shared_ptr<Pet>>::ToValue(pet)},
-        {"board", SavedCodec<std::shared_ptr<Board>>::ToValue(board)},
-        {"strings", SavedCodec<SavedList<std::string>>::ToValue(strings)},
-        {"cellMap", SavedCodec<SavedMap<std::shared_ptr<Cell>, int>>::ToValue(cellMap)},
-        {"stars", SavedCodec<SavedList<Star>>::ToValue(stars)},
-        {"nested", SavedCodec<SavedList<SavedList<int>>>::ToValue(nested)},
-        {"emptySet", SavedCodec<SavedSet<int>>::ToValue(SavedSet<int>::New())},
-    });
+    cases.insert(cases.end(),
+                 {
+                     {"pet", SavedCodec<std::shared_ptr<Pet>>::ToValue(pet)},
+                     {"board", SavedCodec<std::shared_ptr<Board>>::ToValue(board)},
+                     {"strings", SavedCodec<SavedList<std::string>>::ToValue(strings)},
+                     {"cellMap", SavedCodec<SavedMap<std::shared_ptr<Cell>, int>>::ToValue(cellMap)},
+                     {"stars", SavedCodec<SavedList<Star>>::ToValue(stars)},
+                     {"nested", SavedCodec<SavedList<SavedList<int>>>::ToValue(nested)},
+                     {"emptySet", SavedCodec<SavedSet<int>>::ToValue(SavedSet<int>::New())},
+                 });
     for (const auto& [key, value] : cases) data.SetData(key, value);
     auto read = RoundTrip(data);
     ASSERT_EQ(read->Count(), data.Count());
@@ -76,7 +77,8 @@ TEST(NrbfReaderTest, EveryValueKindRoundTrips) {
     ASSERT_EQ(readBoard->cells.Count(), 2u);
     EXPECT_EQ(readBoard->cells[0]->iconIndex, 3);
     EXPECT_EQ(readBoard->cells[1], nullptr);
-    EXPECT_EQ(read->GetData("cellMap", SavedMap<std::shared_ptr<Cell>, int>()).TryGet(Cell::Make(0, 1, 0)), 8);
+    EXPECT_EQ(read->GetData("cellMap", SavedMap<std::shared_ptr<Cell>, int>()).TryGet(Cell::Make(0, 1, 0)),
+              8);
     EXPECT_EQ(read->GetData("stars", SavedList<Star>())[0], Star::Rare);
     EXPECT_EQ(read->GetData("nested", SavedList<SavedList<int>>())[0][0], 7);
 }
@@ -100,7 +102,8 @@ TEST(NrbfReaderTest, SharedObjectsStayShared) {
     EXPECT_EQ(readPet->extra, SavedCodec<SavedList<int>>::ToValue(a));
     EXPECT_EQ(readPet->friendPet, read->GetData("friend", std::shared_ptr<Pet>()));
     // Written once: the list's class record appears a single time.
-    EXPECT_EQ(bytes.find("System.Collections.Generic.List`1"), bytes.rfind("System.Collections.Generic.List`1"));
+    EXPECT_EQ(bytes.find("System.Collections.Generic.List`1"),
+              bytes.rfind("System.Collections.Generic.List`1"));
 }
 
 // A chain of `depth` lists, each holding the next; the innermost holds "bottom".

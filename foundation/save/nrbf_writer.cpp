@@ -61,9 +61,9 @@ Member Int32Member(const char* name) { return {name, {kPrimitive, kInt32, {}, {}
 
 // The bucket count the platform's hashed collections report after n insertions.
 std::int32_t HashSize(std::size_t count) {
-    static const std::int32_t kPrimes[] = {3,      7,      17,     37,      89,      197,     431,     919,
-                                           1931,   4049,   8419,   17519,   36353,   75431,   156437,  324449,
-                                           672827, 1395263, 2893249, 5999471, 11998949, 23997907, 47995853};
+    static const std::int32_t kPrimes[] = {
+        3,     7,     17,     37,     89,     197,     431,     919,     1931,     4049,     8419,    17519,
+        36353, 75431, 156437, 324449, 672827, 1395263, 2893249, 5999471, 11998949, 23997907, 47995853};
     for (auto prime : kPrimes)
         if (std::size_t(prime) >= count) return prime;
     return std::int32_t(count | 1);
@@ -84,7 +84,8 @@ public:
     std::string Store(const DataDict& data) {
         std::int32_t rootId = NewId();
         const SavedType& dictType = SavedType::MapOf(SavedType::String(), SavedType::Object());
-        ClassHeader(kClassWithMembersAndTypes, rootId, kDataDictName, {{"_dict", SlotInfo(dictType)}}, kGameLibrary);
+        ClassHeader(kClassWithMembersAndTypes, rootId, kDataDictName, {{"_dict", SlotInfo(dictType)}},
+                    kGameLibrary);
         auto pairs = std::make_shared<Pairs>();
         pairs->reserve(data.Count());
         for (const auto& [key, value] : data.Items()) pairs->emplace_back(key, value);
@@ -129,7 +130,8 @@ private:
             case Pending::Array: return WriteArray(p.id, *p.items, *p.type);
             case Pending::Map: return WriteMap(p.id, *p.type, p.pairs);
             case Pending::PairArray: return WritePairArray(p.id, *p.type, *p.pairs);
-            case Pending::Comparer: return ClassHeader(kSystemClassWithMembersAndTypes, p.id, p.name, {}, nullptr);
+            case Pending::Comparer:
+                return ClassHeader(kSystemClassWithMembersAndTypes, p.id, p.name, {}, nullptr);
         }
     }
 
@@ -147,8 +149,8 @@ private:
     }
 
     // A full class record the first time a class (name and member count) appears, else ClassWithId.
-    void ClassHeader(Record kind, std::int32_t id, const std::string& name, const std::vector<Member>& members,
-                     const char* library) {
+    void ClassHeader(Record kind, std::int32_t id, const std::string& name,
+                     const std::vector<Member>& members, const char* library) {
         std::string key = name + '\n' + std::to_string(members.size());
         auto known = _metadata.find(key);
         if (known != _metadata.end()) {
@@ -160,7 +162,8 @@ private:
         _metadata.emplace(key, id);
         // Libraries must precede the record that names them.
         std::vector<std::int32_t> memberLibraries;
-        for (const auto& m : members) memberLibraries.push_back(m.type.binary == kClass ? Library(m.type.library) : 0);
+        for (const auto& m : members)
+            memberLibraries.push_back(m.type.binary == kClass ? Library(m.type.library) : 0);
         std::int32_t ownLibrary = library ? Library(library) : 0;
         _out.U8(kind);
         _out.I32(id);
@@ -288,7 +291,8 @@ private:
         if (auto* text = std::get_if<std::string>(&value)) return WriteString(*text);
         if (auto* e = std::get_if<EnumValue>(&value)) return WriteEnum(-NewId(), *e);  // inline value type
         const SavedObject& object = *std::get<SavedObjectPtr>(value);
-        if (object.Type().Kind() == SavedKind::Foreign && static_cast<const ForeignRecord&>(object).InlineValue())
+        if (object.Type().Kind() == SavedKind::Foreign &&
+            static_cast<const ForeignRecord&>(object).InlineValue())
             return WriteObject(-NewId(), object);
         Reference(IdFor(object));
     }
@@ -365,21 +369,24 @@ private:
         switch (type.Kind()) {
             case SavedKind::List: {
                 const auto& list = static_cast<const ListObject&>(object);
-                ClassHeader(kSystemClassWithMembersAndTypes, id, TypeName(type),
-                            {{"_items", ArrayInfo(type.Element())}, Int32Member("_size"), Int32Member("_version")},
-                            nullptr);
+                ClassHeader(
+                    kSystemClassWithMembersAndTypes, id, TypeName(type),
+                    {{"_items", ArrayInfo(type.Element())}, Int32Member("_size"), Int32Member("_version")},
+                    nullptr);
                 std::int32_t itemsId = NewId();
                 Reference(itemsId);
                 _out.I32(std::int32_t(list.Count()));
                 _out.I32(std::int32_t(list.Count()));
-                _queue.push_back({Pending::Array, itemsId, &type.Element(), nullptr, {}, &list.Items(), nullptr, {}});
+                _queue.push_back(
+                    {Pending::Array, itemsId, &type.Element(), nullptr, {}, &list.Items(), nullptr, {}});
                 return;
             }
             case SavedKind::Set: {
                 const auto& set = static_cast<const SetObject&>(object);
-                std::vector<Member> members = {Int32Member("Version"),
-                                               {"Comparer", {kSystemClass, 0, ComparerName(type.Element()), {}}},
-                                               Int32Member("Capacity")};
+                std::vector<Member> members = {
+                    Int32Member("Version"),
+                    {"Comparer", {kSystemClass, 0, ComparerName(type.Element()), {}}},
+                    Int32Member("Capacity")};
                 if (set.Count()) members.push_back({"Elements", ArrayInfo(type.Element())});
                 ClassHeader(kClassWithMembersAndTypes, id, TypeName(type), members, kSystemCore);
                 _out.I32(std::int32_t(set.Count()));
@@ -388,8 +395,14 @@ private:
                 if (set.Count()) {
                     std::int32_t elementsId = NewId();
                     Reference(elementsId);
-                    _queue.push_back(
-                        {Pending::Array, elementsId, &type.Element(), nullptr, {}, &set.Items(), nullptr, {}});
+                    _queue.push_back({Pending::Array,
+                                      elementsId,
+                                      &type.Element(),
+                                      nullptr,
+                                      {},
+                                      &set.Items(),
+                                      nullptr,
+                                      {}});
                 }
                 return;
             }
@@ -404,10 +417,11 @@ private:
             case SavedKind::Foreign: {
                 const auto& record = static_cast<const ForeignRecord&>(object);
                 std::vector<Member> members;
-                for (const auto& member : record.Members()) members.push_back({member.name, SlotInfo(*member.type)});
+                for (const auto& member : record.Members())
+                    members.push_back({member.name, SlotInfo(*member.type)});
                 const bool system = type.Library().empty();
-                ClassHeader(system ? kSystemClassWithMembersAndTypes : kClassWithMembersAndTypes, id, type.Name(),
-                            members, system ? nullptr : type.Library().c_str());
+                ClassHeader(system ? kSystemClassWithMembersAndTypes : kClassWithMembersAndTypes, id,
+                            type.Name(), members, system ? nullptr : type.Library().c_str());
                 for (const auto& member : record.Members()) TypedSlot(member.value, *member.type);
                 return;
             }
@@ -415,7 +429,8 @@ private:
                 const auto& record = static_cast<const SavedRecord&>(object);
                 const RecordInfo& info = record.Info();
                 std::vector<Member> members;
-                for (const auto& field : info.Fields()) members.push_back({field.name, SlotInfo(*field.type)});
+                for (const auto& field : info.Fields())
+                    members.push_back({field.name, SlotInfo(*field.type)});
                 ClassHeader(kClassWithMembersAndTypes, id, info.Name(), members, info.Library().c_str());
                 for (const auto& field : info.Fields()) TypedSlot(field.get(record), *field.type);
                 return;
@@ -426,9 +441,10 @@ private:
 
     void WriteMap(std::int32_t id, const SavedType& type, const std::shared_ptr<Pairs>& pairs) {
         std::string comparer = ComparerName(type.Element());
-        std::vector<Member> members = {Int32Member("Version"), {"Comparer", {kSystemClass, 0, comparer, {}}},
-                                       Int32Member("HashSize")};
-        if (!pairs->empty()) members.push_back({"KeyValuePairs", {kSystemClass, 0, PairName(type) + "[]", {}}});
+        std::vector<Member> members = {
+            Int32Member("Version"), {"Comparer", {kSystemClass, 0, comparer, {}}}, Int32Member("HashSize")};
+        if (!pairs->empty())
+            members.push_back({"KeyValuePairs", {kSystemClass, 0, PairName(type) + "[]", {}}});
         ClassHeader(kSystemClassWithMembersAndTypes, id, TypeName(type), members, nullptr);
         _out.I32(std::int32_t(pairs->size()));
         Reference(ComparerId(comparer));
@@ -449,7 +465,8 @@ private:
         _out.I32(std::int32_t(pairs.size()));
         _out.U8(kSystemClass);
         _out.Lps(pairName);
-        std::vector<Member> members = {{"key", SlotInfo(type.Element())}, {"value", SlotInfo(type.MapValue())}};
+        std::vector<Member> members = {{"key", SlotInfo(type.Element())},
+                                       {"value", SlotInfo(type.MapValue())}};
         for (const auto& [key, value] : pairs) {
             ClassHeader(kSystemClassWithMembersAndTypes, -NewId(), pairName, members, nullptr);
             TypedSlot(key, type.Element());

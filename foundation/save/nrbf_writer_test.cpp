@@ -55,19 +55,29 @@ TEST(NrbfWriterTest, RecordRootMatchesTheReferenceBytes) {
     std::string bytes = WriteNrbfObject(cell);
     EXPECT_EQ(Hex(bytes),
               "0001000000ffffffff01000000000000000c020000003f"
-              "4c696e6b796172642c2056657273696f6e3d312e302e302e302c2043756c747572653d6e65757472616c2c205075626c69634b"
+              "4c696e6b796172642c2056657273696f6e3d312e302e302e302c2043756c747572653d6e65757472616c2c20507562"
+              "6c69634b"
               "6579546f6b656e3d6e756c6c"
-              "05010000000c4578616d706c652e43656c6c03000000017801790969636f6e496e646578000000080808020000000100000002"
+              "05010000000c4578616d706c652e43656c6c03000000017801790969636f6e496e6465780000000808080200000001"
+              "00000002"
               "000000030000000b");
 }
 
 TEST(NrbfWriterTest, EmptyStoreUsesTheThreeMemberDictionary) {
     std::string hex = Hex(WriteNrbfStore(DataDict()));
     // Three members (no KeyValuePairs), typed Primitive, SystemClass, Primitive.
-    EXPECT_NE(hex.find("03000000" "0756657273696f6e" "08436f6d7061726572" "084861736853697a65" "000300"),
+    EXPECT_NE(hex.find("03000000"
+                       "0756657273696f6e"
+                       "08436f6d7061726572"
+                       "084861736853697a65"
+                       "000300"),
               std::string::npos);
     // Version 0, Comparer -> 4, HashSize 0, then the member-less comparer record and MessageEnd.
-    EXPECT_NE(hex.find("00000000" "0904000000" "00000000" "0404000000"), std::string::npos);
+    EXPECT_NE(hex.find("00000000"
+                       "0904000000"
+                       "00000000"
+                       "0404000000"),
+              std::string::npos);
     EXPECT_EQ(hex.substr(hex.size() - 10), "000000000b");
 }
 

@@ -21,7 +21,9 @@ public:
         Note("GetValue " + dataKey + " " + DescribeValue(defaultValue));
         return 42;
     }
-    void SetValue(const std::string& key, SavedValue data) override { Note("SetValue " + key + " " + DescribeValue(data)); }
+    void SetValue(const std::string& key, SavedValue data) override {
+        Note("SetValue " + key + " " + DescribeValue(data));
+    }
 
 private:
     void Note(const std::string& call) { journal->push_back(Name() + ": " + call); }

@@ -66,7 +66,8 @@ struct Pet : SavedRecordOf<Pet> {
 
 // Declares the records at start-up in every program that includes this header, so that readers
 // know them before any test builds one.
-inline const bool kTestRecordsDeclared = (RecordInfoOf<Cell>(), RecordInfoOf<Board>(), RecordInfoOf<Pet>(), true);
+inline const bool kTestRecordsDeclared =
+    (RecordInfoOf<Cell>(), RecordInfoOf<Board>(), RecordInfoOf<Pet>(), true);
 
 // One value of every value kind (all three date-time kinds), a string, an empty string and null.
 using NamedValues = std::vector<std::pair<std::string, SavedValue>>;

@@ -94,9 +94,9 @@ struct SavedCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 
 // Declares the enum's saved type, and registers its name at start-up so that files read before
 // any feature touched the enum still find it.
-#define LY_SAVED_ENUM(EnumType, savedName)                                        \
-    inline const ::ly::SavedType& SavedEnumType(EnumType*) {                     \
-        static const ::ly::SavedType& type = ::ly::SavedType::Enum(savedName);   \
-        return type;                                                              \
-    }                                                                             \
+#define LY_SAVED_ENUM(EnumType, savedName)                                     \
+    inline const ::ly::SavedType& SavedEnumType(EnumType*) {                   \
+        static const ::ly::SavedType& type = ::ly::SavedType::Enum(savedName); \
+        return type;                                                           \
+    }                                                                          \
     inline const bool lySavedEnumDeclared_##EnumType = (SavedEnumType(static_cast<EnumType*>(nullptr)), true);

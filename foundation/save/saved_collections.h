@@ -128,7 +128,9 @@ public:
         if (!value) return std::nullopt;
         return SavedCodec<V>::FromValue(*value);
     }
-    void Set(const K& key, const V& value) { _object->Set(SavedCodec<K>::ToValue(key), SavedCodec<V>::ToValue(value)); }
+    void Set(const K& key, const V& value) {
+        _object->Set(SavedCodec<K>::ToValue(key), SavedCodec<V>::ToValue(value));
+    }
     bool Remove(const K& key) { return _object->Remove(SavedCodec<K>::ToValue(key)); }
     void Clear() { _object->Clear(); }
 

@@ -20,7 +20,8 @@ GraphShape InspectGraph(const DataDict& data) {
         depthOf[object] = kInProgress;
         Frame frame{object, {}, 0, 0};
         ForEachHeldValue(*object, [&frame](const SavedValue& value) {
-            if (auto* held = std::get_if<SavedObjectPtr>(&value); held && *held) frame.children.push_back(held->get());
+            if (auto* held = std::get_if<SavedObjectPtr>(&value); held && *held)
+                frame.children.push_back(held->get());
         });
         stack.push_back(std::move(frame));
     };
@@ -66,7 +67,8 @@ void ReleaseHeldObjects(SavedObject& object) {
         case SavedKind::Record: {
             auto& record = static_cast<SavedRecord&>(object);
             for (const auto& field : record.Info().Fields())
-                if (field.type->IsObjectKind() || field.type->Kind() == SavedKind::Object) field.set(record, {});
+                if (field.type->IsObjectKind() || field.type->Kind() == SavedKind::Object)
+                    field.set(record, {});
             break;
         }
         default: break;

@@ -38,7 +38,8 @@ void ListObject::RemoveAt(std::size_t index) {
 }
 
 bool SetObject::Contains(const SavedValue& value) const {
-    return std::any_of(_items.begin(), _items.end(), [&](const SavedValue& item) { return SameValue(item, value); });
+    return std::any_of(_items.begin(), _items.end(),
+                       [&](const SavedValue& item) { return SameValue(item, value); });
 }
 
 bool SetObject::Add(SavedValue value) {
@@ -49,7 +50,8 @@ bool SetObject::Add(SavedValue value) {
 }
 
 bool SetObject::Remove(const SavedValue& value) {
-    auto it = std::find_if(_items.begin(), _items.end(), [&](const SavedValue& item) { return SameValue(item, value); });
+    auto it = std::find_if(_items.begin(), _items.end(),
+                           [&](const SavedValue& item) { return SameValue(item, value); });
     if (it == _items.end()) return false;
     _items.erase(it);
     return true;
@@ -98,7 +100,8 @@ void ForeignRecord::Add(Member member) {
 }
 
 bool MapObject::Remove(const SavedValue& key) {
-    auto it = std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return SameValue(e.first, key); });
+    auto it = std::find_if(_entries.begin(), _entries.end(),
+                           [&](const Entry& e) { return SameValue(e.first, key); });
     if (it == _entries.end()) return false;
     _entries.erase(it);
     return true;

@@ -68,7 +68,8 @@ private:
 class MapObject final : public SavedObject {
 public:
     using Entry = std::pair<SavedValue, SavedValue>;
-    MapObject(const SavedType& keyType, const SavedType& valueType) : _type(&SavedType::MapOf(keyType, valueType)) {}
+    MapObject(const SavedType& keyType, const SavedType& valueType)
+        : _type(&SavedType::MapOf(keyType, valueType)) {}
     const SavedType& Type() const override { return *_type; }
     const SavedType& KeyType() const { return _type->Element(); }
     const SavedType& ValueType() const { return _type->MapValue(); }
@@ -155,10 +156,10 @@ void ForEachHeldValue(const SavedObject& object, Visit&& visit) {
             for (const auto& item : static_cast<const ArrayObject&>(object).Items()) visit(item);
             break;
         case SavedKind::Foreign:
-            for (const auto& member : static_cast<const ForeignRecord&>(object).Members()) visit(member.value);
+            for (const auto& member : static_cast<const ForeignRecord&>(object).Members())
+                visit(member.value);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

@@ -30,15 +30,14 @@ template <typename R>
 class FieldList {
 public:
     template <typename M>
-    FieldList& Add(std::string name, M R::*member) {
-        _fields.push_back(SavedField{
-            std::move(name), &SavedCodec<M>::Type(),
-            [member](const SavedRecord& record) {
-                return SavedCodec<M>::ToValue(static_cast<const R&>(record).*member);
-            },
-            [member](SavedRecord& record, const SavedValue& value) {
-                static_cast<R&>(record).*member = SavedCodec<M>::FromValue(value);
-            }});
+    FieldList& Add(std::string name, M R::* member) {
+        _fields.push_back(SavedField{std::move(name), &SavedCodec<M>::Type(),
+                                     [member](const SavedRecord& record) {
+                                         return SavedCodec<M>::ToValue(static_cast<const R&>(record).*member);
+                                     },
+                                     [member](SavedRecord& record, const SavedValue& value) {
+                                         static_cast<R&>(record).*member = SavedCodec<M>::FromValue(value);
+                                     }});
         return *this;
     }
     std::vector<SavedField> Take() { return std::move(_fields); }

@@ -12,7 +12,8 @@ namespace {
 constexpr std::size_t kMaxEnumTypes = 4096;
 
 struct TypeTables {
-    std::map<std::tuple<SavedKind, const SavedType*, const SavedType*>, std::unique_ptr<SavedType>> composites;
+    std::map<std::tuple<SavedKind, const SavedType*, const SavedType*>, std::unique_ptr<SavedType>>
+        composites;
     std::map<std::string, std::unique_ptr<SavedType>> named;
     std::vector<std::unique_ptr<RecordInfo>> records;
     std::size_t enumCount = 0;
@@ -26,10 +27,10 @@ TypeTables& Tables() {
 
 }  // namespace
 
-#define LY_SCALAR_TYPE(Function, kind)                                                    \
-    const SavedType& SavedType::Function() {                                              \
+#define LY_SCALAR_TYPE(Function, kind)                                                   \
+    const SavedType& SavedType::Function() {                                             \
         static const SavedType type(SavedKind::kind, "", "", nullptr, nullptr, nullptr); \
-        return type;                                                                      \
+        return type;                                                                     \
     }
 LY_SCALAR_TYPE(Bool, Bool)
 LY_SCALAR_TYPE(Int, Int)
@@ -51,15 +52,17 @@ const SavedType& Composite(SavedKind kind, const SavedType* element, const Saved
 }  // namespace
 
 const SavedType& SavedType::ListOf(const SavedType& element) {
-    return Composite(SavedKind::List, &element, nullptr, [](SavedKind k, const SavedType* e, const SavedType* v) {
-        return new SavedType(k, "", "", e, v, nullptr);
-    });
+    return Composite(SavedKind::List, &element, nullptr,
+                     [](SavedKind k, const SavedType* e, const SavedType* v) {
+                         return new SavedType(k, "", "", e, v, nullptr);
+                     });
 }
 
 const SavedType& SavedType::SetOf(const SavedType& element) {
-    return Composite(SavedKind::Set, &element, nullptr, [](SavedKind k, const SavedType* e, const SavedType* v) {
-        return new SavedType(k, "", "", e, v, nullptr);
-    });
+    return Composite(SavedKind::Set, &element, nullptr,
+                     [](SavedKind k, const SavedType* e, const SavedType* v) {
+                         return new SavedType(k, "", "", e, v, nullptr);
+                     });
 }
 
 const SavedType& SavedType::MapOf(const SavedType& key, const SavedType& value) {
@@ -75,14 +78,16 @@ const SavedType& SavedType::OtherPrimitive(SavedKind kind) {
             made.emplace_back(new SavedType(SavedKind(k), "", "", nullptr, nullptr, nullptr));
         return made;
     }();
-    if (kind < SavedKind::Byte || kind > SavedKind::Decimal) throw std::logic_error("not another primitive kind");
+    if (kind < SavedKind::Byte || kind > SavedKind::Decimal)
+        throw std::logic_error("not another primitive kind");
     return *types[std::size_t(int(kind) - int(SavedKind::Byte))];
 }
 
 const SavedType& SavedType::ArrayOf(const SavedType& element) {
-    return Composite(SavedKind::Array, &element, nullptr, [](SavedKind k, const SavedType* e, const SavedType* v) {
-        return new SavedType(k, "", "", e, v, nullptr);
-    });
+    return Composite(SavedKind::Array, &element, nullptr,
+                     [](SavedKind k, const SavedType* e, const SavedType* v) {
+                         return new SavedType(k, "", "", e, v, nullptr);
+                     });
 }
 
 const SavedType& SavedType::Foreign(const std::string& name, const std::string& library) {
@@ -110,8 +115,8 @@ const SavedType* SavedType::FindNamed(const std::string& name) {
 
 bool SavedType::CanCreateEnum(const std::string& name) {
     auto plain = [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-               c == '+';
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '.' || c == '+';
     };
     return !name.empty() && name.size() <= 512 && std::all_of(name.begin(), name.end(), plain) &&
            !name.starts_with("System.") && Tables().enumCount < kMaxEnumTypes;

@@ -20,10 +20,30 @@ inline constexpr const char* kGameLibrary = "Linkyard, Version=1.0.0.0, Culture=
 // another writer wrote them (OtherPrimitive). Array: the format's plain arrays. Foreign: a class
 // the game does not know, kept member for member (ForeignRecord).
 enum class SavedKind {
-    Bool, Int, Float, Double, DateTime, TimeSpan,
-    Byte, SByte, Int16, UInt16, Int64, UInt32, UInt64, Char, Decimal,
-    Enum, String, Object,
-    List, Set, Map, Record, Array, Foreign
+    Bool,
+    Int,
+    Float,
+    Double,
+    DateTime,
+    TimeSpan,
+    Byte,
+    SByte,
+    Int16,
+    UInt16,
+    Int64,
+    UInt32,
+    UInt64,
+    Char,
+    Decimal,
+    Enum,
+    String,
+    Object,
+    List,
+    Set,
+    Map,
+    Record,
+    Array,
+    Foreign
 };
 
 class SavedRecord;
@@ -72,7 +92,11 @@ private:
     friend class RecordInfo;
     SavedType(SavedKind kind, std::string name, std::string library, const SavedType* element,
               const SavedType* value, const RecordInfo* record)
-        : _kind(kind), _name(std::move(name)), _library(std::move(library)), _element(element), _value(value),
+        : _kind(kind),
+          _name(std::move(name)),
+          _library(std::move(library)),
+          _element(element),
+          _value(value),
           _record(record) {}
 
     SavedKind _kind;

@@ -43,8 +43,8 @@ public:
 };
 
 using SavedObjectPtr = std::shared_ptr<SavedObject>;
-using SavedValue = std::variant<std::monostate, bool, std::int32_t, float, double, DateTime, TimeSpan, EnumValue,
-                                std::string, SavedObjectPtr, OtherPrimitive>;
+using SavedValue = std::variant<std::monostate, bool, std::int32_t, float, double, DateTime, TimeSpan,
+                                EnumValue, std::string, SavedObjectPtr, OtherPrimitive>;
 
 inline bool IsNull(const SavedValue& value) { return std::holds_alternative<std::monostate>(value); }
 

@@ -21,7 +21,6 @@ namespace ly {
 template <typename Store>
 class StoreFixture : public ::testing::Test {
 protected:
-
     // A new store asset over the save file, as the next run of the app would have.
     Store& NewStore() {
         auto& store = AssetRegistry::Create<Store>("store" + std::to_string(++_made));
@@ -42,7 +41,8 @@ protected:
     std::vector<std::string> DamagedCopies() const {
         std::vector<std::string> found;
         for (const auto& entry : std::filesystem::directory_iterator(host.DataDir()))
-            if (entry.path().filename().string().starts_with("save.dat.damaged-")) found.push_back(entry.path().string());
+            if (entry.path().filename().string().starts_with("save.dat.damaged-"))
+                found.push_back(entry.path().string());
         return found;
     }
 

@@ -33,7 +33,8 @@ TEST_F(InterfaceObjectTest, FindsTheProviderAmongAssetsComponentsAndSceneObjects
     auto* first = holder->AddComponent<SceneStore>();
     holder->AddComponent<SceneStore>();
 
-    std::vector<std::pair<Object*, IDataStorage*>> cases = {{&asset, &asset}, {first, first}, {holder, first}};
+    std::vector<std::pair<Object*, IDataStorage*>> cases = {
+        {&asset, &asset}, {first, first}, {holder, first}};
     for (auto& [target, provider] : cases) {
         ref.objTarget = target;
         EXPECT_EQ(ref.Value(), provider) << target->TypeName();

@@ -60,7 +60,8 @@ TEST_F(SavedDataObjectsTest, InvertingTwiceRestoresTheValueAndAnnouncesBoth) {
     EXPECT_FALSE(music.Value());
     music.InvertValue();
     EXPECT_TRUE(music.Value());
-    EXPECT_EQ(raised, (std::vector<std::string>{"changed 0", "object changed", "changed 1", "object changed"}));
+    EXPECT_EQ(raised,
+              (std::vector<std::string>{"changed 0", "object changed", "changed 1", "object changed"}));
 }
 
 TEST_F(SavedDataObjectsTest, EveryKindRendersItsDefaultText) {
@@ -70,8 +71,9 @@ TEST_F(SavedDataObjectsTest, EveryKindRendersItsDefaultText) {
     auto& volume = Make<SavedDataFloatObject>("Volume", 0.1f);
     auto& hearts = Make<SavedDataDoubleObject>("Hearts", 1234.5);
     auto& country = Make<SavedDataStringObject>("Country", "VN");
-    std::vector<std::pair<IEventDataObject*, std::string>> cases = {
-        {&level, "1"}, {&on, "True"}, {&off, "False"}, {&volume, "0.1"}, {&hearts, "1234.5"}, {&country, "VN"}};
+    std::vector<std::pair<IEventDataObject*, std::string>> cases = {{&level, "1"},       {&on, "True"},
+                                                                    {&off, "False"},     {&volume, "0.1"},
+                                                                    {&hearts, "1234.5"}, {&country, "VN"}};
     for (auto& [saved, text] : cases) EXPECT_EQ(saved->GetValueString(), text);
     EXPECT_EQ(std::get<std::int32_t>(level.GetObjectValue()), 0);
 }
@@ -119,14 +121,15 @@ TEST_F(SavedDataObjectsTest, AnotherKindOrARefusedValueReadsAsTheDefaultWithAWar
         SavedValue stored;
         std::string warning;
     };
-    for (const Case& c : {Case{std::string("ten"), "(saved value is string, not int)"}, Case{SavedValue(), "null"},
-                          Case{std::int32_t{-3}, "(-3)"}, Case{2.5, "double"}}) {
+    for (const Case& c : {Case{std::string("ten"), "(saved value is string, not int)"},
+                          Case{SavedValue(), "null"}, Case{std::int32_t{-3}, "(-3)"}, Case{2.5, "double"}}) {
         store.SetValue("Level", c.stored);
         LogCapture log;
         EXPECT_EQ(level.Value(), 1);
         ASSERT_EQ(log.Lines().size(), 1u) << c.warning;
         EXPECT_EQ(log.Lines()[0].level, LogLevel::Warning);
-        EXPECT_EQ(log.Lines()[0].text.rfind("Saved value \"Level\" is unusable (", 0), 0u) << log.Lines()[0].text;
+        EXPECT_EQ(log.Lines()[0].text.rfind("Saved value \"Level\" is unusable (", 0), 0u)
+            << log.Lines()[0].text;
         EXPECT_NE(log.Lines()[0].text.find(c.warning), std::string::npos) << log.Lines()[0].text;
         EXPECT_EQ(store.GetData<std::int32_t>("Level", 99), 1) << "the default is stored in its place";
     }
@@ -143,8 +146,9 @@ TEST_F(SavedDataObjectsTest, ASavedCountGoesUpByOneHeldAtTheIntRangeAndStartsAga
         bool warned;
     };
     constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
-    for (const Case& c : {Case{SavedValue(std::int32_t{4}), 5, false}, Case{SavedValue(kMax), kMax, false},
-                          Case{SavedValue(std::int32_t{-7}), 1, true}, Case{SavedValue(std::string("9")), 1, true}}) {
+    for (const Case& c :
+         {Case{SavedValue(std::int32_t{4}), 5, false}, Case{SavedValue(kMax), kMax, false},
+          Case{SavedValue(std::int32_t{-7}), 1, true}, Case{SavedValue(std::string("9")), 1, true}}) {
         store.SetValue("Opened", c.stored);
         LogCapture log;
         EXPECT_EQ(store.CountUp("Opened"), c.after) << DescribeValue(c.stored);

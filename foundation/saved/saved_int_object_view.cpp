@@ -8,9 +8,7 @@ void SavedIntObjectView::OnEnable() {
     UpdateView();
 }
 
-void SavedIntObjectView::OnDisable() {
-    _changedSubscription.Reset();
-}
+void SavedIntObjectView::OnDisable() { _changedSubscription.Reset(); }
 
 void SavedIntObjectView::UpdateView() {
     std::int32_t shown = SaturatingAdd(target->Value(), delta);

@@ -28,8 +28,8 @@ TEST_F(SavedIntObjectViewTest, ShowsTheShiftedValueOnActivationAndEveryChangeWhi
     level.AddInt(1);
     placed->SetActive(true);
     level.AddInt(1);
-    EXPECT_EQ(shown, (std::vector<std::string>{"int 1", "text 1", "int 5", "text 5", "int 6", "text 6", "int 7",
-                                               "text 7"}));
+    EXPECT_EQ(shown, (std::vector<std::string>{"int 1", "text 1", "int 5", "text 5", "int 6", "text 6",
+                                               "int 7", "text 7"}));
 }
 
 }  // namespace

@@ -13,9 +13,7 @@ void GoldView::OnEnable() {
     ShowAmount();
 }
 
-void GoldView::OnDisable() {
-    _changedSubscription.Reset();
-}
+void GoldView::OnDisable() { _changedSubscription.Reset(); }
 
 void GoldView::ShowAmount() {
     if (textView) textView->SetText(Money(target->Value()).ToString(6));

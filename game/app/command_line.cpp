@@ -49,7 +49,8 @@ const char* Usage() {
            "  --frames N         stop after N frames, saving first\n"
            "  --screenshot FILE  write the last frame to FILE as a PNG\n"
            "  --seed N           seed the random source (0 to 4294967295), for repeatable runs\n"
-           "  --clock-offset T   shift the device clock by T: a whole number with s, m, h or d, e.g. 3h, -2d\n"
+           "  --clock-offset T   shift the device clock by T: a whole number with s, m, h or d, e.g. 3h, "
+           "-2d\n"
            "  --score-server URL talk to the score server at URL, e.g. http://127.0.0.1:8787\n"
            "                     (default: LINKYARD_SCORE_SERVER, else the one in content/online.json)\n"
            "  --help             show this text\n";
@@ -60,9 +61,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine& o = result.options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        bool takesValue =
-            arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" || arg == "--seed" ||
-                         arg == "--clock-offset" || arg == "--score-server";
+        bool takesValue = arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" ||
+                          arg == "--seed" || arg == "--clock-offset" || arg == "--score-server";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             result.error = arg + " needs a value";
             return result;

@@ -18,7 +18,7 @@ struct CommandLine {
     std::string screenshot;
     std::optional<std::uint32_t> seed;
     std::int64_t clockOffsetSeconds = 0;  // added to the device clock before the game starts
-    std::string scoreServer;  // empty: LINKYARD_SCORE_SERVER, else the one content names
+    std::string scoreServer;              // empty: LINKYARD_SCORE_SERVER, else the one content names
     bool help = false;
 };
 

@@ -47,9 +47,11 @@ TEST(CommandLineTest, BadOptionsAreNamedInTheError) {
         {{"--clock-offset", "3w"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '3w'"},
         {{"--clock-offset", "--2h"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '--2h'"},
         {{"--clock-offset", "10001d"}, "--clock-offset needs a span such as 90m, 3h or -2d, not '10001d'"},
-        {{"--score-server", "127.0.0.1:8787"}, "--score-server needs an http:// or https:// URL, not '127.0.0.1:8787'"},
+        {{"--score-server", "127.0.0.1:8787"},
+         "--score-server needs an http:// or https:// URL, not '127.0.0.1:8787'"},
         {{"--score-server", "http://"}, "--score-server needs an http:// or https:// URL, not 'http://'"},
-        {{"--score-server", "file:///etc"}, "--score-server needs an http:// or https:// URL, not 'file:///etc'"},
+        {{"--score-server", "file:///etc"},
+         "--score-server needs an http:// or https:// URL, not 'file:///etc'"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args.front();
 }
@@ -59,8 +61,8 @@ TEST(CommandLineTest, ClockOffsetsInEachUnit) {
         const char* text;
         std::int64_t seconds;
     };
-    const Case cases[] = {{"45s", 45}, {"90m", 5400}, {"3h", 10800}, {"-2d", -172800}, {"+1d", 86400},
-                          {"0h", 0}, {"10000d", 864000000}};
+    const Case cases[] = {{"45s", 45},    {"90m", 5400}, {"3h", 10800},        {"-2d", -172800},
+                          {"+1d", 86400}, {"0h", 0},     {"10000d", 864000000}};
     for (const Case& c : cases) EXPECT_EQ(ParseClockOffset(c.text), c.seconds) << c.text;
     EXPECT_FALSE(ParseClockOffset("h").has_value());
     EXPECT_FALSE(ParseClockOffset("1.5h").has_value());

@@ -60,7 +60,8 @@ void StartGame(const CommandLine& options, Backends& backends) {
     ly::WebClient::SetShared(std::make_unique<ly::CurlWebClient>());
     if (options.seed) ly::Random::Seed(*options.seed);
     if (options.clockOffsetSeconds != 0)
-        ly::DeviceClock::Advance(ly::TimeSpan::FromTicks(options.clockOffsetSeconds * ly::TimeSpan::TicksPerSecond));
+        ly::DeviceClock::Advance(
+            ly::TimeSpan::FromTicks(options.clockOffsetSeconds * ly::TimeSpan::TicksPerSecond));
     // What fell due while the game was closed shows now, as a phone would have shown it.
     backends.notifications.DeliverDue(ly::DateTime::Now());
     // And what falls due while it runs, scheduled by this run or an earlier one.

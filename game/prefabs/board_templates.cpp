@@ -50,7 +50,8 @@ CellLook TileLook() {
 constexpr float kVanishSeconds = 0.35f;
 
 const Template& VanishTemplate() {
-    return AssetRegistry::Create<Template>("CellVanish", [] { return BuildCellDestroyedAnim(TileLook(), kVanishSeconds); });
+    return AssetRegistry::Create<Template>("CellVanish",
+                                           [] { return BuildCellDestroyedAnim(TileLook(), kVanishSeconds); });
 }
 
 const Template& WrongNumberTemplate() {
@@ -114,7 +115,8 @@ std::unique_ptr<GameObject> BuildBoard(const BoardTemplate& layout) {
 }
 
 const Template* MakeTemplate(const BoardTemplate& layout) {
-    const std::string name = (layout.list == BoardTemplateList::LevelUp ? "Level" : "Loop") + std::to_string(layout.number);
+    const std::string name =
+        (layout.list == BoardTemplateList::LevelUp ? "Level" : "Loop") + std::to_string(layout.number);
     return &AssetRegistry::Create<Template>(name, [layout] { return BuildBoard(layout); });
 }
 

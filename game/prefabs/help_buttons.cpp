@@ -16,7 +16,8 @@ namespace {
 // A slow swell and back while the player is idle; at rest the button keeps its size.
 void AddPulse(Animator& animator) {
     const AnimationCurve swell({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}});
-    animator.AddClip({"Pulse", 0.9f, true, {{TweenProperty::Scale, {1, 1, 1}, {1.14f, 1.14f, 1}, swell}}, {}});
+    animator.AddClip(
+        {"Pulse", 0.9f, true, {{TweenProperty::Scale, {1, 1, 1}, {1.14f, 1.14f, 1}, swell}}, {}});
     animator.AddClip({"Rest", 0.1f, false, {{TweenProperty::Scale, {1, 1, 1}, {1, 1, 1}}}, {}});
     animator.MapBool("Zoom", "Pulse", "Rest");
 }
@@ -34,18 +35,21 @@ SavedDataIntObject* MakeStock(const Json& content, const std::string& fallbackKe
 ButtonHelp* MakeHelpButton(GameObject* canvas, const std::string& name, const std::string& icon,
                            const std::string& caption, float x, SavedDataIntObject* stock) {
     GameServices& services = Services();
-    Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0.5f, 0}, {x, 250}, {116, 116}});
+    Button* button =
+        MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0.5f, 0}, {x, 250}, {116, 116}});
     GameObject* node = &button->Owner();
     MakeImage(node, "Icon", icon, {{0.5f, 0.5f}, {0, 6}, {70, 70}});
     Label* label = MakeLabel(node, "Caption", caption, {{0.5f, 0}, {0, -14}, {160, 34}}, 24);
     label->outline = true;
     label->outlineColor = Color{0, 0, 0, 0.5f};
 
-    GameObject* badge = &MakeImage(node, "Badge", "pictures/ui/red_dot.png", {{1, 1}, {-14, -14}, {44, 44}})->Owner();
+    GameObject* badge =
+        &MakeImage(node, "Badge", "pictures/ui/red_dot.png", {{1, 1}, {-14, -14}, {44, 44}})->Owner();
     auto* numberStore = node->AddComponent<NumberStore>();
     numberStore->valueStore = stock;
     numberStore->textView = MakeLabel(badge, "Count", "", {{0.5f, 0.5f}, {0, 1}, {44, 40}}, 26);
-    numberStore->adsIcon = &MakeImage(badge, "Advert", "pictures/icons/advert.png", {{0.5f, 0.5f}, {}, {40, 40}})->Owner();
+    numberStore->adsIcon =
+        &MakeImage(badge, "Advert", "pictures/icons/advert.png", {{0.5f, 0.5f}, {}, {40, 40}})->Owner();
 
     auto* animator = node->AddComponent<Animator>();
     AddPulse(*animator);
@@ -71,8 +75,9 @@ GameObject* BuildHelpButtons(Scene& scene, LevelGenerator& generator) {
     ButtonHelp* hint = MakeHelpButton(canvas, "HelpHint", "pictures/icons/hint.png", Text("board.hint"), -110,
                                       MakeStock(content.value("hint", Json::object()), "HelpHintStock"));
     hint->useBuff.Bind([&helps] { helps.HelpFindCouple(); });
-    ButtonHelp* shuffle = MakeHelpButton(canvas, "HelpShuffle", "pictures/icons/shuffle.png", Text("board.shuffle"),
-                                         110, MakeStock(content.value("shuffle", Json::object()), "HelpShuffleStock"));
+    ButtonHelp* shuffle =
+        MakeHelpButton(canvas, "HelpShuffle", "pictures/icons/shuffle.png", Text("board.shuffle"), 110,
+                       MakeStock(content.value("shuffle", Json::object()), "HelpShuffleStock"));
     shuffle->useBuff.Bind([&helps] { helps.HelpShuffle(); });
     for (ButtonHelp* button : {hint, shuffle}) {
         button->boardIdleDetector = idle;

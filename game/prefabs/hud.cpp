@@ -49,9 +49,7 @@ protected:
     void OnDisable() override { _subscription.Reset(); }
 
 private:
-    void Show() {
-        label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()}));
-    }
+    void Show() { label->SetText(FormatText(Text("board.level"), {levelIndex->GetValueString()})); }
     Subscription _subscription;
 };
 

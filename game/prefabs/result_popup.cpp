@@ -57,12 +57,13 @@ PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton)
     MakeLabel(panel, "GoldEarned", Text("result.gold_earned"), {{0.5f, 1}, {0, -240}, {500, 50}}, 34,
               Color::FromHex(0x6b4a2b));
     MakeImage(panel, "Coin", "pictures/icons/coin.png", {{0.5f, 1}, {-90, -310}, {70, 70}});
-    popup->doubleBonusView = MakeLabel(panel, "Bonus", "+0", {{0.5f, 1}, {40, -310}, {200, 70}}, 54,
-                                       Color::FromHex(0xe8a317));
+    popup->doubleBonusView =
+        MakeLabel(panel, "Bonus", "+0", {{0.5f, 1}, {40, -310}, {200, 70}}, 54, Color::FromHex(0xe8a317));
     popup->doubleBonusView->outline = true;
 
     popup->groupRequireLevel = MakeNode(panel, "GroupRequireLevel");
-    MakeImage(popup->groupRequireLevel, "Lock", "pictures/icons/lock.png", {{0.5f, 0}, {-220, 250}, {56, 56}});
+    MakeImage(popup->groupRequireLevel, "Lock", "pictures/icons/lock.png",
+              {{0.5f, 0}, {-220, 250}, {56, 56}});
     popup->requireLevelMessageView =
         MakeLabel(popup->groupRequireLevel, "Message", "", {{0.5f, 0}, {30, 250}, {430, 56}}, 28,
                   Color::FromHex(0x6b4a2b), false);
@@ -70,8 +71,8 @@ PopupGameResult* BuildResultPopup(GameObject* canvas, Button** doubleGoldButton)
     popup->groupLeaderboard = MakeNode(panel, "GroupLeaderboard");
     AddOwnedPets(panel);
 
-    Button* twice = MakeButton(panel, "DoubleGold", "pictures/ui/button_orange.png", Text("result.double_gold"),
-                               {{0.5f, 0}, {-135, 120}, {250, 88}});
+    Button* twice = MakeButton(panel, "DoubleGold", "pictures/ui/button_orange.png",
+                               Text("result.double_gold"), {{0.5f, 0}, {-135, 120}, {250, 88}});
     AddAdvertBadge(*twice);
     *doubleGoldButton = twice;
     popup->doubleGoldButton = &twice->Owner();

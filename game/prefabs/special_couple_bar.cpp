@@ -42,7 +42,8 @@ GameObject* BuildSpecialCoupleBar(Scene& scene, LevelGenerator& generator) {
     });
 
     GameObject* bar = MakeNode(canvas, "InfoBar");
-    Button* offer = MakeButton(bar, "RichCouple", "pictures/ui/panel.png", "", {{1, 1}, {-120, -190}, {210, 110}});
+    Button* offer =
+        MakeButton(bar, "RichCouple", "pictures/ui/panel.png", "", {{1, 1}, {-120, -190}, {210, 110}});
     GameObject* node = &offer->Owner();
     node->GetTransform().SetLocalScale({0, 0, 1});
     // Shrunk away it must not take taps either: a zero scale maps every point onto its centre.
@@ -60,7 +61,8 @@ GameObject* BuildSpecialCoupleBar(Scene& scene, LevelGenerator& generator) {
               Color::FromHex(0x8a4b0f));
     MakeImage(node, "Advert", "pictures/icons/advert.png", {{1, 1}, {-24, -22}, {32, 32}});
     MakeImage(node, "TimeTrack", "pictures/ui/progress_track.png", {{0.5f, 0}, {0, 18}, {180, 18}});
-    Image* fill = MakeImage(node, "TimeFill", "pictures/ui/progress_fill.png", {{0.5f, 0}, {0, 18}, {176, 14}});
+    Image* fill =
+        MakeImage(node, "TimeFill", "pictures/ui/progress_fill.png", {{0.5f, 0}, {0, 18}, {176, 14}});
     fill->type = ImageType::Filled;
 
     auto* view = node->AddComponent<infobar::ItemView>();

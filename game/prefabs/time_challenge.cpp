@@ -50,7 +50,8 @@ PopupConfirmChallenge* BuildConfirmPopup(GameObject* canvas) {
     PopupFrame frame = MakePopupFrame(canvas, "PopupConfirmChallenge", Text("challenge.title"), {600, 500});
     auto* popup = frame.root->AddComponent<PopupConfirmChallenge>();
     MakeImage(frame.panel, "Clock", "pictures/icons/stopwatch.png", {{0.5f, 0.5f}, {0, 90}, {110, 110}});
-    Label* rules = MakeLabel(frame.panel, "Rules", "", {{0.5f, 0.5f}, {0, -40}, {520, 120}}, 32, kBrown, false);
+    Label* rules =
+        MakeLabel(frame.panel, "Rules", "", {{0.5f, 0.5f}, {0, -40}, {520, 120}}, 32, kBrown, false);
     rules->wrap = true;
     // Both hooks fire on opening, seconds first.
     auto seconds = std::make_shared<int>(0);
@@ -70,8 +71,8 @@ PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
     PopupFrame frame = MakePopupFrame(canvas, "PopupWantMoreTime", Text("challenge.time_up"), {600, 500});
     auto* popup = frame.root->AddComponent<PopupWantMoreTime>();
     MakeImage(frame.panel, "Clock", "pictures/icons/hourglass.png", {{0.5f, 0.5f}, {-170, 40}, {100, 100}});
-    MakeLabel(frame.panel, "Question", Text("challenge.more_time"), {{0.5f, 0.5f}, {60, 60}, {380, 100}}, 30, kBrown,
-              false)
+    MakeLabel(frame.panel, "Question", Text("challenge.more_time"), {{0.5f, 0.5f}, {60, 60}, {380, 100}}, 30,
+              kBrown, false)
         ->wrap = true;
     Label* extra = MakeLabel(frame.panel, "Extra", "", {{0.5f, 0.5f}, {60, -20}, {380, 60}}, 40, kBrown);
     popup->setTimeView.Bind([extra](int seconds) {
@@ -93,8 +94,8 @@ PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
 
 // The countdown: a stopwatch, the time left and a bar that empties.
 TimeProgress* BuildCountdownBar(GameObject* canvas) {
-    Image* track =
-        MakeImage(canvas, "ChallengeBar", "pictures/ui/progress_track.png", {{0.5f, 1}, {0, -150}, {380, 44}});
+    Image* track = MakeImage(canvas, "ChallengeBar", "pictures/ui/progress_track.png",
+                             {{0.5f, 1}, {0, -150}, {380, 44}});
     GameObject* bar = &track->Owner();
     Image* fill = MakeImage(bar, "Fill", "pictures/ui/progress_fill.png", {{0, 0.5f}, {190, 0}, {372, 36}});
     auto* progress = bar->AddComponent<UIProgressBar>();
@@ -122,17 +123,20 @@ ChallengePopups BuildChallengePopups(GameObject* popupCanvas) {
     return {BuildConfirmPopup(popupCanvas), BuildMoreTimePopup(popupCanvas)};
 }
 
-GameObject* BuildTimeChallenge(Scene& scene, const ChallengePopups& challengePopups, LevelGenerator& generator) {
+GameObject* BuildTimeChallenge(Scene& scene, const ChallengePopups& challengePopups,
+                               LevelGenerator& generator) {
     GameServices& services = Services();
     const Json content = ReadContent("challenge.json");
     GameObject* canvas = MakeCanvas(scene, "ChallengeCanvas", 10);
     auto* area = canvas->AddComponent<TimeChallengeArea>();
-    area->completedTutorialChallenge = &SavedBool(content.value("triedKey", std::string("CompletedTutorialChallenge")));
+    area->completedTutorialChallenge =
+        &SavedBool(content.value("triedKey", std::string("CompletedTutorialChallenge")));
     area->gotPrizeCount = &SavedInt(content.value("prizeCountKey", std::string("GotChallengePrizeCount")));
     area->minLevelToWork = content.value("minLevelToWork", 4);
     area->levelIndex = services.levelIndex;
     area->goldStore = services.gold;
-    area->timeChallengeAreaInstance = &AssetRegistry::Create<TimeChallengeAreaInstance>("TimeChallengeAreaInstance");
+    area->timeChallengeAreaInstance =
+        &AssetRegistry::Create<TimeChallengeAreaInstance>("TimeChallengeAreaInstance");
     area->popupConfirmChallenge = challengePopups.confirm;
     area->popupWantMoreTime = challengePopups.moreTime;
     PopupEvent* popups = services.popupEvent;
@@ -144,20 +148,27 @@ GameObject* BuildTimeChallenge(Scene& scene, const ChallengePopups& challengePop
             closed();
     };
 
-    Button* button = MakeButton(canvas, "Challenge", "pictures/ui/wheel_hub.png", "", {{1, 0}, {-72, 250}, {104, 104}},
-                                [area] { area->OnPressChallenge(); });
+    Button* button = MakeButton(canvas, "Challenge", "pictures/ui/wheel_hub.png", "",
+                                {{1, 0}, {-72, 250}, {104, 104}}, [area] { area->OnPressChallenge(); });
     MakeImage(&button->Owner(), "Icon", "pictures/icons/stopwatch.png", {{0.5f, 0.5f}, {0, 6}, {64, 64}});
-    Label* caption = MakeLabel(&button->Owner(), "Caption", Text("challenge.button"), {{0.5f, 0}, {-8, -16}, {136, 34}}, 20);
+    Label* caption = MakeLabel(&button->Owner(), "Caption", Text("challenge.button"),
+                               {{0.5f, 0}, {-8, -16}, {136, 34}}, 20);
     caption->outline = true;
     caption->outlineColor = Color{0, 0, 0, 0.5f};
     area->buttonView = &button->Owner();
     area->buttonView->SetActive(false);
 
     // Beside the helps under the board, where no board reaches; a hand nods at it until first pressed.
-    Image* pointer = MakeImage(canvas, "ChallengePointer", "pictures/icons/hand.png", {{1, 0}, {-150, 262}, {56, 56}});
+    Image* pointer =
+        MakeImage(canvas, "ChallengePointer", "pictures/icons/hand.png", {{1, 0}, {-150, 262}, {56, 56}});
     auto* nod = pointer->Owner().AddComponent<Animator>();
-    nod->AddClip({"Nod", 0.8f, true,
-                  {{TweenProperty::Scale, {1, 1, 1}, {1.2f, 1.2f, 1}, AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}})}},
+    nod->AddClip({"Nod",
+                  0.8f,
+                  true,
+                  {{TweenProperty::Scale,
+                    {1, 1, 1},
+                    {1.2f, 1.2f, 1},
+                    AnimationCurve({{0, 0, 0, 0}, {0.5f, 1, 0, 0}, {1, 0, 0, 0}})}},
                   {}});
     nod->defaultClip = "Nod";
     area->tutorialView = &pointer->Owner();

@@ -43,7 +43,9 @@ int Dump(const std::string& path, bool json) {
     std::unique_ptr<ly::DataDict> data;
     try {
         // An empty binary file is the store of a fresh install.
-        data = json ? ly::ReadJsonStore(bytes) : bytes.empty() ? std::make_unique<ly::DataDict>() : ly::ReadNrbfStore(bytes);
+        data = json            ? ly::ReadJsonStore(bytes)
+               : bytes.empty() ? std::make_unique<ly::DataDict>()
+                               : ly::ReadNrbfStore(bytes);
     } catch (const std::exception& error) {
         return Fail(path + " is damaged or not a save file: " + error.what());
     }

@@ -22,7 +22,8 @@ BackgroundView* BuildBackground(Scene& scene) {
     if (document.is_object()) {
         background->levelEachBg = std::max(1, document.value("levelEachBg", 5));
         for (const auto& path : document.value("sprites", Json::array()))
-            if (path.is_string()) background->sprites.push_back(Sprite::Load(UnderAssets(path.get<std::string>())));
+            if (path.is_string())
+                background->sprites.push_back(Sprite::Load(UnderAssets(path.get<std::string>())));
     }
     if (background->sprites.empty()) {
         Log::Error("No background pictures in the content; the board shows on a plain colour", background);

@@ -99,7 +99,8 @@ void BuildGameScene(Scene& scene) {
     Camera* mainCamera = BuildMainCamera(scene);
     BackgroundView* background = BuildBackground(scene);
     LevelGenerator* generator = BuildLevelGenerator(scene);
-    generator->eventBoardGenerated.Bind([background](IBoardView* board) { background->OnBoardGenerated(board); });
+    generator->eventBoardGenerated.Bind(
+        [background](IBoardView* board) { background->OnBoardGenerated(board); });
 
     Hud hud = BuildHud(scene, mainCamera);
 
@@ -160,9 +161,9 @@ void BuildGameScene(Scene& scene) {
     GameObject* infoBar = BuildSpecialCoupleBar(scene, *generator);
     GameObject* challenge = BuildTimeChallenge(scene, challengePopups, *generator);
     GameObject* tutorial = BuildBoardTutorial(scene, *generator);
-    MiniGameObjects miniGames = BuildMiniGames(scene, mainCamera, hud,
-                                               {menu, rewardButtons, leaderboardButton, yard.screen->entryCanvas},
-                                               {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
+    MiniGameObjects miniGames = BuildMiniGames(
+        scene, mainCamera, hud, {menu, rewardButtons, leaderboardButton, yard.screen->entryCanvas},
+        {helpButtons->FindChild("HelpHint"), helpButtons->FindChild("HelpShuffle")});
 
     AddGameSounds(*generator, *hud.goldView);
 
@@ -180,8 +181,8 @@ void BuildGameScene(Scene& scene) {
     popupCanvas->SetActive(true);
     toasts->SetActive(true);
     generator->Owner().SetActive(true);
-    yard.screen->boardCanvases = {menu,      rewardButtons, leaderboardButton, helpButtons,
-                                  infoBar,   challenge,     tutorial,          miniGames.menu};
+    yard.screen->boardCanvases = {menu,    rewardButtons, leaderboardButton, helpButtons,
+                                  infoBar, challenge,     tutorial,          miniGames.menu};
     for (GameObject* root : yard.roots) root->SetActive(true);
     miniGames.controller->SetActive(true);
     miniGames.menu->SetActive(true);

@@ -3,7 +3,6 @@
 // cleared. Bound to hooks the features already raise; the buttons' click is their shared press
 // effect (see ui_factory).
 
-
 namespace ly {
 class LevelGenerator;
 namespace Ui {

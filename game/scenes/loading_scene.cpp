@@ -39,14 +39,17 @@ void BuildLoadingScene(Scene& scene) {
                            Color::FromHex(0x1f3b57), false);
     tip->wrap = true;
     tip->shrinkToFit = false;
-    Image* track = MakeImage(canvas, "BarTrack", "pictures/ui/progress_track.png", {{0.5f, 0.2f}, {}, kBarSize});
-    Image* fill = MakeImage(&track->Owner(), "BarFill", "pictures/ui/progress_fill.png", {{0, 0.5f}, {}, kBarSize});
+    Image* track =
+        MakeImage(canvas, "BarTrack", "pictures/ui/progress_track.png", {{0.5f, 0.2f}, {}, kBarSize});
+    Image* fill =
+        MakeImage(&track->Owner(), "BarFill", "pictures/ui/progress_fill.png", {{0, 0.5f}, {}, kBarSize});
     auto* bar = track->Owner().AddComponent<UIProgressBar>();
     bar->outer = track->Owner().GetComponent<RectTransform>();
     bar->inner = fill->Owner().GetComponent<RectTransform>();
     bar->padding = {4, 4, 4, 4};
     bar->SetPercent(0);
-    Label* percent = MakeLabel(canvas, "Percent", Text("loading.title"), {{0.5f, 0.2f}, {0, -50}, {400, 50}}, 30);
+    Label* percent =
+        MakeLabel(canvas, "Percent", Text("loading.title"), {{0.5f, 0.2f}, {0, -50}, {400, 50}}, 30);
 
     canvas->SetActive(true);
 

@@ -75,8 +75,10 @@ int Play(HeadlessHost& host) {
         const double now = std::chrono::duration<double>(Clock::now() - start).count();
         if (now >= nextTap) {
             PopupGameResult* result = Services().popupEvent->GetPopupManager()->GetPopup<PopupGameResult>();
-            if (result && result->Showing()) result->ClickNext();
-            else TapOnePair(host);
+            if (result && result->Showing())
+                result->ClickNext();
+            else
+                TapOnePair(host);
             nextTap = now + 0.35;
         }
         host.Step();
@@ -90,8 +92,9 @@ int Play(HeadlessHost& host) {
             nextLine = now + 0.1;
         }
         // At the clock's pace, so that game seconds are the seconds the crash test counts.
-        std::this_thread::sleep_until(start + std::chrono::duration_cast<Clock::duration>(
-                                                  std::chrono::duration<double>((frame + 1) * HeadlessHost::kFrame)));
+        std::this_thread::sleep_until(start +
+                                      std::chrono::duration_cast<Clock::duration>(
+                                          std::chrono::duration<double>((frame + 1) * HeadlessHost::kFrame)));
     }
 }
 
@@ -101,7 +104,8 @@ int Check(HeadlessHost& host) {
     try {
         // Killed before anything was saved, the restart is a fresh start.
         std::string bytes = std::filesystem::exists(path) ? ReadWholeFile(path, 16 << 20) : std::string();
-        if (!bytes.empty()) savedBoard = ReadNrbfStore(bytes)->GetData<std::shared_ptr<BoardData>>("CurrentData", nullptr);
+        if (!bytes.empty())
+            savedBoard = ReadNrbfStore(bytes)->GetData<std::shared_ptr<BoardData>>("CurrentData", nullptr);
     } catch (const std::exception& error) {
         std::printf("the save does not load: %s\n", error.what());
         return 1;

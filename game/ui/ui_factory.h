@@ -36,8 +36,8 @@ Image* MakeImage(GameObject* parent, const std::string& name, const std::string&
 Label* MakeLabel(GameObject* parent, const std::string& name, const std::string& text, const Place& place,
                  float fontSize, Color color = Color::White(), bool bold = true);
 // A picture button with a label on it; `onClick` may be empty and bound later.
-Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture, const std::string& text,
-                   const Place& place, std::function<void()> onClick = {});
+Button* MakeButton(GameObject* parent, const std::string& name, const std::string& picture,
+                   const std::string& text, const Place& place, std::function<void()> onClick = {});
 // An icon (a star, a globe) inside a button's left end, with the button's text moved over to its
 // right and shrunk to fit there.
 Image* AddButtonIcon(Button& button, const std::string& name, const std::string& picture);
@@ -52,6 +52,7 @@ struct PopupFrame {
 // corner (the picture is stretched to the panel).
 inline constexpr Rect kPanelCard{26.f / 500, 37.f / 580, 447.f / 500, 433.f / 580};
 // A popup's dark backdrop (it swallows taps behind the popup), its panel and its title.
-PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title, Vector2 panelSize);
+PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title,
+                          Vector2 panelSize);
 
 }  // namespace ly::game

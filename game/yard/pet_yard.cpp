@@ -362,13 +362,9 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
 
 }  // namespace
 
-void PetYardScreen::Show() {
-    SetShowing(true);
-}
+void PetYardScreen::Show() { SetShowing(true); }
 
-void PetYardScreen::Hide() {
-    SetShowing(false);
-}
+void PetYardScreen::Hide() { SetShowing(false); }
 
 void PetYardScreen::SetShowing(bool yard) {
     _showing = yard;

@@ -78,9 +78,7 @@ void BoardView::ShowHighLight(caro::CellType cellType, const std::vector<Vector2
                 mark->Setup(p, cellType);
 }
 
-void BoardView::HideHighLight() {
-    _poolerHighLight.InActiveAll();
-}
+void BoardView::HideHighLight() { _poolerHighLight.InActiveAll(); }
 
 caro::CellMap BoardView::GetDataMap() {
     caro::CellMap map(_gridSize);

@@ -12,9 +12,7 @@ void GameView::SetDifficult(caro::Difficult value) {
     onUpdateDifficult.Invoke(value);
 }
 
-void GameView::OnDisable() {
-    TryStopAiThread();
-}
+void GameView::OnDisable() { TryStopAiThread(); }
 
 void GameView::TryStopAiThread() {
     if (_caroCalculator) _caroCalculator->Stop();

@@ -29,15 +29,15 @@ void DragIconView::Setup(Vector3 defaultLocalPosition, Vector3 defaultScale, Sto
 }
 
 void DragIconView::OnEnable() {
-    TouchInput::OnFingerDown().Resubscribe(_down, [this](const Finger& f) { OnFingerDown(f); });
-    TouchInput::OnFingerUpdate().Resubscribe(_update, [this](const Finger& f) { OnFingerUpdate(f); });
-    TouchInput::OnFingerUp().Resubscribe(_up, [this](const Finger& f) { OnFingerUp(f); });
+    _downSubscription = TouchInput::OnFingerDown().Listen([this](const Finger& f) { OnFingerDown(f); });
+    _updateSubscription = TouchInput::OnFingerUpdate().Listen([this](const Finger& f) { OnFingerUpdate(f); });
+    _upSubscription = TouchInput::OnFingerUp().Listen([this](const Finger& f) { OnFingerUp(f); });
 }
 
 void DragIconView::OnDisable() {
-    TouchInput::OnFingerDown().Unsubscribe(_down);
-    TouchInput::OnFingerUpdate().Unsubscribe(_update);
-    TouchInput::OnFingerUp().Unsubscribe(_up);
+    _downSubscription.Reset();
+    _updateSubscription.Reset();
+    _upSubscription.Reset();
     _pressing = false;
 }
 

@@ -64,7 +64,7 @@ private:
     Vector3 _targetLocalPosition, _targetLocalScale = Vector3::One();
     Vector3 _pressMouseWorldPos, _pressLocalPos;
     bool _pressing = false;
-    EventToken _down = 0, _update = 0, _up = 0;
+    Subscription _downSubscription, _updateSubscription, _upSubscription;
 };
 
 class BgStoreIcon : public Component {

@@ -52,9 +52,7 @@ constexpr int CellTypeToInt(std::optional<CellType> cell) {
     return *cell == CellType::X ? 1 : 2;
 }
 
-constexpr int EnemyType(int player) {
-    return player == 1 ? 2 : 1;
-}
+constexpr int EnemyType(int player) { return player == 1 ? 2 : 1; }
 
 IntBoard ToIntBoard(const CellMap& map);
 

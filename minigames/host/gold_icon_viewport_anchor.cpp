@@ -7,9 +7,7 @@ namespace ly {
 
 namespace {
 
-Vector2 ScreenSize() {
-    return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-}
+Vector2 ScreenSize() { return {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())}; }
 
 }  // namespace
 
@@ -19,9 +17,7 @@ Vector2 GoldIconViewPortAnchor::Viewport() const {
     return targetCamera->WorldToViewportPoint(position).XY();
 }
 
-void GoldIconViewPortAnchor::OnEnable() {
-    Write();
-}
+void GoldIconViewPortAnchor::OnEnable() { Write(); }
 
 void GoldIconViewPortAnchor::LateUpdate() {
     Vector2 size = rectTransform ? rectTransform->Size() : Vector2{};

@@ -35,8 +35,6 @@ void MiniGameView::HideCurrentGame() {
     _currentMiniGame = nullptr;
 }
 
-IMiniGame* MiniGameView::CurrentMiniGame() const {
-    return _currentObject ? _currentMiniGame : nullptr;
-}
+IMiniGame* MiniGameView::CurrentMiniGame() const { return _currentObject ? _currentMiniGame : nullptr; }
 
 }  // namespace ly

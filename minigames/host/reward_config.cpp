@@ -11,13 +11,11 @@ Money RewardConfig::GetReward(int diff) const {
 }
 
 void RewardView::OnEnable() {
-    diffObject->OnDataObjectChanged.Resubscribe(_token, [this] { Refresh(); });
+    _subscription = diffObject->OnDataObjectChanged.Listen([this] { Refresh(); });
     Refresh();
 }
 
-void RewardView::OnDisable() {
-    diffObject->OnDataObjectChanged.Unsubscribe(_token);
-}
+void RewardView::OnDisable() { _subscription.Reset(); }
 
 void RewardView::Refresh() {
     onRewardChanged.Invoke(rewardConfig->GetReward(diffObject->Value()).ToString());

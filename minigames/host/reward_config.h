@@ -45,7 +45,7 @@ protected:
 
 private:
     void Refresh();
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 }  // namespace ly

@@ -28,15 +28,15 @@ void Merge2048MiniGame::OnEnable() {
     cameraView->Setup({(n - 1) / 2, (n - 1) / 2}, n);
     boardBg->Setup({-0.5f, -0.5f}, n);
     ResetBoard();
-    TouchInput::OnFingerDown().Resubscribe(_downToken, [this](const Finger& f) { OnFingerDown(f); });
-    TouchInput::OnFingerUpdate().Resubscribe(_updateToken, [this](const Finger& f) { OnFingerUpdate(f); });
-    ArrowKeys::OnPressed().Resubscribe(_keyToken, [this](Vector2Int dir) { MoveAllTile(dir); });
+    _downSubscription = TouchInput::OnFingerDown().Listen([this](const Finger& f) { OnFingerDown(f); });
+    _updateSubscription = TouchInput::OnFingerUpdate().Listen([this](const Finger& f) { OnFingerUpdate(f); });
+    _keySubscription = ArrowKeys::OnPressed().Listen([this](Vector2Int dir) { MoveAllTile(dir); });
 }
 
 void Merge2048MiniGame::OnDisable() {
-    TouchInput::OnFingerDown().Unsubscribe(_downToken);
-    TouchInput::OnFingerUpdate().Unsubscribe(_updateToken);
-    ArrowKeys::OnPressed().Unsubscribe(_keyToken);
+    _downSubscription.Reset();
+    _updateSubscription.Reset();
+    _keySubscription.Reset();
     // Routines end with the object; no tile is left half-way through a move.
     _movingTiles.clear();
 }
@@ -55,9 +55,7 @@ int Merge2048MiniGame::MaxNumberInBoard() {
     return best == 0 ? 2 : best;
 }
 
-void Merge2048MiniGame::ReturnAllTiles() {
-    _pooler.InActiveAll();
-}
+void Merge2048MiniGame::ReturnAllTiles() { _pooler.InActiveAll(); }
 
 void Merge2048MiniGame::ResetBoard() {
     ReturnAllTiles();

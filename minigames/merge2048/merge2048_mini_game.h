@@ -93,7 +93,7 @@ private:
     Pooler _pooler;
     bool _canMoveTileWhenTouchUpdate = false;
     std::set<Merge2048::TileView*> _movingTiles;
-    EventToken _downToken = 0, _updateToken = 0, _keyToken = 0;
+    Subscription _downSubscription, _updateSubscription, _keySubscription;
 };
 
 }  // namespace ly

@@ -5,9 +5,7 @@
 
 namespace ly::Merge2048::Popups {
 
-void PopupMenu::OnOpen() {
-    buttonContinue->SetActive(dataStore->CheckHaveSavedData());
-}
+void PopupMenu::OnOpen() { buttonContinue->SetActive(dataStore->CheckHaveSavedData()); }
 
 void PopupMenu::ButtonContinue() {
     Close();

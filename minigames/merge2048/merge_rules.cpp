@@ -10,9 +10,7 @@ namespace {
 
 constexpr float kSwipeThreshold = 0.2f;
 
-bool IsInside(Vector2Int p, int n) {
-    return p.x >= 0 && p.y >= 0 && p.x < n && p.y < n;
-}
+bool IsInside(Vector2Int p, int n) { return p.x >= 0 && p.y >= 0 && p.x < n && p.y < n; }
 
 }  // namespace
 
@@ -71,9 +69,7 @@ int SpawnBase(int maxNumberInBoard, int n) {
     return static_cast<int>(std::lround(std::pow(2.0, std::max(1, a + 2 - n * n))));
 }
 
-int SpawnValue(int base, float u) {
-    return u <= 0.1f ? 2 * base : base;
-}
+int SpawnValue(int base, float u) { return u <= 0.1f ? 2 * base : base; }
 
 std::vector<Vector2Int> FreeCells(const std::vector<Tile>& tiles, int n) {
     std::vector<bool> taken(static_cast<std::size_t>(n * n), false);

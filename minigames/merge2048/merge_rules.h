@@ -46,9 +46,7 @@ std::vector<Vector2Int> FreeCells(const std::vector<Tile>& tiles, int n);
 bool IsGameOvered(const std::vector<Tile>& tiles, int n);
 
 // Gold paid for a merge that made `number`.
-inline float MergeReward(int number) {
-    return static_cast<float>(number) * 0.5f;
-}
+inline float MergeReward(int number) { return static_cast<float>(number) * 0.5f; }
 
 // Index of a value's colours in a table of `length` entries: log2(value), wrapping around.
 int ColorIndex(int number, int length);

@@ -12,22 +12,18 @@ namespace {
 
 constexpr float kAppearSeconds = 0.7f, kPopGap = 0.05f;
 
-std::string CellText(Vector2Int p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
-}
+std::string CellText(Vector2Int p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
-Vector3 CellPosition(Vector2Int cell) {
-    return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0};
-}
+Vector3 CellPosition(Vector2Int cell) { return {static_cast<float>(cell.x), static_cast<float>(cell.y), 0}; }
 
 }  // namespace
 
 void BoardView::OnEnable() {
-    ArrowKeys::OnPressed().Resubscribe(_keyToken, [this](Vector2Int dir) { OnArrow(dir); });
+    _keySubscription = ArrowKeys::OnPressed().Listen([this](Vector2Int dir) { OnArrow(dir); });
 }
 
 void BoardView::OnDisable() {
-    ArrowKeys::OnPressed().Unsubscribe(_keyToken);
+    _keySubscription.Reset();
     _movingTile.clear();
 }
 
@@ -43,9 +39,7 @@ void BoardView::Setup(Sprite* texture, Sprite* frontTexture, int gridSize) {
     Build(texture, frontTexture, gridSize, false);
 }
 
-void BoardView::Shuffle() {
-    Build(_texture, _frontTexture, _gridSize, true);
-}
+void BoardView::Shuffle() { Build(_texture, _frontTexture, _gridSize, true); }
 
 void BoardView::Build(Sprite* texture, Sprite* frontTexture, int gridSize, bool shuffle) {
     _pooler.InActiveAll();
@@ -93,9 +87,7 @@ void BoardView::BackupData() {
     slideGameDataStore->SaveData(_gridSize, board);
 }
 
-void BoardView::RemoveBackupData() {
-    slideGameDataStore->RemoveSavedData(_gridSize);
-}
+void BoardView::RemoveBackupData() { slideGameDataStore->RemoveSavedData(_gridSize); }
 
 void BoardView::RestoreData() {
     SlideGameDataStore::Board saved = slideGameDataStore->GetSavedData(_gridSize);

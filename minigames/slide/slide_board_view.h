@@ -88,7 +88,7 @@ private:
     Sprite* _frontTexture = nullptr;
     bool _startPlay = false;
     std::set<TileView*> _movingTile;
-    EventToken _keyToken = 0;
+    Subscription _keySubscription;
 };
 
 }  // namespace ly::Slide::BoardView

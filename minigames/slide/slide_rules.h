@@ -12,15 +12,9 @@
 
 namespace ly::slide {
 
-inline Vector2Int CellOf(int index, int n) {
-    return {index % n, n - 1 - index / n};
-}
-inline int IndexOf(Vector2Int cell, int n) {
-    return (n - 1 - cell.y) * n + cell.x;
-}
-inline Vector2Int HomeCell(int number, int n) {
-    return CellOf(number - 1, n);
-}
+inline Vector2Int CellOf(int index, int n) { return {index % n, n - 1 - index / n}; }
+inline int IndexOf(Vector2Int cell, int n) { return (n - 1 - cell.y) * n + cell.x; }
+inline Vector2Int HomeCell(int number, int n) { return CellOf(number - 1, n); }
 
 // The pieces of a W x H picture: the centred square crop cut into n x n squares of side d div n,
 // listed by rows from the picture's first pixel row, the last square left out.

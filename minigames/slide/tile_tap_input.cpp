@@ -11,12 +11,10 @@ void TileTapInput::OnEnable() {
     if (!targetCamera)
         if (auto* view = GetComponentInParent<Slide::GameView::GameView>(); view && view->cameraView)
             targetCamera = view->cameraView->GetCamera();
-    TouchInput::OnFingerDown().Resubscribe(_token, [this](const Finger& finger) { OnFingerDown(finger); });
+    _subscription = TouchInput::OnFingerDown().Listen([this](const Finger& finger) { OnFingerDown(finger); });
 }
 
-void TileTapInput::OnDisable() {
-    TouchInput::OnFingerDown().Unsubscribe(_token);
-}
+void TileTapInput::OnDisable() { _subscription.Reset(); }
 
 void TileTapInput::OnFingerDown(const Finger& finger) {
     if (finger.isOverGui || !targetCamera || !tile) return;

@@ -37,7 +37,7 @@ protected:
 
 private:
     void OnFingerDown(const Finger& finger);
-    EventToken _token = 0;
+    Subscription _subscription;
 };
 
 }  // namespace ly::Slide::BoardView

@@ -25,9 +25,7 @@ std::string AvatarStore::CurrentAvatarId() {
     return store->GetData<std::string>(kCurrentAvatarIdKey, GetRandomDefaultAvatarId());
 }
 
-AvatarObject* AvatarStore::CurrentAvatar() {
-    return GetAvatar(CurrentAvatarId());
-}
+AvatarObject* AvatarStore::CurrentAvatar() { return GetAvatar(CurrentAvatarId()); }
 
 void AvatarStore::SetCurrentAvatar(AvatarObject* avatar) {
     if (IDataStorage* store = dataStore.Value(); store && avatar)

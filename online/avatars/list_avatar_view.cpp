@@ -49,9 +49,7 @@ void ListAvatarView::OnEnable() {
     Refresh();
 }
 
-void ListAvatarView::OnDisable() {
-    _changedSubscription.Reset();
-}
+void ListAvatarView::OnDisable() { _changedSubscription.Reset(); }
 
 void ListAvatarView::Refresh() {
     _pool.InActiveAll();

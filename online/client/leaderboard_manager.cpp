@@ -9,9 +9,7 @@
 
 namespace ly {
 
-std::string LeaderboardManager::DeviceId() const {
-    return Device::Facts().deviceUniqueIdentifier;
-}
+std::string LeaderboardManager::DeviceId() const { return Device::Facts().deviceUniqueIdentifier; }
 
 std::string LeaderboardManager::UserAgent() {
     const DeviceFacts& d = Device::Facts();

@@ -219,8 +219,7 @@ TEST_F(LeaderboardManagerTest, AStoppedRequestCallsNothing) {
     auto request = manager.Login([&](bool) { called = true; });
     manager.Stop(request);
     EXPECT_FALSE(request);
-    PumpUntil(
-        client, [] { return false; }, 0.4);
+    PumpUntil(client, [] { return false; }, 0.4);
     EXPECT_FALSE(called);
     EXPECT_FALSE(manager.LoggedIn());
 }

@@ -11,12 +11,9 @@ const char* EnumName(TopScoreType type) {
 
 const char* EnumName(TimeSpanType type) {
     switch (type) {
-        case TimeSpanType::Week:
-            return "Week";
-        case TimeSpanType::All:
-            return "All";
-        default:
-            return "Today";
+        case TimeSpanType::Week: return "Week";
+        case TimeSpanType::All: return "All";
+        default: return "Today";
     }
 }
 

@@ -8,9 +8,7 @@
 namespace ly {
 
 namespace {
-float Now() {
-    return static_cast<float>(Time::RealtimeSinceStartup());
-}
+float Now() { return static_cast<float>(Time::RealtimeSinceStartup()); }
 }  // namespace
 
 void AutoSyncScore::OnEnable() {

@@ -19,9 +19,7 @@ void PlayerAvatarView::OnEnable() {
     Refresh();
 }
 
-void PlayerAvatarView::OnDisable() {
-    _avatarSubscription.Reset();
-}
+void PlayerAvatarView::OnDisable() { _avatarSubscription.Reset(); }
 
 void PlayerAvatarView::Refresh() {
     actionSetAvatar.Raise(avatarStore->CurrentAvatarId());

@@ -40,8 +40,6 @@ void PlayerNameEditView::OnEnable() {
         OnChangedName.Listen([this](const std::string& name) { actionSetNameView.Raise(name); });
 }
 
-void PlayerNameEditView::OnDisable() {
-    _nameSubscription.Reset();
-}
+void PlayerNameEditView::OnDisable() { _nameSubscription.Reset(); }
 
 }  // namespace ly

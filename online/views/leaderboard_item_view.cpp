@@ -19,9 +19,7 @@ void LeaderboardItemView::OnEnable() {
     });
 }
 
-void LeaderboardItemView::OnDisable() {
-    _nameSubscription.Reset();
-}
+void LeaderboardItemView::OnDisable() { _nameSubscription.Reset(); }
 
 std::string LeaderboardItemView::TruncateName(const std::string& name, int count) {
     return Util::TruncateName(name, count);

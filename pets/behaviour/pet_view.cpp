@@ -141,8 +141,6 @@ void PetAnimatorBridge::OnEnable() {
     });
 }
 
-void PetAnimatorBridge::OnDisable() {
-    _subscription.Reset();
-}
+void PetAnimatorBridge::OnDisable() { _subscription.Reset(); }
 
 }  // namespace ly

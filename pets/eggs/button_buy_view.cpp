@@ -10,9 +10,7 @@ void ButtonBuyView::Setup(Money foodDataCost, std::function<void()> buyAction) {
     UpdateActive();
 }
 
-bool ButtonBuyView::CanBuy() {
-    return goldStore && _targetCost <= Money(goldStore->Money());
-}
+bool ButtonBuyView::CanBuy() { return goldStore && _targetCost <= Money(goldStore->Money()); }
 
 void ButtonBuyView::UpdateActive() {
     bool canBuy = CanBuy();
@@ -34,8 +32,6 @@ void ButtonBuyView::OnEnable() {
     UpdateActive();
 }
 
-void ButtonBuyView::OnDisable() {
-    _goldSubscription.Reset();
-}
+void ButtonBuyView::OnDisable() { _goldSubscription.Reset(); }
 
 }  // namespace ly

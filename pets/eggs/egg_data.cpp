@@ -17,7 +17,8 @@ void EggData::SetOwned(bool owned) {
 
 DateTime EggData::OwnedTime() {
     IDataStorage* store = Store();
-    return store ? store->GetCheckedData<DateTime>("OwnedTime" + Id(), DateTime::MaxValue()) : DateTime::MaxValue();
+    return store ? store->GetCheckedData<DateTime>("OwnedTime" + Id(), DateTime::MaxValue())
+                 : DateTime::MaxValue();
 }
 
 void EggData::SetOwnedTime(DateTime time) {
@@ -55,12 +56,8 @@ void EggData::Buy() {
     _onEggBought.Raise();
 }
 
-std::string EggData::EggName() const {
-    return nameData ? nameData->GetText() : Id();
-}
+std::string EggData::EggName() const { return nameData ? nameData->GetText() : Id(); }
 
-void EggData::ShowTimeUnlock() {
-    Log::Info(TimeSpan::FromSeconds(totalTimeToOpenEgg).ToString(), this);
-}
+void EggData::ShowTimeUnlock() { Log::Info(TimeSpan::FromSeconds(totalTimeToOpenEgg).ToString(), this); }
 
 }  // namespace ly

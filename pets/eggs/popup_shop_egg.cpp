@@ -78,9 +78,7 @@ void RedDotEgg::OnEnable() {
     Refresh();
 }
 
-void RedDotEgg::OnDisable() {
-    _subscription.Reset();
-}
+void RedDotEgg::OnDisable() { _subscription.Reset(); }
 
 namespace {
 
@@ -112,9 +110,7 @@ void TutorialClickToOpenShopBuyEggView::OnEnable() {
     Refresh();
 }
 
-void TutorialClickToOpenShopBuyEggView::OnDisable() {
-    _subscription.Reset();
-}
+void TutorialClickToOpenShopBuyEggView::OnDisable() { _subscription.Reset(); }
 
 void TutorialClickToOpenShopBuyEggView::Refresh() {
     bool passed = passedTutorial && passedTutorial->Value();

@@ -7,7 +7,8 @@ namespace ly {
 int FoodData::Owned() {
     IDataStorage* store = dataStore.Value();
     // A count below zero in a damaged save would let a pet eat what is not there.
-    return store ? store->GetCheckedData<std::int32_t>("OwnedFood" + foodName, 0, [](std::int32_t v) { return v >= 0; })
+    return store ? store->GetCheckedData<std::int32_t>("OwnedFood" + foodName, 0,
+                                                       [](std::int32_t v) { return v >= 0; })
                  : 0;
 }
 

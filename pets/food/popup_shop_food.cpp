@@ -53,9 +53,7 @@ void BuyFoodMultipleTimeView::OnEnable() {
     Show();
 }
 
-void BuyFoodMultipleTimeView::OnDisable() {
-    _subscription.Reset();
-}
+void BuyFoodMultipleTimeView::OnDisable() { _subscription.Reset(); }
 
 void BuyFoodMultipleTimeView::Show() {
     if (valueView && target) valueView->SetText("x" + std::to_string(target->Value()));

@@ -9,9 +9,7 @@
 
 namespace ly {
 
-void PetStarView::Setup(PetStar data, bool dataHaveOwned) {
-    UpdateView(PetStarToInt(data), dataHaveOwned);
-}
+void PetStarView::Setup(PetStar data, bool dataHaveOwned) { UpdateView(PetStarToInt(data), dataHaveOwned); }
 
 void PetStarView::UpdateView(int stars, bool haveOwned) {
     GameObject& node = Owner();

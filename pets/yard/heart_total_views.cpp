@@ -8,9 +8,7 @@ void LeaderboardTutorialView::OnEnable() {
     Refresh();
 }
 
-void LeaderboardTutorialView::OnDisable() {
-    _levelSubscription.Reset();
-}
+void LeaderboardTutorialView::OnDisable() { _levelSubscription.Reset(); }
 
 void LeaderboardTutorialView::Refresh() {
     const bool passed = passedTutorial && passedTutorial->Value();

@@ -50,9 +50,7 @@ Vector3 PetAreaView::CamMin() const {
     return position - Vector3{halfWidth, 0, 0};
 }
 
-float PetAreaView::MaxPetX() const {
-    return CamMax().x - camPaddingWidth;
-}
+float PetAreaView::MaxPetX() const { return CamMax().x - camPaddingWidth; }
 
 Vector3 PetAreaView::RandomPetPosition() const {
     float minX = minPetAnchor ? minPetAnchor->Position().x : CamMin().x;

@@ -11,9 +11,7 @@ AdvertSimulator::AdvertSimulator(AdvertSimulatorSettings settings, unsigned seed
     : _core(std::make_shared<SimulatorCore>(std::move(settings), seed)) {}
 
 // The core goes first, so its thread is joined while everything it may touch still exists.
-AdvertSimulator::~AdvertSimulator() {
-    _core.reset();
-}
+AdvertSimulator::~AdvertSimulator() { _core.reset(); }
 
 void AdvertSimulator::Initialize(std::function<void(const InitializationStatus&)> onComplete) {
     _core->thread.Post([onComplete = std::move(onComplete)] {

@@ -71,7 +71,8 @@ bool DesktopHost::Open() {
         SDL_FreeSurface(icon);
         _hasIcon = true;
     } else {
-        std::fprintf(stderr, "linkyard: cannot load the window icon %s: %s\n", _options.icon.c_str(), IMG_GetError());
+        std::fprintf(stderr, "linkyard: cannot load the window icon %s: %s\n", _options.icon.c_str(),
+                     IMG_GetError());
     }
     _impl->renderer =
         SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

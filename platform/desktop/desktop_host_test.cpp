@@ -83,7 +83,8 @@ TEST_F(DesktopHostTest, TheWindowGetsTheGamesIconAndAMissingOneIsTold) {
     testing::internal::CaptureStderr();
     ASSERT_TRUE(host.Open()) << "a window without its icon still plays";
     EXPECT_FALSE(host.HasIcon());
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot load the window icon pictures/ui/no_such_icon.png"),
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "cannot load the window icon pictures/ui/no_such_icon.png"),
               std::string::npos);
 }
 

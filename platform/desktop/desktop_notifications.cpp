@@ -17,12 +17,9 @@ constexpr std::size_t kMaxFileBytes = 1 << 20;
 
 const char* PermissionName(PermissionStatus status) {
     switch (status) {
-        case PermissionStatus::Authorized:
-            return "Authorized";
-        case PermissionStatus::Denied:
-            return "Denied";
-        default:
-            return "NotDetermined";
+        case PermissionStatus::Authorized: return "Authorized";
+        case PermissionStatus::Denied: return "Denied";
+        default: return "NotDetermined";
     }
 }
 

@@ -9,9 +9,7 @@
 namespace ly {
 namespace {
 
-DateTime At(int hour, int minute) {
-    return DateTime(2026, 3, 14, hour, minute, 0, DateTimeKind::Local);
-}
+DateTime At(int hour, int minute) { return DateTime(2026, 3, 14, hour, minute, 0, DateTimeKind::Local); }
 
 class DesktopNotificationsTest : public ::testing::Test {
 protected:
@@ -97,7 +95,7 @@ TEST_F(DesktopNotificationsTest, TheWatcherShowsANoticeThatFallsDueWhileTheGameR
     };
     // Kept from an earlier run, falling due while this one runs with nothing new scheduled.
     DesktopNotifications({.file = options.file, .checkEvery = std::chrono::milliseconds(0)})
-        .Schedule({.id = 3, .title = "Now", .fireTime = DateTime::Now().AddMilliseconds(300)});
+        .Schedule({.id = 3, .title = "Now", .fireTime = DateTime::Now().AddSeconds(2)});
     DesktopNotifications notices(options);
     EXPECT_EQ(notices.DeliverDue(DateTime::Now()), 0) << "not due at start";
     notices.StartWatching();

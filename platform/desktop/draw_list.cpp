@@ -6,7 +6,9 @@ namespace ly {
 namespace {
 
 bool Same(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
-bool Same(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool Same(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 bool Same(const SDL_Vertex& a, const SDL_Vertex& b) {
     return a.position.x == b.position.x && a.position.y == b.position.y && Same(a.color, b.color) &&
            a.tex_coord.x == b.tex_coord.x && a.tex_coord.y == b.tex_coord.y;
@@ -65,13 +67,12 @@ void DrawList::Replay(SDL_Renderer* renderer) const {
                 SDL_SetRenderDrawColor(renderer, c.color.r, c.color.g, c.color.b, c.color.a);
                 SDL_RenderFillRect(renderer, &*c.rect);
                 break;
-            case Kind::Clip:
-                SDL_RenderSetClipRect(renderer, c.rect ? &*c.rect : nullptr);
-                break;
+            case Kind::Clip: SDL_RenderSetClipRect(renderer, c.rect ? &*c.rect : nullptr); break;
             case Kind::Geometry:
                 if (c.texture && c.blend != SDL_BLENDMODE_BLEND) SDL_SetTextureBlendMode(c.texture, c.blend);
-                SDL_RenderGeometry(renderer, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
-                                   c.indices.data(), static_cast<int>(c.indices.size()));
+                SDL_RenderGeometry(renderer, c.texture, c.vertices.data(),
+                                   static_cast<int>(c.vertices.size()), c.indices.data(),
+                                   static_cast<int>(c.indices.size()));
                 if (c.texture && c.blend != SDL_BLENDMODE_BLEND)
                     SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
                 break;

@@ -6,17 +6,11 @@
 
 namespace ly {
 namespace {
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255));
-}
-SDL_FPoint ToPoint(Vector2 v) {
-    return {v.x, v.y};
-}
+Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
+SDL_FPoint ToPoint(Vector2 v) { return {v.x, v.y}; }
 }  // namespace
 
-SDL_Color ToSdl(Color c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 Affine2 Painter::ScreenToOutput(const SDL_Rect& viewport, int screenWidth, int screenHeight) {
     float sx = screenWidth > 0 ? float(viewport.w) / screenWidth : 1;
@@ -25,7 +19,8 @@ Affine2 Painter::ScreenToOutput(const SDL_Rect& viewport, int screenWidth, int s
 }
 
 namespace {
-std::vector<SDL_Vertex> QuadVertices(const Affine2& toOutput, const Rect& local, const UvRect& uv, Color color) {
+std::vector<SDL_Vertex> QuadVertices(const Affine2& toOutput, const Rect& local, const UvRect& uv,
+                                     Color color) {
     SDL_Color c = ToSdl(color);
     float u0 = uv.x, u1 = uv.x + uv.width, v0 = uv.y, v1 = uv.y + uv.height;
     Vector2 bl{local.x, local.y}, br{local.x + local.width, local.y};
@@ -40,7 +35,8 @@ std::vector<SDL_Vertex> QuadVertices(const Affine2& toOutput, const Rect& local,
 void Painter::Quad(SDL_Texture* texture, const Affine2& toOutput, const Rect& local, const UvRect& uv,
                    Color color) {
     if (color.a <= 0 || local.width == 0 || local.height == 0) return;
-    _list.Geometry(texture, SDL_BLENDMODE_BLEND, QuadVertices(toOutput, local, uv, color), {0, 1, 2, 0, 2, 3});
+    _list.Geometry(texture, SDL_BLENDMODE_BLEND, QuadVertices(toOutput, local, uv, color),
+                   {0, 1, 2, 0, 2, 3});
 }
 
 void Painter::Picture(const std::string& path, const Affine2& toOutput, const Rect& local, const UvRect& uv,
@@ -66,7 +62,8 @@ void Painter::Picture(const std::string& path, const Affine2& toOutput, const Re
         float extra = std::min(1.f, shading.brightness - 1);
         Color added{color.r * extra, color.g * extra, color.b * extra, color.a};
         if (local.width != 0 && local.height != 0 && added.a > 0)
-            _list.Geometry(texture, SDL_BLENDMODE_ADD, QuadVertices(toOutput, local, uv, added), {0, 1, 2, 0, 2, 3});
+            _list.Geometry(texture, SDL_BLENDMODE_ADD, QuadVertices(toOutput, local, uv, added),
+                           {0, 1, 2, 0, 2, 3});
     }
 }
 

@@ -39,9 +39,7 @@ TextureCache::Entry& TextureCache::Load(const std::string& path) {
     return e;
 }
 
-SDL_Texture* TextureCache::Get(const std::string& path) {
-    return Load(path).color;
-}
+SDL_Texture* TextureCache::Get(const std::string& path) { return Load(path).color; }
 
 SDL_Texture* TextureCache::GetGray(const std::string& path) {
     Entry& e = Load(path);

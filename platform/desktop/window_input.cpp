@@ -17,21 +17,15 @@ void WindowInput::SetMapping(const ScreenMapping& mapping, int windowWidth, int 
 
 void WindowInput::Handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            _closeRequested = true;
-            break;
+        case SDL_QUIT: _closeRequested = true; break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            MouseButton(e.button);
-            break;
+        case SDL_MOUSEBUTTONUP: MouseButton(e.button); break;
         case SDL_MOUSEMOTION:
             // Touches also arrive as mouse events; they are taken from the finger events instead.
             if (e.motion.which != SDL_TOUCH_MOUSEID)
                 Move(kMouseFinger, _mapping.WindowToScreen(float(e.motion.x), float(e.motion.y)));
             break;
-        case SDL_FINGERDOWN:
-            Down(TouchFinger(e.tfinger.fingerId), TouchPoint(e.tfinger));
-            break;
+        case SDL_FINGERDOWN: Down(TouchFinger(e.tfinger.fingerId), TouchPoint(e.tfinger)); break;
         case SDL_FINGERMOTION:
             if (auto it = _touches.find(e.tfinger.fingerId); it != _touches.end())
                 Move(it->second, TouchPoint(e.tfinger));
@@ -42,17 +36,12 @@ void WindowInput::Handle(const SDL_Event& e) {
                 _touches.erase(it);
             }
             break;
-        case SDL_KEYDOWN:
-            Key(e.key);
-            break;
+        case SDL_KEYDOWN: Key(e.key); break;
         case SDL_TEXTINPUT:
             if (Keyboard::IsVisible()) Keyboard::InputText(e.text.text);
             break;
-        case SDL_WINDOWEVENT:
-            Window(e.window);
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT: Window(e.window); break;
+        default: break;
     }
 }
 
@@ -100,11 +89,8 @@ void WindowInput::Window(const SDL_WindowEvent& window) {
             EngineLoop::SetPaused(false);
             break;
         case SDL_WINDOWEVENT_EXPOSED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-            _redraw = true;
-            break;
-        default:
-            break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: _redraw = true; break;
+        default: break;
     }
 }
 

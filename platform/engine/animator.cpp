@@ -24,7 +24,8 @@ void Animator::AddClip(TweenClip clip) {
 
 void Animator::MapTrigger(const std::string& trigger, const std::string& clip) { _triggers[trigger] = clip; }
 
-void Animator::MapBool(const std::string& parameter, const std::string& clipWhenTrue, const std::string& clipWhenFalse) {
+void Animator::MapBool(const std::string& parameter, const std::string& clipWhenTrue,
+                       const std::string& clipWhenFalse) {
     _boolClips[parameter] = {clipWhenTrue, clipWhenFalse};
 }
 
@@ -129,15 +130,9 @@ void Animator::ApplyTrack(const TweenTrack& track, float blend) {
     Vector3 value = Blend(track.from, track.to, blend);
     Transform& transform = GetTransform();
     switch (track.property) {
-        case TweenProperty::Scale:
-            transform.SetLocalScale(value);
-            break;
-        case TweenProperty::Rotation:
-            transform.SetLocalRotation(value.x);
-            break;
-        case TweenProperty::Alpha:
-            SetAlphaOnObject(value.x);
-            break;
+        case TweenProperty::Scale: transform.SetLocalScale(value); break;
+        case TweenProperty::Rotation: transform.SetLocalRotation(value.x); break;
+        case TweenProperty::Alpha: SetAlphaOnObject(value.x); break;
         case TweenProperty::Position:
             if (track.rootMotion) {
                 Vector3 delta = value - _rootMotionLast;

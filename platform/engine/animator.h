@@ -49,7 +49,8 @@ public:
     void AddClip(TweenClip clip);
     void MapTrigger(const std::string& trigger, const std::string& clip);
     // Empty clip names mean "nothing plays" for that value.
-    void MapBool(const std::string& parameter, const std::string& clipWhenTrue, const std::string& clipWhenFalse);
+    void MapBool(const std::string& parameter, const std::string& clipWhenTrue,
+                 const std::string& clipWhenFalse);
     // Clip to play when the animator becomes active (empty: none).
     std::string defaultClip;
 

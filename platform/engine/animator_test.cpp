@@ -6,7 +6,8 @@
 namespace ly {
 namespace {
 
-TweenClip Clip(std::string name, TweenProperty property, Vector3 from, Vector3 to, float duration, bool loop = false) {
+TweenClip Clip(std::string name, TweenProperty property, Vector3 from, Vector3 to, float duration,
+               bool loop = false) {
     TweenClip clip;
     clip.name = std::move(name);
     clip.duration = duration;
@@ -43,7 +44,8 @@ TEST_F(AnimatorTest, TriggerClipsEndOnExactlyTheirLastValues) {
     animator->MapTrigger("Turn", "Turn");
 
     animator->SetTrigger("Show");
-    EXPECT_EQ(object->GetTransform().LocalScale(), (Vector3{0.1f, 0.1f, 1})) << "the start state is set at once";
+    EXPECT_EQ(object->GetTransform().LocalScale(), (Vector3{0.1f, 0.1f, 1}))
+        << "the start state is set at once";
     host.StepFrames(3, 0.07f);
     EXPECT_GT(object->GetTransform().LocalScale().x, 0.1f);
     EXPECT_LT(object->GetTransform().LocalScale().x, 1.3f);
@@ -104,7 +106,7 @@ TEST_F(AnimatorTest, RootMotionReportsDisplacementsThatSumToTheTrackAcrossLoops)
     animator->OnAnimatorMove.Subscribe([&](Vector3 d) { moved = moved + d; });
     animator->OnAnimationEvent.Subscribe([&](const std::string& name) { steps += name == "Step"; });
     object->SetActive(false);
-    object->SetActive(true);  // plays the default clip
+    object->SetActive(true);   // plays the default clip
     host.StepFrames(4, 0.3f);  // 1.2 s: two laps and 0.2 s of a third
     EXPECT_NEAR(moved.x, 2.4f, 1e-4f);
     EXPECT_EQ(steps, 2);

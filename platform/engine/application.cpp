@@ -16,7 +16,8 @@ bool Application::IsDebugBuild() {
 
 std::string Application::DefaultDataPath() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/linkyard";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/linkyard";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::string(home) + "/.local/share/linkyard";
     return ".linkyard";
 }
 

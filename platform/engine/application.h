@@ -24,7 +24,9 @@ public:
 
     // Hands the link to the system's opener; false (and a warning) when it could not be opened.
     static bool OpenURL(const std::string& url);
-    static void SetUrlOpener(std::function<bool(const std::string&)> opener) { _urlOpener = std::move(opener); }
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener) {
+        _urlOpener = std::move(opener);
+    }
 
     // Asks the host to end the app after this frame.
     static void Quit() { _quitRequested = true; }

@@ -10,7 +10,7 @@ namespace ly {
 
 class AudioClip : public Asset {
 public:
-    std::string path;  // relative to the assets folder
+    std::string path;   // relative to the assets folder
     double length = 0;  // seconds; 0 when the file could not be read
 
     // Loads the clip's header; a missing file logs a warning and gives a clip of length 0.

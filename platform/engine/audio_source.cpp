@@ -37,7 +37,8 @@ void AudioSource::PlayOneShot(AudioClip* oneShot, float volumeScale) {
     auto* backend = Audio::Backend();
     if (!backend || !oneShot) return;
     std::erase_if(_oneShots, [&](VoiceId v) { return !backend->IsPlaying(v); });
-    if (VoiceId v = backend->Play(*oneShot, EffectiveVolume() * volumeScale, _pitch, false)) _oneShots.push_back(v);
+    if (VoiceId v = backend->Play(*oneShot, EffectiveVolume() * volumeScale, _pitch, false))
+        _oneShots.push_back(v);
 }
 
 bool AudioSource::IsPlaying() const {

@@ -38,7 +38,8 @@ Civil CivilFromDays(std::int64_t days) {
     int year = int(n400 * 400 + n100 * 100 + n4 * 4 + n1 + 1);
     int dayOfYear = int(days) + 1;
     int month = 1;
-    while (month < 12 && days >= DateTime::DaysInMonth(year, month)) days -= DateTime::DaysInMonth(year, month++);
+    while (month < 12 && days >= DateTime::DaysInMonth(year, month))
+        days -= DateTime::DaysInMonth(year, month++);
     return {year, month, int(days) + 1, dayOfYear};
 }
 
@@ -65,12 +66,13 @@ std::int64_t TimeTicks(int hour, int minute, int second, int millisecond) {
     if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59 || millisecond < 0 ||
         millisecond > 999)
         throw std::out_of_range("time of day out of range");
-    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute + second * TimeSpan::TicksPerSecond +
-           millisecond * TimeSpan::TicksPerMillisecond;
+    return hour * TimeSpan::TicksPerHour + minute * TimeSpan::TicksPerMinute +
+           second * TimeSpan::TicksPerSecond + millisecond * TimeSpan::TicksPerMillisecond;
 }
 
 std::int64_t DateTicks(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DateTime::DaysInMonth(year, month))
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+        day > DateTime::DaysInMonth(year, month))
         throw std::out_of_range("date out of range");
     return DaysFromCivil(year, month, day) * TimeSpan::TicksPerDay;
 }
@@ -123,7 +125,8 @@ ClockState& Clock() {
 
 std::int64_t SystemUtcTicks() {
     auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(sinceEpoch);
+    auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10'000'000>>>(
+        sinceEpoch);
     return DateTime::UnixEpochTicks + ticks.count();
 }
 
@@ -138,7 +141,9 @@ TimeSpan SystemOffsetAt(std::int64_t utcTicks) {
 
 // TimeSpan
 
-TimeSpan TimeSpan::FromMilliseconds(double value) { return TimeSpan(RoundToTicks(value, TicksPerMillisecond)); }
+TimeSpan TimeSpan::FromMilliseconds(double value) {
+    return TimeSpan(RoundToTicks(value, TicksPerMillisecond));
+}
 TimeSpan TimeSpan::FromSeconds(double value) { return TimeSpan(RoundToTicks(value, TicksPerSecond)); }
 TimeSpan TimeSpan::FromMinutes(double value) { return TimeSpan(RoundToTicks(value, TicksPerMinute)); }
 TimeSpan TimeSpan::FromHours(double value) { return TimeSpan(RoundToTicks(value, TicksPerHour)); }
@@ -158,8 +163,8 @@ std::string TimeSpan::ToString() const {
     std::uint64_t days = magnitude / TicksPerDay;
     std::uint64_t rest = magnitude % TicksPerDay;
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", int(rest / TicksPerHour), int(rest / TicksPerMinute % 60),
-                  int(rest / TicksPerSecond % 60));
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d", int(rest / TicksPerHour),
+                  int(rest / TicksPerMinute % 60), int(rest / TicksPerSecond % 60));
     std::string text = _ticks < 0 ? "-" : "";
     if (days) text += std::to_string(days) + ".";
     text += buffer;
@@ -193,8 +198,8 @@ TimeSpan TimeSpan::Parse(const std::string& text) {
     if (pos != text.size()) return fail();
     // Ten million days is beyond any span; the check keeps the multiplication in range.
     if (days > 10'675'199) return fail();
-    std::int64_t magnitude = std::int64_t(days) * TicksPerDay + *hours * TicksPerHour + *minutes * TicksPerMinute +
-                             *seconds * TicksPerSecond + fraction;
+    std::int64_t magnitude = std::int64_t(days) * TicksPerDay + *hours * TicksPerHour +
+                             *minutes * TicksPerMinute + *seconds * TicksPerSecond + fraction;
     return TimeSpan(negative ? -magnitude : magnitude);
 }
 
@@ -244,10 +249,18 @@ DateTime DateTime::AddTicks(std::int64_t ticks) const { return FromTicks(AddChec
 DateTime DateTime::AddMilliseconds(double value) const {
     return AddTicks(RoundToTicks(value, TimeSpan::TicksPerMillisecond));
 }
-DateTime DateTime::AddSeconds(double value) const { return AddTicks(RoundToTicks(value, TimeSpan::TicksPerSecond)); }
-DateTime DateTime::AddMinutes(double value) const { return AddTicks(RoundToTicks(value, TimeSpan::TicksPerMinute)); }
-DateTime DateTime::AddHours(double value) const { return AddTicks(RoundToTicks(value, TimeSpan::TicksPerHour)); }
-DateTime DateTime::AddDays(double value) const { return AddTicks(RoundToTicks(value, TimeSpan::TicksPerDay)); }
+DateTime DateTime::AddSeconds(double value) const {
+    return AddTicks(RoundToTicks(value, TimeSpan::TicksPerSecond));
+}
+DateTime DateTime::AddMinutes(double value) const {
+    return AddTicks(RoundToTicks(value, TimeSpan::TicksPerMinute));
+}
+DateTime DateTime::AddHours(double value) const {
+    return AddTicks(RoundToTicks(value, TimeSpan::TicksPerHour));
+}
+DateTime DateTime::AddDays(double value) const {
+    return AddTicks(RoundToTicks(value, TimeSpan::TicksPerDay));
+}
 DateTime DateTime::operator-(TimeSpan span) const {
     std::int64_t result;
     if (__builtin_sub_overflow(_ticks, span.Ticks(), &result)) throw std::out_of_range("tick count overflow");
@@ -271,15 +284,16 @@ DateTime DateTime::ToLocalTime() const {
 
 std::string DateTime::ToRoundTripString() const {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(), Minute(),
-                  Second());
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", Year(), Month(), Day(), Hour(),
+                  Minute(), Second());
     std::string text = buffer + FormatFraction(_ticks % TimeSpan::TicksPerSecond);
     if (_kind == DateTimeKind::Utc) return text + "Z";
     if (_kind == DateTimeKind::Local) {
-        std::int64_t offsetMinutes = DeviceClock::LocalOffsetAt(ToUniversalTime()).Ticks() / TimeSpan::TicksPerMinute;
+        std::int64_t offsetMinutes =
+            DeviceClock::LocalOffsetAt(ToUniversalTime()).Ticks() / TimeSpan::TicksPerMinute;
         std::int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
-        std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+', int(magnitude / 60),
-                      int(magnitude % 60));
+        std::snprintf(buffer, sizeof buffer, "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+',
+                      int(magnitude / 60), int(magnitude % 60));
         text += buffer;
     }
     return text;

@@ -76,7 +76,8 @@ TEST(DateTimeTest, RoundTripTextKeepsTicksAndKind) {
     }
     EXPECT_EQ(cases[0].ToRoundTripString(), "2026-07-04T12:34:56.1234567Z");
     EXPECT_EQ(cases[1].ToRoundTripString(), "2026-07-04T12:34:56.0000000+05:30");
-    for (const char* bad : {"2026-07-04", "2026-07-04T12:34:56.", "2026-13-04T12:34:56", "2026-07-04T12:34:56.12345678"})
+    for (const char* bad :
+         {"2026-07-04", "2026-07-04T12:34:56.", "2026-13-04T12:34:56", "2026-07-04T12:34:56.12345678"})
         EXPECT_THROW(DateTime::ParseRoundTrip(bad), std::invalid_argument) << bad;
 
     const TimeSpan span = -(TimeSpan::FromDays(2) + TimeSpan::FromMilliseconds(1.5));

@@ -6,15 +6,11 @@
 namespace ly {
 namespace {
 
-bool Invertible(const Affine2& m) {
-    return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f;
-}
+bool Invertible(const Affine2& m) { return std::fabs(m.a * m.d - m.b * m.c) > 1e-12f; }
 
 }  // namespace
 
-bool IsOnCanvas(const GameObject& object) {
-    return object.GetComponentInParent<Canvas>() != nullptr;
-}
+bool IsOnCanvas(const GameObject& object) { return object.GetComponentInParent<Canvas>() != nullptr; }
 
 Vector3 EffectPosition(const GameObject& object) {
     if (!IsOnCanvas(object)) return object.GetTransform().Position();

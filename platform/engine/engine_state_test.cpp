@@ -21,7 +21,9 @@ public:
     Counter* counter = nullptr;
 
 protected:
-    void OnEnable() override { _token = counter->onChanged.Subscribe([] {}); }
+    void OnEnable() override {
+        _token = counter->onChanged.Subscribe([] {});
+    }
     void OnDestroy() override {
         g_assetAliveOnDestroy = AssetRegistry::Find<Counter>("counter") == counter;
         counter->onChanged.Unsubscribe(_token);

@@ -33,8 +33,8 @@ TEST(EventTest, ChangesDuringARaiseAreSafe) {
     EventToken first = 0, second = 0, self = 0;
     first = e.Subscribe([&] {
         calls.push_back("first");
-        e.Unsubscribe(second);                                   // a later one, not yet called
-        e.Subscribe([&] { calls.push_back("added"); });          // waits for the next raise
+        e.Unsubscribe(second);                           // a later one, not yet called
+        e.Subscribe([&] { calls.push_back("added"); });  // waits for the next raise
     });
     second = e.Subscribe([&] { calls.push_back("second"); });
     self = e.Subscribe([&] {

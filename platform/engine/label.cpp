@@ -2,7 +2,9 @@
 
 namespace ly {
 
-const char* Label::DefaultFont(bool bold) { return bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf"; }
+const char* Label::DefaultFont(bool bold) {
+    return bold ? "fonts/DejaVuSans-Bold.ttf" : "fonts/DejaVuSans.ttf";
+}
 
 Vector2 Label::AlignmentAnchor(TextAlignment alignment) {
     int index = static_cast<int>(alignment);

@@ -132,8 +132,7 @@ std::vector<Case> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllCallbacks, LifecycleReentrancyTest, ::testing::ValuesIn(AllCases()),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(AllCallbacks, LifecycleReentrancyTest, ::testing::ValuesIn(AllCases()), CaseName);
 
 }  // namespace
 }  // namespace ly

@@ -22,7 +22,9 @@ protected:
     void Update() override { g_calls.push_back(_tag + ".Update"); }
     void OnDisable() override { g_calls.push_back(_tag + ".OnDisable"); }
     void OnDestroy() override { g_calls.push_back(_tag + ".OnDestroy"); }
-    void OnApplicationPause(bool paused) override { g_calls.push_back(_tag + (paused ? ".Pause" : ".Resume")); }
+    void OnApplicationPause(bool paused) override {
+        g_calls.push_back(_tag + (paused ? ".Pause" : ".Resume"));
+    }
 
 private:
     std::string _tag;
@@ -65,7 +67,8 @@ TEST_F(LifecycleTest, DeactivationReachesChildrenAndReactivationSkipsAwakeAndSta
     host.Step();
     root->SetActive(true);
     host.Step();
-    EXPECT_EQ(g_calls, (Calls{"a.OnDisable", "b.OnDisable", "a.OnEnable", "b.OnEnable", "a.Update", "b.Update"}));
+    EXPECT_EQ(g_calls,
+              (Calls{"a.OnDisable", "b.OnDisable", "a.OnEnable", "b.OnEnable", "a.Update", "b.Update"}));
 }
 
 TEST_F(LifecycleTest, InactiveChildStaysAsleepUntilItIsActivated) {
@@ -93,7 +96,8 @@ TEST_F(LifecycleTest, DestroyWaitsForEndOfFrameAndIsHarmlessTwice) {
     EXPECT_TRUE(handle) << "deferred destruction keeps the object until the frame ends";
     host.Step();
     EXPECT_FALSE(handle);
-    EXPECT_EQ(g_calls, (Calls{"a.Update", "b.Update", "a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"}));
+    EXPECT_EQ(g_calls,
+              (Calls{"a.Update", "b.Update", "a.OnDisable", "b.OnDisable", "a.OnDestroy", "b.OnDestroy"}));
     EXPECT_TRUE(host.ActiveScene().Roots().empty());
 }
 

@@ -41,7 +41,8 @@ void Deliver(const LogLine& line) {
         if (line.context.empty())
             std::fprintf(stderr, "[%s] %s\n", LevelName(line.level), line.text.c_str());
         else
-            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(line.level), line.text.c_str(), line.context.c_str());
+            std::fprintf(stderr, "[%s] %s (%s)\n", LevelName(line.level), line.text.c_str(),
+                         line.context.c_str());
         return;
     }
     // Copy first: a sink may remove itself while we call it.

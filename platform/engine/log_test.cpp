@@ -32,7 +32,8 @@ TEST(LogTest, LinesFromWorkerThreadsReachTheSinksOnTheMainThreadInOrder) {
     std::vector<std::thread> workers;
     for (int w = 0; w < 4; ++w)
         workers.emplace_back([w] {
-            for (int i = 0; i < 200; ++i) Log::Info("worker " + std::to_string(w) + " line " + std::to_string(i));
+            for (int i = 0; i < 200; ++i)
+                Log::Info("worker " + std::to_string(w) + " line " + std::to_string(i));
         });
     for (auto& t : workers) t.join();
     EXPECT_TRUE(capture.Lines().empty()) << "sinks are called on the main thread only";

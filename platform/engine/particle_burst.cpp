@@ -12,7 +12,8 @@ namespace ly {
 void ParticleBurst::Emit(int particles) {
     for (int i = 0; i < particles; ++i) {
         Particle p;
-        float angle = (90 + Random::Range(-spreadDegrees / 2, spreadDegrees / 2)) * std::numbers::pi_v<float> / 180;
+        float angle =
+            (90 + Random::Range(-spreadDegrees / 2, spreadDegrees / 2)) * std::numbers::pi_v<float> / 180;
         float speed = Random::Range(minSpeed, maxSpeed);
         p.velocity = {std::cos(angle) * speed, std::sin(angle) * speed, 0};
         p.lifetime = std::max(0.01f, lifetime * (1 + Random::Range(-lifetimeVariation, lifetimeVariation)));

@@ -10,8 +10,8 @@
 namespace ly {
 
 Affine2 Affine2::operator*(const Affine2& o) const {
-    return {a * o.a + c * o.b, b * o.a + d * o.b, a * o.c + c * o.d, b * o.c + d * o.d,
-            a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 namespace {
@@ -40,8 +40,9 @@ float Affine2::RotationDegrees() const { return std::atan2(b, a) * 180.f / std::
 
 Rect UiSpace::ScreenBounds() const {
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vector2 corner : {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
-                           Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y + rect.height}}) {
+    for (Vector2 corner :
+         {Vector2{rect.x, rect.y}, Vector2{rect.x + rect.width, rect.y},
+          Vector2{rect.x, rect.y + rect.height}, Vector2{rect.x + rect.width, rect.y + rect.height}}) {
         Vector2 s = toScreen.Apply(corner);
         minX = std::min(minX, s.x), minY = std::min(minY, s.y);
         maxX = std::max(maxX, s.x), maxY = std::max(maxY, s.y);
@@ -60,7 +61,8 @@ Vector2 PivotPositionIn(const RectTransform& r, const Rect& parent) {
     // The anchor reference point: the pivot's share of the anchors' span.
     Vector2 anchor{Mathf::LerpUnclamped(r.anchorMin.x, r.anchorMax.x, r.pivot.x),
                    Mathf::LerpUnclamped(r.anchorMin.y, r.anchorMax.y, r.pivot.y)};
-    return Vector2{parent.x + anchor.x * parent.width, parent.y + anchor.y * parent.height} + r.anchoredPosition;
+    return Vector2{parent.x + anchor.x * parent.width, parent.y + anchor.y * parent.height} +
+           r.anchoredPosition;
 }
 
 Rect ParentRect(const GameObject& object) {
@@ -75,7 +77,8 @@ UiSpace UiSpaceOf(const GameObject& object) {
         Vector2 size = canvas->Size();
         float s = canvas->ScaleFactor();
         Vector2 center{Screen::Width() / 2.f, Screen::Height() / 2.f};
-        return {{-size.x / 2, -size.y / 2, size.x, size.y}, Affine2::Translate(center) * Affine2::Scale({s, s})};
+        return {{-size.x / 2, -size.y / 2, size.x, size.y},
+                Affine2::Translate(center) * Affine2::Scale({s, s})};
     }
     UiSpace parent = object.Parent() ? UiSpaceOf(*object.Parent())
                                      : UiSpace{{0, 0, float(Screen::Width()), float(Screen::Height())}, {}};
@@ -107,7 +110,8 @@ void RectTransform::Stretch(float inset) {
 
 void RectTransform::SetSize(Vector2 size) {
     Rect parent = ParentRect(Owner());
-    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parent.width, size.y - (anchorMax.y - anchorMin.y) * parent.height};
+    sizeDelta = {size.x - (anchorMax.x - anchorMin.x) * parent.width,
+                 size.y - (anchorMax.y - anchorMin.y) * parent.height};
 }
 
 Vector2 RectTransform::Size() const { return SizeIn(*this, ParentRect(Owner())); }
@@ -119,6 +123,8 @@ Rect RectTransform::LocalRect() const {
 
 Rect RectTransform::ScreenRect() const { return UiSpaceOf(Owner()).ScreenBounds(); }
 
-bool RectTransform::ContainsScreenPoint(Vector2 screen) const { return UiSpaceOf(Owner()).ContainsScreenPoint(screen); }
+bool RectTransform::ContainsScreenPoint(Vector2 screen) const {
+    return UiSpaceOf(Owner()).ContainsScreenPoint(screen);
+}
 
 }  // namespace ly

@@ -48,9 +48,7 @@ bool WaitIsOver(detail::Wait& w) {
     if (Time::FrameCount() <= w.frame) return false;  // every wait lasts at least one frame
     switch (w.kind) {
         case WaitKind::NextFrame: return true;
-        case WaitKind::Seconds:
-            w.elapsed += Time::DeltaTime();
-            return w.elapsed >= w.amount;
+        case WaitKind::Seconds: w.elapsed += Time::DeltaTime(); return w.elapsed >= w.amount;
         case WaitKind::RealSeconds: return Time::RealtimeSinceStartup() >= w.amount;
         case WaitKind::Until: return w.predicate();
         case WaitKind::While: return !w.predicate();
@@ -132,7 +130,9 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
 }
 
 detail::WaitAwaiter NextFrame() { return {detail::Wait{detail::WaitKind::NextFrame, 0, 0, 0, {}}}; }
-detail::WaitAwaiter Seconds(double seconds) { return {detail::Wait{detail::WaitKind::Seconds, 0, seconds, 0, {}}}; }
+detail::WaitAwaiter Seconds(double seconds) {
+    return {detail::Wait{detail::WaitKind::Seconds, 0, seconds, 0, {}}};
+}
 detail::WaitAwaiter RealSeconds(double seconds) {
     return {detail::Wait{detail::WaitKind::RealSeconds, 0, seconds, 0, {}}};
 }

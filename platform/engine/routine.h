@@ -2,8 +2,8 @@
 // Timed routines as C++20 coroutines. A routine is a member or free function returning Routine:
 //
 //   Routine Board::IeShowAnimationFadeIn(float duration) {
-//       for (float t = 0; t < duration; t += Time::DeltaTime()) { SetAlpha(t / duration); co_await NextFrame(); }
-//       SetAlpha(1);
+//       for (float t = 0; t < duration; t += Time::DeltaTime()) { SetAlpha(t / duration); co_await
+//       NextFrame(); } SetAlpha(1);
 //   }
 //
 // Component::StartRoutine runs it at once up to its first wait. Awaitables: NextFrame(),
@@ -42,9 +42,9 @@ struct PredicateRef {
 
 struct Wait {
     WaitKind kind = WaitKind::None;
-    long frame = 0;         // frame in which the wait began
-    double amount = 0;      // seconds to wait, or the real-time deadline
-    double elapsed = 0;     // scaled seconds summed so far
+    long frame = 0;      // frame in which the wait began
+    double amount = 0;   // seconds to wait, or the real-time deadline
+    double elapsed = 0;  // scaled seconds summed so far
     PredicateRef predicate;
 };
 

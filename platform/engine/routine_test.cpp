@@ -108,8 +108,8 @@ TEST_F(RoutineTest, AwaitingAnotherRoutineRunsItToItsEnd) {
     runner->StartRoutine(runner->IeParent());
     EXPECT_EQ(runner->steps, (std::vector<std::string>{"parent.start", "a.start"}));
     host.StepFrames(3);
-    EXPECT_EQ(runner->steps,
-              (std::vector<std::string>{"parent.start", "a.start", "a.end", "b.start", "b.end", "parent.end"}));
+    EXPECT_EQ(runner->steps, (std::vector<std::string>{"parent.start", "a.start", "a.end", "b.start", "b.end",
+                                                       "parent.end"}));
     EXPECT_EQ(RoutineScheduler::Count(), 0u);
 }
 
@@ -229,7 +229,8 @@ TEST_F(RoutineTest, StartingOnAnInactiveObjectIsRefused) {
     runner->Owner().SetActive(false);
     LogCapture log;
     EXPECT_EQ(runner->StartRoutine(runner->IeCount()), 0u);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Coroutine couldn't be started because the game object 'runner' is inactive!"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Coroutine couldn't be started because the game object 'runner' is inactive!"));
     EXPECT_EQ(runner->counter, 0);
 }
 

@@ -76,7 +76,8 @@ TEST(SceneTest, FingersReportDownUpdateUpWithStartPositions) {
         seen.push_back("update " + std::to_string(int(f.screenPosition.x)) + " from " +
                        std::to_string(int(f.startScreenPosition.x)));
     });
-    TouchInput::OnFingerUp().Subscribe([&](const Finger& f) { seen.push_back("up " + std::to_string(int(f.screenPosition.x))); });
+    TouchInput::OnFingerUp().Subscribe(
+        [&](const Finger& f) { seen.push_back("up " + std::to_string(int(f.screenPosition.x))); });
 
     host.FingerDown({100, 200});
     host.Step();
@@ -86,8 +87,8 @@ TEST(SceneTest, FingersReportDownUpdateUpWithStartPositions) {
     host.Step();
     host.FingerDown({5, 5}, 0, true);
     host.Step();
-    EXPECT_EQ(seen, (std::vector<std::string>{"down 100", "update 100 from 100", "update 150 from 100", "up 160",
-                                              "down 5 gui", "update 5 from 5"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 100", "update 100 from 100", "update 150 from 100",
+                                              "up 160", "down 5 gui", "update 5 from 5"}));
 
     Application::SetMultiTouchEnabled(false);
     host.FingerDown({300, 300}, 1);

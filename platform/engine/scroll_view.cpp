@@ -44,7 +44,8 @@ void ScrollView::MoveContent(Vector2 offset) {
     content->anchoredPosition = p;
     if (p.x == before.x) _velocity.x = 0;
     if (p.y == before.y) _velocity.y = 0;
-    if (!(p == before)) OnValueChanged.Raise({range.x > 0 ? -p.x / range.x : 0, VerticalNormalizedPosition()});
+    if (!(p == before))
+        OnValueChanged.Raise({range.x > 0 ? -p.x / range.x : 0, VerticalNormalizedPosition()});
 }
 
 void ScrollView::HandleBeginDrag(const PointerEventData&) {

@@ -32,9 +32,9 @@ Rect SpriteRenderer::WorldBounds() const {
     Rect local = LocalRectOf(*this);
     const Transform& t = GetTransform();
     float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
-    for (Vector2 corner : {Vector2{local.x, local.y}, Vector2{local.x + local.width, local.y},
-                           Vector2{local.x, local.y + local.height},
-                           Vector2{local.x + local.width, local.y + local.height}}) {
+    for (Vector2 corner :
+         {Vector2{local.x, local.y}, Vector2{local.x + local.width, local.y},
+          Vector2{local.x, local.y + local.height}, Vector2{local.x + local.width, local.y + local.height}}) {
         Vector3 w = t.TransformPoint(corner);
         minX = std::min(minX, w.x), minY = std::min(minY, w.y);
         maxX = std::max(maxX, w.x), maxY = std::max(maxY, w.y);

@@ -18,9 +18,9 @@ namespace ly {
 // One drawable or hit-testable component under a canvas, in drawing order.
 struct UiItem {
     Component* component = nullptr;
-    float alpha = 1;                // product of the canvas groups above
+    float alpha = 1;  // product of the canvas groups above
     bool blocksRaycasts = true;
-    std::optional<Rect> clip;       // screen rectangle of the nearest masks, intersected
+    std::optional<Rect> clip;  // screen rectangle of the nearest masks, intersected
 };
 
 // Graphics and particle bursts of every active root canvas, in drawing order.

@@ -9,10 +9,14 @@ namespace {
 // A 720x1280 screen and canvas: canvas units are screen pixels, the canvas centre is (360, 640).
 class UiRouterTest : public ::testing::Test {
 protected:
-    UiRouterTest() { canvas = host.ActiveScene().CreateRoot("Canvas"); canvas->AddComponent<Canvas>(); }
+    UiRouterTest() {
+        canvas = host.ActiveScene().CreateRoot("Canvas");
+        canvas->AddComponent<Canvas>();
+    }
 
     // A button of `size` whose centre is `offset` from its parent's centre.
-    Button* MakeButton(GameObject* parent, const std::string& name, Vector2 offset, Vector2 size, int* clicks) {
+    Button* MakeButton(GameObject* parent, const std::string& name, Vector2 offset, Vector2 size,
+                       int* clicks) {
         GameObject* o = parent->CreateChild(name);
         o->AddComponent<RectTransform>()->Place({0.5f, 0.5f}, offset, size);
         o->AddComponent<Image>();
@@ -210,15 +214,16 @@ struct ScaleCase {
 
 TEST(CanvasScaleTest, BlendsWidthAndHeightRatiosInLogSpace) {
     const ScaleCase cases[] = {
-        {720, 1280, 0.5f, 1},    {1440, 2560, 0.5f, 2}, {360, 640, 0.5f, 0.5f},
-        {1440, 1280, 0, 2},      {1440, 1280, 1, 1},    {1440, 1280, 0.5f, std::sqrt(2.f)},
+        {720, 1280, 0.5f, 1}, {1440, 2560, 0.5f, 2}, {360, 640, 0.5f, 0.5f},
+        {1440, 1280, 0, 2},   {1440, 1280, 1, 1},    {1440, 1280, 0.5f, std::sqrt(2.f)},
     };
     HeadlessHost host;
     auto* canvas = host.ActiveScene().CreateRoot("Canvas")->AddComponent<Canvas>();
     for (const auto& c : cases) {
         Screen::SetSize(c.width, c.height);
         canvas->matchWidthOrHeight = c.match;
-        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.width << "x" << c.height << " match " << c.match;
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f)
+            << c.width << "x" << c.height << " match " << c.match;
         EXPECT_NEAR(canvas->Size().x * canvas->ScaleFactor(), c.width, 1e-2f);
     }
 }

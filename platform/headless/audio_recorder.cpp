@@ -38,7 +38,8 @@ void AudioRecorder::SetPitch(VoiceId voice, float pitch) {
 }
 
 int AudioRecorder::CountOf(const std::string& clip) const {
-    return static_cast<int>(std::count_if(_played.begin(), _played.end(), [&](auto& p) { return p.clip == clip; }));
+    return static_cast<int>(
+        std::count_if(_played.begin(), _played.end(), [&](auto& p) { return p.clip == clip; }));
 }
 
 const PlayedSound* AudioRecorder::Voice(VoiceId voice) const {

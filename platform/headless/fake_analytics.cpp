@@ -23,6 +23,8 @@ void FakeAnalytics::LogEvent(const std::string& name, const std::vector<Analytic
     _sent.push_back({name, parameters});
 }
 
-void FakeAnalytics::SetUserProperty(const std::string& name, const std::string& value) { _properties[name] = value; }
+void FakeAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
+    _properties[name] = value;
+}
 
 }  // namespace ly

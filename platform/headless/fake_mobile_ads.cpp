@@ -56,7 +56,9 @@ FakeMobileAds::FakeMobileAds() {
 
 FakeMobileAds::~FakeMobileAds() = default;
 
-void FakeMobileAds::ScriptLoads(Kind kind, std::vector<bool> results) { _scriptedLoads[kind] = std::move(results); }
+void FakeMobileAds::ScriptLoads(Kind kind, std::vector<bool> results) {
+    _scriptedLoads[kind] = std::move(results);
+}
 
 bool FakeMobileAds::BannerVisible() const {
     auto it = _newest.find(Kind::Banner);
@@ -153,7 +155,8 @@ void FakeMobileAds::Initialize(std::function<void(const InitializationStatus&)> 
     });
 }
 
-std::shared_ptr<FakeMobileAds::FakeAd> FakeMobileAds::Make(Kind kind, const std::string& unitId, AdHandlers handlers) {
+std::shared_ptr<FakeMobileAds::FakeAd> FakeMobileAds::Make(Kind kind, const std::string& unitId,
+                                                           AdHandlers handlers) {
     ++_createdCounts[kind];
     auto ad = std::make_shared<FakeAd>(*this, kind, unitId, std::move(handlers));
     _newest[kind] = ad;
@@ -165,7 +168,8 @@ std::shared_ptr<IBannerView> FakeMobileAds::CreateBanner(const std::string& unit
     return Make(Kind::Banner, unitId, std::move(handlers));
 }
 
-std::shared_ptr<IFullScreenAd> FakeMobileAds::CreateInterstitial(const std::string& unitId, AdHandlers handlers) {
+std::shared_ptr<IFullScreenAd> FakeMobileAds::CreateInterstitial(const std::string& unitId,
+                                                                 AdHandlers handlers) {
     return Make(Kind::Interstitial, unitId, std::move(handlers));
 }
 

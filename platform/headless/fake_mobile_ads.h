@@ -53,7 +53,8 @@ public:
     void Initialize(std::function<void(const InitializationStatus&)> onComplete) override;
     std::shared_ptr<IBannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position,
                                               AdHandlers handlers) override;
-    std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& unitId, AdHandlers handlers) override;
+    std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& unitId,
+                                                      AdHandlers handlers) override;
     std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& unitId, AdHandlers handlers) override;
 
     class FakeAd;

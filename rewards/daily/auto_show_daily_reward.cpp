@@ -7,9 +7,7 @@ void AutoShowDailyReward::OnBoardGenerate(IBoardView*) {
     if (levelIndexStore && levelIndexStore->Value() >= requireLevelIndex) StartRoutine(IeShow(1));
 }
 
-void AutoShowDailyReward::CheckAndShow() {
-    StartRoutine(IeShow(1));
-}
+void AutoShowDailyReward::CheckAndShow() { StartRoutine(IeShow(1)); }
 
 Routine AutoShowDailyReward::IeShow(float delay) {
     if (delay > 0) co_await Seconds(delay);

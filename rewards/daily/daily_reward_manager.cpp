@@ -26,13 +26,9 @@ void DailyRewardManager::Setup() {
     }
 }
 
-int DailyRewardManager::StreakCount() {
-    return Read(kLastKey) - Read(kBeginKey) + 1;
-}
+int DailyRewardManager::StreakCount() { return Read(kLastKey) - Read(kBeginKey) + 1; }
 
-int DailyRewardManager::CurrentStreakIndex() {
-    return DayNumber(DateTime::Now()) - Read(kBeginKey);
-}
+int DailyRewardManager::CurrentStreakIndex() { return DayNumber(DateTime::Now()) - Read(kBeginKey); }
 
 bool DailyRewardManager::CheckReceived(int streakIndex) {
     const int streak = StreakCount();

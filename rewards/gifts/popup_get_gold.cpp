@@ -4,9 +4,7 @@
 
 namespace ly {
 
-void PopupGetGold::OnOpen() {
-    actionSetString.Raise("+" + DefaultNumberText(GetBonusGold()));
-}
+void PopupGetGold::OnOpen() { actionSetString.Raise("+" + DefaultNumberText(GetBonusGold())); }
 
 void PopupGetGold::AddBonusGoldAndClose() {
     double perCoin = GetBonusGold() / kCoinCount;

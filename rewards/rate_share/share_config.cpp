@@ -7,9 +7,7 @@
 
 namespace ly {
 
-std::string ShareConfig::GetLink() const {
-    return StoreLink(storePage, Device::Facts().packageIdentifier);
-}
+std::string ShareConfig::GetLink() const { return StoreLink(storePage, Device::Facts().packageIdentifier); }
 
 void ShareConfig::Share() {
     if (!shareSheet) {

@@ -10,9 +10,7 @@ std::string StoreLink(const std::string& storePage, const std::string& packageId
     return storePage + "/store/apps/details?id=" + packageIdentifier + "&referrer=utm_source=in_app_share";
 }
 
-std::string RateConfig::GetLink() const {
-    return StoreLink(storePage, Device::Facts().packageIdentifier);
-}
+std::string RateConfig::GetLink() const { return StoreLink(storePage, Device::Facts().packageIdentifier); }
 
 void RateConfig::OpenRateLink() {
     if (!Application::OpenURL(GetLink())) {

@@ -14,15 +14,11 @@ std::string Minutes(TimeSpan span) {
 }
 
 // Times of day compared on the 24-hour clock, without wrapping past midnight.
-double MinutesApart(TimeSpan a, TimeSpan b) {
-    return std::fabs((a - b).TotalMinutes());
-}
+double MinutesApart(TimeSpan a, TimeSpan b) { return std::fabs((a - b).TotalMinutes()); }
 
 }  // namespace
 
-void NotificationDailyScheduleInstance::Setup(NotificationDailySchedule* instance) {
-    _instance = instance;
-}
+void NotificationDailyScheduleInstance::Setup(NotificationDailySchedule* instance) { _instance = instance; }
 
 void NotificationDailyScheduleInstance::ResetNotice() {
     if (NotificationDailySchedule* schedule = Instance()) schedule->ClearAndStopNoticeData();

@@ -16,8 +16,6 @@ void SpinArrowView::PlayAnimRotate(bool sign) {
     if (animator) animator->SetTrigger(sign ? "Rotate0" : "Rotate1");
 }
 
-Vector2 ScreenPointOf(const GameObject& object) {
-    return UiSpaceOf(object).toScreen.Apply({0, 0});
-}
+Vector2 ScreenPointOf(const GameObject& object) { return UiSpaceOf(object).toScreen.Apply({0, 0}); }
 
 }  // namespace ly

@@ -48,9 +48,7 @@ void RingCenterAnimControl::OnEnable() {
     Refresh();
 }
 
-void RingCenterAnimControl::OnDisable() {
-    _countSubscription.Reset();
-}
+void RingCenterAnimControl::OnDisable() { _countSubscription.Reset(); }
 
 void RingCenterAnimControl::Refresh() {
     if (ringCenterAnim) ringCenterAnim->SetPercent(spinTimeDataStore->PercentToLevelUpSpinCount());

@@ -40,9 +40,7 @@ void ButtonSpin::OnEnable() {
     UpdateView();
 }
 
-void ButtonSpin::OnDisable() {
-    _countSubscription.Reset();
-}
+void ButtonSpin::OnDisable() { _countSubscription.Reset(); }
 
 void ButtonSpin::UpdateView() {
     const bool free = spinCountData->Value() > 0;

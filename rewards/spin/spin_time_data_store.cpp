@@ -16,13 +16,9 @@ void SpinTimeDataStore::SetTimeToAccessSpin(DateTime value) {
     OnAvailableSpinCountChanged.Raise();
 }
 
-bool SpinTimeDataStore::MustWait() {
-    return TimeToAccessSpin() > DateTime::Now();
-}
+bool SpinTimeDataStore::MustWait() { return TimeToAccessSpin() > DateTime::Now(); }
 
-TimeSpan SpinTimeDataStore::TimeWaitRemain() {
-    return TimeToAccessSpin() - DateTime::Now();
-}
+TimeSpan SpinTimeDataStore::TimeWaitRemain() { return TimeToAccessSpin() - DateTime::Now(); }
 
 int SpinTimeDataStore::AvailableSpinCount() {
     const double elapsed = (DateTime::Now() - TimeToAccessSpin()).TotalSeconds();

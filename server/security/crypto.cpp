@@ -35,13 +35,9 @@ std::string RandomToken() {
     return Hex(bytes, sizeof bytes);
 }
 
-std::string Md5Hex(std::string_view bytes) {
-    return DigestHex(EVP_md5(), bytes);
-}
+std::string Md5Hex(std::string_view bytes) { return DigestHex(EVP_md5(), bytes); }
 
-std::string Sha256Hex(std::string_view bytes) {
-    return DigestHex(EVP_sha256(), bytes);
-}
+std::string Sha256Hex(std::string_view bytes) { return DigestHex(EVP_sha256(), bytes); }
 
 bool ConstantTimeEquals(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;

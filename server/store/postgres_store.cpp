@@ -45,8 +45,7 @@ PGconn* Connect(const std::string& url) {
         throw std::runtime_error("cannot connect to PostgreSQL: " + message);
     }
     // Notices such as "already exists, skipping" are expected and say nothing to an operator.
-    PQsetNoticeProcessor(
-        connection, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(connection, [](void*, const char*) {}, nullptr);
     return connection;
 }
 
@@ -283,9 +282,8 @@ StoreContents PostgresStore::Load(int64_t day, int64_t week, int64_t tokensSince
                 {number(row, 0), static_cast<PeriodKind>(number(row, 1)), number(row, 2), number(row, 3)});
         });
     Stream("SELECT digest, player_id, created_at FROM tokens WHERE created_at >= $1",
-           {std::to_string(tokensSince)}, [&](PGresult* row) {
-               contents.tokens.push_back({text(row, 0), number(row, 1), number(row, 2)});
-           });
+           {std::to_string(tokensSince)},
+           [&](PGresult* row) { contents.tokens.push_back({text(row, 0), number(row, 1), number(row, 2)}); });
     return contents;
 }
 

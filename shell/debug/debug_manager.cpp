@@ -7,9 +7,7 @@
 namespace ly {
 
 // The real frame time: a paused time scale must not read as a fast or a frozen game.
-float DebugManager::CurrentFps() {
-    return 1.f / Time::UnscaledDeltaTime();
-}
+float DebugManager::CurrentFps() { return 1.f / Time::UnscaledDeltaTime(); }
 
 void DebugManager::Update() {
     if (Time::UnscaledDeltaTime() <= MaxDeltaTime()) {

@@ -7,9 +7,7 @@
 
 namespace ly {
 
-float FPSView::CurrentFPS() {
-    return 1.f / Time::UnscaledDeltaTime();
-}
+float FPSView::CurrentFPS() { return 1.f / Time::UnscaledDeltaTime(); }
 
 void FPSView::Update() {
     if (Time::UnscaledDeltaTime() <= 0) return;  // no frame time yet: nothing to average

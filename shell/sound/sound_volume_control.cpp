@@ -8,9 +8,7 @@ void SoundVolumeControl::OnEnable() {
     Apply(switchBool->Value());
 }
 
-void SoundVolumeControl::OnDisable() {
-    _subscription.Reset();
-}
+void SoundVolumeControl::OnDisable() { _subscription.Reset(); }
 
 void SoundVolumeControl::Apply(bool on) {
     if (source) source->SetVolume(on ? 1.f : 0.f);

@@ -2,9 +2,7 @@
 
 namespace ly {
 
-void AutoInit::Awake() {
-    StartRoutine(IeInit());
-}
+void AutoInit::Awake() { StartRoutine(IeInit()); }
 
 Routine AutoInit::IeInit() {
     if (delayTime > 0) co_await Seconds(delayTime);

@@ -12,7 +12,9 @@ TEST(FormatTextTest, FillsEachNumberedPlaceholderWithItsValue) {
         std::string expected;
     } cases[] = {
         {"Level {0}", {"7"}, "Level 7"},
-        {"Clear the board within {0} to win {1} gold.", {"2:00", "500"}, "Clear the board within 2:00 to win 500 gold."},
+        {"Clear the board within {0} to win {1} gold.",
+         {"2:00", "500"},
+         "Clear the board within 2:00 to win 500 gold."},
         {"{1} before {0}, {0} again", {"a", "b"}, "b before a, a again"},
         {"{0} stays without a value", {}, "{0} stays without a value"},
         {"A value that reads {0}", {"{0}"}, "A value that reads {0}"},

@@ -9,8 +9,6 @@ void ToastController::OnEnable() {
     });
 }
 
-void ToastController::OnDisable() {
-    _subscription.Reset();
-}
+void ToastController::OnDisable() { _subscription.Reset(); }
 
 }  // namespace ly

@@ -14,8 +14,6 @@ void PlaySoundButton::OnEnable() {
         _downSubscription = target->OnPointerDown.Listen([this] { OnPointerDown(); });
 }
 
-void PlaySoundButton::OnDisable() {
-    _downSubscription.Reset();
-}
+void PlaySoundButton::OnDisable() { _downSubscription.Reset(); }
 
 }  // namespace ly

@@ -39,7 +39,8 @@ void SnapScrollRect::DragTo(float direction) {
 Routine SnapScrollRect::IePageTurn(float direction) {
     _draging = true;
     const Vector2 from = content->anchoredPosition;
-    const int page = static_cast<int>(std::lround((from.x - paddingLeft) / childSpace)) + (direction > 0 ? 1 : -1);
+    const int page =
+        static_cast<int>(std::lround((from.x - paddingLeft) / childSpace)) + (direction > 0 ? 1 : -1);
     if (page <= -ItemCount() || page > 0) {
         _draging = false;
         co_return;

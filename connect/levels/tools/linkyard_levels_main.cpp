@@ -24,8 +24,8 @@ int Check(const std::filesystem::path& folder) {
         std::cout << "linkyard-levels: " << set.faults.size() << " fault(s)\n";
         return 1;
     }
-    std::cout << "linkyard-levels: " << set.fileCount << " templates fine (" << set.levelUp.size() << " levels, "
-              << set.loop.size() << " loop)\n";
+    std::cout << "linkyard-levels: " << set.fileCount << " templates fine (" << set.levelUp.size()
+              << " levels, " << set.loop.size() << " loop)\n";
     return 0;
 }
 

@@ -8,10 +8,11 @@
 //                [--expect-rise] [--no-plot] [--content CONTENT] [--out DIR] [FOLDER]
 //
 // FOLDER defaults to the game's content/levels; the skins' size and the couple's and the
-// challenge's settings come from CONTENT, by default the folder that holds FOLDER. DIR (default: the current folder) receives levels.csv and
-// levels.png. --every K plays only every K-th level; --skill plays one skill instead of both; --prizes-won W is how many challenges the
-// player has won before (the time limit shrinks with them). --expect-rise fails when the last band
-// gets stuck no more often, or takes no longer, than the first. A progress bar runs on stderr.
+// challenge's settings come from CONTENT, by default the folder that holds FOLDER. DIR (default: the current
+// folder) receives levels.csv and levels.png. --every K plays only every K-th level; --skill plays one skill
+// instead of both; --prizes-won W is how many challenges the player has won before (the time limit shrinks
+// with them). --expect-rise fails when the last band gets stuck no more often, or takes no longer, than the
+// first. A progress bar runs on stderr.
 
 #include <algorithm>
 #include <cstdio>
@@ -44,7 +45,8 @@ struct Options {
 int Usage(const std::string& problem) {
     if (!problem.empty()) std::cerr << "linkyard-sim: " << problem << '\n';
     std::cerr << "usage: linkyard-sim [--runs N] [--pictures P] [--every K] [--skill random|keep_open]\n"
-                 "                    [--prizes-won W] [--expect-rise] [--no-plot] [--content CONTENT] [--out DIR]\n"
+                 "                    [--prizes-won W] [--expect-rise] [--no-plot] [--content CONTENT] "
+                 "[--out DIR]\n"
                  "                    [FOLDER]\n";
     return 2;
 }
@@ -53,7 +55,8 @@ ly::Json ReadJson(const std::filesystem::path& path) {
     std::ifstream in(path);
     ly::Json json = ly::Json::parse(in, nullptr, false);
     if (!json.is_object()) {
-        std::cerr << "linkyard-sim: " << path.string() << " is missing or no JSON object; its defaults apply\n";
+        std::cerr << "linkyard-sim: " << path.string()
+                  << " is missing or no JSON object; its defaults apply\n";
         return ly::Json::object();
     }
     return json;
@@ -92,7 +95,8 @@ struct Content {
 // Means over a band of ten levels and the skills played.
 struct Band {
     int first = 0, last = 0, count = 0;
-    double stuck = 0, shuffles = 0, moves = 0, seconds = 0, coupleWon = 0, challengeWon = 0, challengeRescued = 0;
+    double stuck = 0, shuffles = 0, moves = 0, seconds = 0, coupleWon = 0, challengeWon = 0,
+           challengeRescued = 0;
 
     void Add(const ly::LevelFigures& figures) {
         ++count;
@@ -112,8 +116,9 @@ void PrintBands(const std::vector<Band>& bands) {
     for (const Band& band : bands) {
         if (!band.count) continue;
         std::printf("%3d-%-3d  %6.2f %8.2f %6.1f %7.1f %10.2f %13.2f %7.2f\n", band.first, band.last,
-                    band.Mean(band.stuck), band.Mean(band.shuffles), band.Mean(band.moves), band.Mean(band.seconds),
-                    band.Mean(band.coupleWon), band.Mean(band.challengeWon), band.Mean(band.challengeRescued));
+                    band.Mean(band.stuck), band.Mean(band.shuffles), band.Mean(band.moves),
+                    band.Mean(band.seconds), band.Mean(band.coupleWon), band.Mean(band.challengeWon),
+                    band.Mean(band.challengeRescued));
     }
 }
 
@@ -148,15 +153,18 @@ bool Plot(const std::filesystem::path& csv, const std::filesystem::path& png) {
     };
     const std::string script =
         "set terminal pngcairo size 1400,1000\n"
-        "set output '" + png.string() + "'\n"
+        "set output '" +
+        png.string() +
+        "'\n"
         "set datafile separator ','\n"
         "set multiplot layout 2,2 title 'Levels played by the auto-player'\n"
         "set key top left box opaque\nset grid\nset xlabel 'level'\n" +
-        bySkill(4, "stuck per clear") + "\n" +
-        bySkill(8, "seconds per clear") + ", '' using 1:($12 > 0 ? $12 : 1/0) with lines lw 2 title 'challenge time limit'\n"
+        bySkill(4, "stuck per clear") + "\n" + bySkill(8, "seconds per clear") +
+        ", '' using 1:($12 > 0 ? $12 : 1/0) with lines lw 2 title 'challenge time limit'\n"
         "set yrange [0:1]\n" +
         bySkill(11, "special couple won (fraction)") + "\n" +
-        bySkill(13, "challenge won in time (fraction)") + "\n"
+        bySkill(13, "challenge won in time (fraction)") +
+        "\n"
         "unset multiplot\n";
     FILE* gnuplot = popen("gnuplot", "w");
     if (!gnuplot) return false;
@@ -172,16 +180,21 @@ int main(int argc, char** argv) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--runs" || arg == "--pictures" || arg == "--every") {
-            int& value = arg == "--runs" ? options.runs : arg == "--pictures" ? options.pictures : options.every;
-            if (!hasValue || !ParseCount(argv[++i], value)) return Usage(arg + " needs a whole number of at least 1");
+            int& value = arg == "--runs"       ? options.runs
+                         : arg == "--pictures" ? options.pictures
+                                               : options.every;
+            if (!hasValue || !ParseCount(argv[++i], value))
+                return Usage(arg + " needs a whole number of at least 1");
         } else if (arg == "--prizes-won") {
             if (!hasValue || !ParseCount(argv[++i], options.prizesWon, 0))
                 return Usage("--prizes-won needs a whole number of at least 0");
         } else if (arg == "--skill") {
             const std::string skill = hasValue ? argv[++i] : "";
-            if (skill != ly::SkillName(ly::SimulationSkill::Random) && skill != ly::SkillName(ly::SimulationSkill::KeepOpen))
+            if (skill != ly::SkillName(ly::SimulationSkill::Random) &&
+                skill != ly::SkillName(ly::SimulationSkill::KeepOpen))
                 return Usage("--skill is random or keep_open");
-            options.skills = {skill == "random" ? ly::SimulationSkill::Random : ly::SimulationSkill::KeepOpen};
+            options.skills = {skill == "random" ? ly::SimulationSkill::Random
+                                                : ly::SimulationSkill::KeepOpen};
         } else if (arg == "--expect-rise") {
             options.expectRise = true;
         } else if (arg == "--no-plot") {
@@ -212,9 +225,11 @@ int main(int argc, char** argv) {
         std::cerr << "linkyard-sim: cannot write " << csv << '\n';
         return 1;
     }
-    out << "level,skill,runs,stuck,shuffles,moves,gold,seconds,tiles,couple_shown,couple_won,challenge_seconds,"
+    out << "level,skill,runs,stuck,shuffles,moves,gold,seconds,tiles,couple_shown,couple_won,challenge_"
+           "seconds,"
            "challenge_won,challenge_rescued\n";
-    const Content content(options.content.empty() ? (options.folder / "..").lexically_normal() : options.content);
+    const Content content(options.content.empty() ? (options.folder / "..").lexically_normal()
+                                                  : options.content);
     if (options.pictures == 0) options.pictures = content.pictures;
     std::vector<std::size_t> played;
     for (std::size_t index = 0; index < set.levelUp.size(); index += options.every) played.push_back(index);
@@ -227,13 +242,15 @@ int main(int argc, char** argv) {
         bands[band].last = static_cast<int>(band * 10 + 10);
         const ly::SimulationFeatures features = content.For(level.number, options.prizesWon);
         for (ly::SimulationSkill skill : options.skills) {
-            const ly::LevelFigures figures = ly::PlayLevel(level, options.pictures, skill, features, options.runs,
-                                                           static_cast<std::uint32_t>(played[done] + 1));
+            const ly::LevelFigures figures =
+                ly::PlayLevel(level, options.pictures, skill, features, options.runs,
+                              static_cast<std::uint32_t>(played[done] + 1));
             bands[band].Add(figures);
-            out << level.number << ',' << static_cast<int>(skill) << ',' << figures.runs << ',' << figures.stuck << ','
-                << figures.shuffles << ',' << figures.moves << ',' << figures.gold << ',' << figures.seconds << ','
-                << level.tiles.size() << ',' << figures.coupleShown << ',' << figures.coupleWon << ','
-                << figures.challengeSeconds << ',' << figures.challengeWon << ',' << figures.challengeRescued << '\n';
+            out << level.number << ',' << static_cast<int>(skill) << ',' << figures.runs << ','
+                << figures.stuck << ',' << figures.shuffles << ',' << figures.moves << ',' << figures.gold
+                << ',' << figures.seconds << ',' << level.tiles.size() << ',' << figures.coupleShown << ','
+                << figures.coupleWon << ',' << figures.challengeSeconds << ',' << figures.challengeWon << ','
+                << figures.challengeRescued << '\n';
         }
         ShowProgress(done + 1, played.size());
     }
@@ -241,9 +258,12 @@ int main(int argc, char** argv) {
     std::cout << "linkyard-sim: wrote " << csv.string() << '\n';
     std::erase_if(bands, [](const Band& band) { return band.count == 0; });
     PrintBands(bands);
-    if (options.expectRise && (bands.size() < 2 || bands.back().Mean(bands.back().stuck) <= bands.front().Mean(bands.front().stuck) ||
-                               bands.back().Mean(bands.back().seconds) <= bands.front().Mean(bands.front().seconds))) {
-        std::cerr << "linkyard-sim: the last band is not harder than the first (stuck and seconds must rise)\n";
+    if (options.expectRise &&
+        (bands.size() < 2 ||
+         bands.back().Mean(bands.back().stuck) <= bands.front().Mean(bands.front().stuck) ||
+         bands.back().Mean(bands.back().seconds) <= bands.front().Mean(bands.front().seconds))) {
+        std::cerr
+            << "linkyard-sim: the last band is not harder than the first (stuck and seconds must rise)\n";
         return 1;
     }
     if (!options.plot) return 0;

@@ -109,18 +109,15 @@ public:
 
 protected:
     void OnEnable() override {
-        _tokens.resize(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i]->OnDataObjectChanged.Resubscribe(_tokens[i], [this] { onChanged.Invoke(); });
+        _subscriptions.clear();
+        for (SavedDataIntObject* value : values)
+            _subscriptions.push_back(value->OnDataObjectChanged.Listen([this] { onChanged.Invoke(); }));
         onChanged.Invoke();
     }
-    void OnDisable() override {
-        for (std::size_t i = 0; i < values.size(); ++i)
-            values[i]->OnDataObjectChanged.Unsubscribe(_tokens[i]);
-    }
+    void OnDisable() override { _subscriptions.clear(); }
 
 private:
-    std::vector<EventToken> _tokens;
+    std::vector<Subscription> _subscriptions;
 };
 
 struct Controls {

@@ -10,9 +10,7 @@ namespace ly::caro {
 
 namespace {
 
-CellType Other(CellType c) {
-    return c == CellType::O ? CellType::X : CellType::O;
-}
+CellType Other(CellType c) { return c == CellType::O ? CellType::X : CellType::O; }
 
 bool MakesFive(const CellMap& map, Vector2Int p, CellType colour) {
     CellMap after = map;
