@@ -24,7 +24,8 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     back->raycastTarget = false;
     Image* avatar = MakeImage(row, "Avatar", "", {{0, 0.5f}, {60, 0}, {88, 88}});
     MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {215, 0}, {220, 50}}, 30,
-              Color::FromHex(0x6b4a2b));
+              Color::FromHex(0x6b4a2b))
+        ->sizeGroup = "skins.name";
     const Vector2 buttonSize{170, 72};
     Button* button = MakeButton(row, "Choose", "pictures/ui/button_green.png", Text("button.use"),
                                 {{1, 0.5f}, {-95, 0}, buttonSize});
@@ -35,6 +36,7 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     view->gold = services.gold;
     view->avatarView = avatar;
     view->buttonText = button->Owner().GetComponentInChildren<Label>(true);
+    view->buttonText->sizeGroup = "skins.choose";
     GameObject* price = MakeNode(&button->Owner(), "Price");
     view->priceText = MakeCoinPrice(price, buttonSize.x, 42, 30);
     view->priceView = price;
