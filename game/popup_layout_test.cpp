@@ -174,6 +174,21 @@ void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
     }
 }
 
+// The buttons that carry words stand on the panel's card, not across its rim.
+void ExpectTextButtonsOnTheCard(Popup& popup) {
+    GameObject* panel = FindBelow(popup.Owner(), "Panel");
+    if (!panel) return;
+    const Rect outline = Bounds(*panel);
+    const Rect card{outline.x + kPanelCard.x * outline.width, outline.y + kPanelCard.y * outline.height,
+                    kPanelCard.width * outline.width, kPanelCard.height * outline.height};
+    for (Button* button : panel->GetComponentsInChildren<Button>()) {
+        GameObject* text = button->Owner().FindChild("Text");
+        if (!text || !text->GetComponent<Label>() || text->GetComponent<Label>()->Text().empty()) continue;
+        EXPECT_GE(Inset(Bounds(button->Owner()), card), 0)
+            << PathOf(button->Owner()) << " crosses the card's rim";
+    }
+}
+
 TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTextsAndCoins) {
     for (const char* opener : {"Skins", "Settings"}) {
         SCOPED_TRACE(opener);
@@ -190,6 +205,7 @@ TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTexts
         popup->Open();
         game.host.StepSeconds(0.6);
         ExpectButtonsHoldWhatTheyShow(*popup);
+        ExpectTextButtonsOnTheCard(*popup);
         Close(popup);
     }
 }

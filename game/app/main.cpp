@@ -30,10 +30,6 @@
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
-
-// libdbus, which SDL loads for the desktop session, keeps a buffer that only dbus_shutdown() frees;
-// SDL leaves that call to the program, and nothing of ours uses the bus library.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
 namespace {

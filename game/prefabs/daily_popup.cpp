@@ -68,15 +68,15 @@ PopupDailyReward* BuildDailyPopup(GameObject* canvas, const DailyContent& daily)
     }
     popup->buttonReceive =
         &MakeButton(frame.panel, "Receive", "pictures/ui/button_green.png", Text("daily.receive"),
-                    {{0.5f, 0}, {0, 85}, {300, 92}}, [popup] { popup->ClickReceive(); })
+                    {{0.5f, 0}, {0, 95}, {300, 92}}, [popup] { popup->ClickReceive(); })
              ->Owner();
     // One line, shrunk in the longer languages, clear of the button below.
     popup->message = &MakeLabel(frame.panel, "Message", Text("daily.come_back"),
-                                {{0.5f, 0}, {0, 165}, {560, 56}}, 28, Color::FromHex(0x6b4a2b), false)
+                                {{0.5f, 0}, {0, 172}, {560, 56}}, 28, Color::FromHex(0x6b4a2b), false)
                           ->Owner();
     popup->buttonClose =
         &MakeButton(frame.panel, "CloseDaily", "pictures/ui/button_blue.png", Text("button.close"),
-                    {{0.5f, 0}, {0, 85}, {300, 92}}, [popup] { popup->Close(); })
+                    {{0.5f, 0}, {0, 95}, {300, 92}}, [popup] { popup->Close(); })
              ->Owner();
     MakeButton(frame.panel, "CloseDailyCorner", "pictures/ui/button_close.png", "",
                {{1, 1}, {-30, -30}, {72, 72}}, [popup] { popup->Close(); });

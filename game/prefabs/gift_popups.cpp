@@ -37,11 +37,11 @@ void BuildGiftPopups(GameObject* canvas) {
                {{0.5f, 0}, {0, 90}, {280, 88}}, [gift] { gift->Close(); });
 
     GameServices& services = Services();
-    auto* giftDouble = BuildGiftFrame<PopupGiftDouble>(canvas, kPopupGiftDoubleName, {600, 640});
+    auto* giftDouble = BuildGiftFrame<PopupGiftDouble>(canvas, kPopupGiftDoubleName, {600, 680});
     giftDouble->popupEvent = services.popupEvent;
     GameObject* panel = giftDouble->avatarView->Owner().Parent();
     Button* twice = MakeButton(panel, "Double", "pictures/ui/button_orange.png", Text("gift.double"),
-                               {{0.5f, 0}, {0, 175}, {380, 88}});
+                               {{0.5f, 0}, {0, 190}, {380, 88}});
     AddAdvertBadge(*twice);
     auto* reward = twice->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
@@ -50,7 +50,7 @@ void BuildGiftPopups(GameObject* canvas) {
     ToastEvent* toasts = services.toastEvent;
     reward->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
     MakeButton(panel, "NoThanks", "pictures/ui/button_gray.png", Text("gift.no_thanks"),
-               {{0.5f, 0}, {0, 75}, {280, 80}}, [giftDouble] { giftDouble->Close(); });
+               {{0.5f, 0}, {0, 95}, {280, 80}}, [giftDouble] { giftDouble->Close(); });
 }
 
 }  // namespace ly::game

@@ -65,18 +65,19 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
     const std::pair<TimeSpanType, const char*> spans[] = {{TimeSpanType::Today, "leaderboard.today"},
                                                           {TimeSpanType::Week, "leaderboard.this_week"},
                                                           {TimeSpanType::All, "leaderboard.all_time"}};
-    float x = -204;
+    const Vector2 tab{190, 64};
+    float x = -198;
     for (const auto& [type, textId] : spans) {
         Button* button =
-            MakeButton(panel, std::string("Tab") + EnumName(type), "", "", {{0.5f, 1}, {x, -262}, {196, 64}});
+            MakeButton(panel, std::string("Tab") + EnumName(type), "", "", {{0.5f, 1}, {x, -262}, tab});
         button->Owner().GetComponent<Image>()->color = Color{1, 1, 1, 0};
         GameObject* node = &button->Owner();
         auto* face = node->AddComponent<ButtonTabView>();
         face->groupActive = {
-            &MakeImage(node, "On", "pictures/ui/button_orange.png", {{0.5f, 0.5f}, {}, {196, 64}})->Owner()};
+            &MakeImage(node, "On", "pictures/ui/button_orange.png", {{0.5f, 0.5f}, {}, tab})->Owner()};
         face->groupInactive = {
-            &MakeImage(node, "Off", "pictures/ui/button_gray.png", {{0.5f, 0.5f}, {}, {196, 64}})->Owner()};
-        Label* caption = MakeLabel(node, "Text", Text(textId), {{0.5f, 0.5f}, {0, 3}, {176, 50}}, 28);
+            &MakeImage(node, "Off", "pictures/ui/button_gray.png", {{0.5f, 0.5f}, {}, tab})->Owner()};
+        Label* caption = MakeLabel(node, "Text", Text(textId), {{0.5f, 0.5f}, {0, 3}, {tab.x - 20, 50}}, 28);
         caption->outline = true;
         caption->outlineColor = Color{0, 0, 0, 0.35f};
         caption->sizeGroup = "leaderboard.tabs";
@@ -86,7 +87,7 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
         button->onClick.Bind([span] { span->TriggerClick(); });
         tabs.buttonTabViews.push_back(face);
         group.buttons.push_back(span);
-        x += 204;
+        x += 198;
     }
 }
 

@@ -100,7 +100,7 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller, ConnectG
         y -= 110;
     }
     MakeButton(frame.panel, "CloseMiniGames", "pictures/ui/button_gray.png", Text("button.close"),
-               {{0.5f, 0}, {0, 60}, {260, 70}}, [list] { list->Close(); });
+               {{0.5f, 0}, {0, 80}, {260, 70}}, [list] { list->Close(); });
     frame.root->SetActive(false);
     // Left of the help buttons, over the menu bar, with its caption clear of the window's edge.
     Button* open = MakeButton(canvas, "MiniGames", "pictures/ui/wheel_hub.png", "",

@@ -150,7 +150,7 @@ const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
 
 PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) {
     GameServices& services = Services();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {640, 1000});
+    PopupFrame frame = MakePopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {640, 1040});
     auto* popup = frame.root->AddComponent<PopupShopFood>();
     Place listPlace{{0.5f, 1}, {0, -500}, {580, 760}};
     GameObject* list = MakeNode(frame.panel, "Rows", &listPlace);
@@ -163,7 +163,7 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
     popup->gold = services.gold;
 
     auto* perTap =
-        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {110, 70}, {170, 76}})
+        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {110, 108}, {170, 76}})
             ->Owner()
             .AddComponent<BuyFoodMultipleTimeView>();
     perTap->options = wiring.content->yard.foodOptions;
@@ -172,7 +172,7 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
     perTap->Owner().GetComponent<Button>()->onClick.Bind([perTap] { perTap->ChangeOption(); });
 
     Button* full = MakeButton(frame.panel, "FullFood", "pictures/ui/button_orange.png",
-                              Text("yard.full_food"), {{1, 0}, {-190, 70}, {330, 76}});
+                              Text("yard.full_food"), {{1, 0}, {-205, 108}, {330, 76}});
     AddAdvertBadge(*full);
     auto* reward = full->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
@@ -296,7 +296,7 @@ PopupTimeTravel* BuildTimeTravelPopup(GameObject* canvas, const YardPopupWiring&
 
 PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
     GameServices& services = Services();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupOfflineEarning", Text("offline.title"), {600, 640});
+    PopupFrame frame = MakePopupFrame(canvas, "PopupOfflineEarning", Text("offline.title"), {600, 680});
     auto* popup = frame.root->AddComponent<PopupOfflineEarning>();
     popup->popupEvent = services.popupEvent;
     MakeLabel(frame.panel, "Message", Text("offline.message"), {{0.5f, 1}, {0, -130}, {520, 50}}, 28, kBrown,
@@ -307,7 +307,7 @@ PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
         MakeLabel(frame.panel, "Count", "", {{0.5f, 1}, {0, -380}, {400, 70}}, 56, Color::FromHex(0xe84a6f));
     popup->countView->outline = true;
     Button* twice = MakeButton(frame.panel, "Double", "pictures/ui/button_orange.png", Text("gift.double"),
-                               {{0.5f, 0}, {0, 175}, {380, 88}});
+                               {{0.5f, 0}, {0, 190}, {380, 88}});
     AddAdvertBadge(*twice);
     auto* reward = twice->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;
@@ -316,7 +316,7 @@ PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
     ToastEvent* toasts = services.toastEvent;
     reward->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
     MakeButton(frame.panel, "Take", "pictures/ui/button_green.png", Text("button.collect"),
-               {{0.5f, 0}, {0, 75}, {280, 80}}, [popup] { popup->Close(); });
+               {{0.5f, 0}, {0, 95}, {280, 80}}, [popup] { popup->Close(); });
     return popup;
 }
 

@@ -17,6 +17,13 @@
 #include "platform/engine/engine_loop.h"
 #include "platform/engine/screen.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+// With a desktop session, SDL loads libdbus, which keeps a buffer that only dbus_shutdown() frees;
+// SDL leaves that call to the program, and nothing of ours uses the bus library. Defined here, the
+// suppression goes with every program that opens a window.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+#endif
+
 namespace ly {
 namespace {
 // A long stall (a dragged window, a debugger) must not become one huge game step.
