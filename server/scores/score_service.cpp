@@ -19,7 +19,10 @@ TimeSpan SpanOf(PeriodKind kind) { return kind == PeriodKind::Day ? TimeSpan::To
 
 ScoreService::ScoreService(ScoreStore& store, std::set<std::string> apps, Clock clock,
                            std::unique_ptr<RankTables> sharedRanks)
-    : _store(store), _apps(std::move(apps)), _clock(std::move(clock)), _commits(store) {
+    : _store(store),
+      _apps(std::move(apps)),
+      _clock(std::move(clock)),
+      _commits(store, [this](const std::vector<WriteOp>& batch) { ApplyBatch(batch); }) {
     const int64_t now = _clock();
     _day = Day(now);
     _week = Week(now);
@@ -149,17 +152,29 @@ std::optional<std::string> ScoreService::AppOf(int64_t playerId) const {
     return players[0].app;
 }
 
+void ScoreService::DropEndedPeriods(int64_t now) {
+    if (Day(now) <= _day && Week(now) <= _week) return;
+    _day = std::max(_day, Day(now));
+    _week = std::max(_week, Week(now));
+    ++_tablesVersion;
+    for (const auto& known : _apps) {
+        _ranks->DropBefore(known, TimeSpan::Today, _day);
+        _ranks->DropBefore(known, TimeSpan::Week, _week);
+    }
+}
+
+void ScoreService::NoteNewPeriods(int64_t now) {
+    {
+        std::shared_lock lock(_mutex);
+        if (Day(now) <= _day && Week(now) <= _week) return;
+    }
+    std::unique_lock lock(_mutex);
+    DropEndedPeriods(now);
+}
+
 std::vector<WriteOp> ScoreService::ApplyScore(const std::string& app, int64_t playerId, int64_t score,
                                               int64_t now) {
-    if (Day(now) > _day || Week(now) > _week) {
-        _day = std::max(_day, Day(now));
-        _week = std::max(_week, Week(now));
-        ++_tablesVersion;
-        for (const auto& known : _apps) {
-            _ranks->DropBefore(known, TimeSpan::Today, _day);
-            _ranks->DropBefore(known, TimeSpan::Week, _week);
-        }
-    }
+    DropEndedPeriods(now);
     _ranks->Set(KeyOf(app, TimeSpan::All, now), playerId, score);
     _ranks->Raise(KeyOf(app, TimeSpan::Today, now), playerId, score);
     _ranks->Raise(KeyOf(app, TimeSpan::Week, now), playerId, score);
@@ -173,21 +188,49 @@ void ScoreService::Change(int64_t playerId, const PlayerChange& change,
     auto app = AppOf(playerId);
     if (!app) return done(false);
     std::vector<WriteOp> writes;
-    {
-        std::unique_lock lock(_mutex);
-        ++_tablesVersion;
-        if (auto it = _players.find(playerId); it != _players.end()) {
-            PlayerRow& player = it->second;
-            if (change.name) player.name = *change.name;
-            if (change.privateData) player.privateData = *change.privateData;
-            if (change.publicData) player.publicData = *change.publicData;
-            if (change.score) player.score = *change.score;
+    if (change.score) {
+        if (_shared) {
+            std::unique_lock lock(_mutex);
+            writes = ApplyScore(*app, playerId, *change.score, now);
+        } else {
+            NoteNewPeriods(now);
+            writes = {PeriodScoreRow{playerId, PeriodKind::Day, Day(now), *change.score},
+                      PeriodScoreRow{playerId, PeriodKind::Week, Week(now), *change.score}};
         }
-        if (change.score) writes = ApplyScore(*app, playerId, *change.score, now);
     }
     writes.emplace_back(
         PlayerUpdate{playerId, change.name, change.privateData, change.publicData, change.score});
     _commits.Enqueue(std::move(writes), std::move(done));
+}
+
+// A single process changes its players and tables here, once for every batch of writes and on
+// the writer's thread, rather than for every request on the threads that serve the requests.
+// The change shows before it is durable, but its answer waits for the commit.
+void ScoreService::ApplyBatch(const std::vector<WriteOp>& batch) {
+    if (_shared) return;
+    std::unique_lock lock(_mutex);
+    ++_tablesVersion;
+    for (const WriteOp& op : batch) {
+        if (auto* update = std::get_if<PlayerUpdate>(&op)) {
+            auto it = _players.find(update->id);
+            if (it == _players.end()) continue;
+            PlayerRow& player = it->second;
+            if (update->name) player.name = *update->name;
+            if (update->privateData) player.privateData = *update->privateData;
+            if (update->publicData) player.publicData = *update->publicData;
+            if (update->score) {
+                player.score = *update->score;
+                _ranks->Set(TableKey{player.app, TimeSpan::All, 0}, player.id, player.score);
+            }
+        } else if (auto* best = std::get_if<PeriodScoreRow>(&op)) {
+            auto it = _players.find(best->playerId);
+            // A day or week that has ended since the post came in is not shown again.
+            const bool day = best->kind == PeriodKind::Day;
+            if (it == _players.end() || best->period < (day ? _day : _week)) continue;
+            _ranks->Raise(TableKey{it->second.app, SpanOf(best->kind), best->period}, best->playerId,
+                          best->score);
+        }
+    }
 }
 
 std::unordered_map<int64_t, const PlayerRow*> ScoreService::PlayersFor(
