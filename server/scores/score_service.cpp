@@ -233,37 +233,41 @@ void ScoreService::ApplyBatch(const std::vector<WriteOp>& batch) {
     }
 }
 
-std::unordered_map<int64_t, const PlayerRow*> ScoreService::PlayersFor(
-    const std::vector<int64_t>& ids, std::vector<PlayerRow>& fetched) const {
-    std::unordered_map<int64_t, const PlayerRow*> players;
+std::vector<const PlayerRow*> ScoreService::PlayersFor(const std::vector<int64_t>& ids,
+                                                       std::vector<PlayerRow>& fetched) const {
+    std::vector<const PlayerRow*> players(ids.size(), nullptr);
     if (_shared) {
         fetched = _shared->FindPlayers(ids);
-        for (const auto& player : fetched) players.emplace(player.id, &player);
+        std::unordered_map<int64_t, const PlayerRow*> byId;
+        for (const auto& player : fetched) byId.emplace(player.id, &player);
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (auto it = byId.find(ids[i]); it != byId.end()) players[i] = it->second;
     } else {
-        for (int64_t id : ids)
-            if (auto it = _players.find(id); it != _players.end()) players.emplace(id, &it->second);
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (auto it = _players.find(ids[i]); it != _players.end()) players[i] = &it->second;
     }
     return players;
 }
 
 std::shared_ptr<const std::vector<TableRow>> ScoreService::Rows(const TableKey& key, int64_t first,
                                                                 int64_t limit, int64_t self,
-                                                                std::optional<PlayerRow>* selfRow) const {
+                                                                TableRow* selfRow) const {
     const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
     std::vector<int64_t> ids;
-    if (selfRow) ids.push_back(self);
+    ids.reserve(entries.size() + 1);
     for (const auto& entry : entries) ids.push_back(entry.playerId);
+    if (selfRow) ids.push_back(self);
     std::vector<PlayerRow> fetched;
     const auto players = PlayersFor(ids, fetched);
-    if (selfRow)
-        if (auto it = players.find(self); it != players.end()) *selfRow = *it->second;
+    if (selfRow && players.back()) FillOwnRow(*players.back(), *selfRow);
     auto rows = std::make_shared<std::vector<TableRow>>();
     rows->reserve(entries.size());
-    for (const RankedEntry& entry : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const RankedEntry& entry = entries[i];
         TableRow& row = rows->emplace_back(TableRow{entry.playerId, "", entry.score, entry.rank, "", ""});
-        if (auto it = players.find(entry.playerId); it != players.end()) {
-            row.name = it->second->name;
-            row.publicData = it->second->publicData;
+        if (const PlayerRow* player = players[i]) {
+            row.name = player->name;
+            row.publicData = player->publicData;
         }
     }
     return rows;
@@ -294,20 +298,21 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
         first = std::max<int64_t>(1, standing.rank - (limit - 1) / 2);
         first = std::max<int64_t>(1, std::min(first, standing.size - limit + 1));
     }
-    std::optional<PlayerRow> self;
+    table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
     if (first == 1 && !_shared) {
         table.top = CachedTopRows(key, limit);
-        if (auto it = _players.find(playerId); it != _players.end()) self = it->second;
+        if (auto it = _players.find(playerId); it != _players.end())
+            FillOwnRow(it->second, table.currentUser);
     } else {
-        table.top = Rows(key, first, limit, playerId, &self);
-    }
-    table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
-    if (self) {
-        table.currentUser.name = std::move(self->name);
-        table.currentUser.publicData = std::move(self->publicData);
-        table.currentUser.privateData = std::move(self->privateData);
+        table.top = Rows(key, first, limit, playerId, &table.currentUser);
     }
     return table;
+}
+
+void ScoreService::FillOwnRow(const PlayerRow& player, TableRow& row) {
+    row.name = player.name;
+    row.publicData = player.publicData;
+    row.privateData = player.privateData;
 }
 
 int64_t ScoreService::PlayerCount() const {
