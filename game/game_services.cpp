@@ -39,7 +39,6 @@ GameServices& MakeGameServices(const std::string& contentDir, IMobileAds* adsSdk
     services.store = &store;
 
     services.gold = &Saved<MoneyStoreObject>(store, "Gold", 0);
-    services.hearts = &Saved<MoneyStoreObject>(store, "Heart", 0);
     services.goldInGame = &Saved<MoneyStoreObject>(store, "GoldInGame", 0);
     services.levelIndex = &Saved<SavedDataIntObject>(store, "LevelIndex", 0);
     services.doubledLevel = &Saved<SavedDataIntObject>(store, "DoubleGoldLevel", -1);

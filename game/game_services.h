@@ -31,9 +31,8 @@ struct GameServices {
     BinaryDataStorage* store = nullptr;
 
     MoneyStoreObject* gold = nullptr;
-    MoneyStoreObject* hearts = nullptr;  // the pets' hearts: the score on the score server
     MoneyStoreObject* goldInGame = nullptr;
-    // The player's hearts: the pets' earnings and the score.
+    // The player's hearts: the pets' earnings and the score on the score server.
     MoneyStoreObject* heart = nullptr;
     SavedDataIntObject* levelIndex = nullptr;
     SavedDataIntObject* doubledLevel = nullptr;

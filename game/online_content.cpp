@@ -63,7 +63,7 @@ OnlineContent& MakeOnlineContent(const std::string& serverOverride) {
     avatars.dataStore.objTarget = services.store;
     LoadAvatars(avatars);
     g_online.avatarStore = &avatars;
-    g_online.hearts = services.hearts;
+    g_online.heart = services.heart;
 
     g_online.postScoreEverySeconds = document.value("postScoreEverySeconds", 60.f);
     g_online.recordCount = table.value("recordCount", 50);

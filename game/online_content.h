@@ -17,7 +17,7 @@ struct OnlineContent {
     LeaderboardManager* leaderboardManager = nullptr;
     LocationFinder* locationFinder = nullptr;
     AvatarStore* avatarStore = nullptr;
-    MoneyStoreObject* hearts = nullptr;
+    MoneyStoreObject* heart = nullptr;  // the score posted
     float postScoreEverySeconds = 60;
     int recordCount = 50;
     int minRank = 1;

@@ -45,7 +45,7 @@ protected:
         ASSERT_TRUE(Wait([] { return Online().leaderboardManager->LoggedIn(); }));
         // Past the first minute a change of hearts is posted at once.
         host.StepSeconds(61);
-        Services().hearts->SetMoney(42.5);
+        Services().heart->SetMoney(42.5);
     }
     GameObject* Find(const std::string& name) { return SceneManager::ActiveScene().Find(name); }
     void Press(const std::string& name) {
@@ -108,7 +108,7 @@ TEST_F(OnlinePlayTest, TheTableShowsBothPlayersRenamesThePlayerAndTellsWhenTheSe
     EXPECT_EQ(failed->FindChild("ServerFailed")->ActiveSelf(), reachable);
     EXPECT_EQ(failed->FindChild("NoInternet")->ActiveSelf(), !reachable);
     EXPECT_TRUE(Rows().empty());
-    EXPECT_EQ(Services().hearts->Value(), 42.5);
+    EXPECT_EQ(Services().heart->Value(), 42.5);
 }
 
 }  // namespace

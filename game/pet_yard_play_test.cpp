@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "foundation/saved/money_store_object.h"
 #include "game/game_session_fixture.h"
 #include "game/yard/pet_yard.h"
@@ -344,6 +348,73 @@ TEST_F(PetYardPlayTest, FromLevelTenASecondPetAsksForARatingThreeSecondsLaterOnc
     TapNamed(host, rate->Owner(), "RateNow");
     EXPECT_FALSE(rate->Showing());
     EXPECT_TRUE(rate->Rated());
+}
+
+TEST_F(PetYardPlayTest, AGameKilledWithoutAPauseCountsAtMostAboutItsLastMinuteOfPlayAsTimeAway) {
+    KeptDataDir dataDir;
+    DateTime killedAt;
+    {
+        Session game(dataDir.path.string());
+        Start(game);
+        // Two minutes on the board, the clock running with the frames; then the process dies.
+        for (int i = 0; i < 12; ++i) {
+            DeviceClock::Advance(TimeSpan::FromSeconds(10));
+            game.host.StepSeconds(10);
+        }
+        killedAt = DateTime::Now();
+    }
+    DeviceClock::SetUtcNow(killedAt);
+    Session game(dataDir.path.string());
+    game.StartAndReachTheGameScene();
+    const TimeSpan away = Services().store->GetData("TotalOfflineTime", TimeSpan::Zero());
+    // A forced mark a minute, written by the autosave a few seconds later.
+    EXPECT_LE(away, TimeSpan::FromSeconds(65))
+        << away.TotalSeconds() << " s of the 120 s played count as away";
+}
+
+TEST_F(PetYardPlayTest,
+       AfterARestartOnTheResultTheTimeAwayWaitsItsTurnWithTheOtherPopupsThatOpenByThemselves) {
+    KeptDataDir dataDir;
+    {
+        Session game(dataDir.path.string());
+        Start(game);
+        Services().levelIndex->SetValue(4);
+        Services().levelGeneratorInstance->Instance()->GenerateBoard(4);
+        game.host.StepSeconds(1.5);
+        CloseOffers(game.host);
+        Content().pets->data[0]->BuyNewPet();
+        game.ClearTheBoard();
+        ASSERT_TRUE(game.host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 600));
+        game.host.Pause();
+        game.host.Step();
+    }
+    DeviceClock::SetUtcNow(DateTime(2026, 3, 14, 11, 0, 0, DateTimeKind::Utc));
+    Session game(dataDir.path.string());
+    Start(game);
+    PopupManager* manager = Services().popupEvent->GetPopupManager();
+    std::vector<std::string> seen;
+    // Each popup is dealt with in turn; at no frame does a second one show with it.
+    for (int turn = 0; turn < 5; ++turn) {
+        ly::Popup* shown = nullptr;
+        for (int frame = 0; frame < 180 && !shown; ++frame) {
+            std::vector<ly::Popup*> showing = manager->GetShowingPopup();
+            ASSERT_LE(showing.size(), 1u)
+                << showing[0]->Owner().Name() << " and " << showing[1]->Owner().Name();
+            if (!showing.empty()) shown = showing[0];
+            game.host.Step();
+        }
+        if (!shown) break;
+        seen.push_back(shown->Owner().Name());
+        if (shown == game.ResultPopup())
+            TapNamed(game.host, shown->Owner(), "Next");
+        else
+            shown->Close();
+    }
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen[0], "PopupGameResult");
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "PopupOfflineEarning"), seen.end());
+    EXPECT_NE(std::find(seen.begin(), seen.end(), "PopupDailyReward"), seen.end());
+    EXPECT_GT(Services().heart->Value(), 0) << "the time away was paid";
 }
 
 TEST_F(PetYardPlayTest, TheHeartsTotalOpensTheScoreTableAndItsPointerShowsTheWayOnlyUntilThen) {

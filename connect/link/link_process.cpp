@@ -1,6 +1,7 @@
 #include "connect/link/link_process.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <initializer_list>
 #include <utility>
@@ -35,8 +36,7 @@ void WritePath(std::vector<Vector2Int>& nodeLinks, std::initializer_list<Vector2
 inline bool LinkProcess::ColumnClear(int x, int y1, int y2) const {
     const int low = std::min(y1, y2), high = std::max(y1, y2);
     if (high - low < 2) return true;
-    const int* column = &_columnCounts[x * (_gridHeight + 1)];
-    return column[high] == column[low + 1];
+    return _columnCounts[high * _gridWidth + x] == _columnCounts[(low + 1) * _gridWidth + x];
 }
 
 inline bool LinkProcess::RowClear(int y, int x1, int x2) const {
@@ -48,14 +48,15 @@ inline bool LinkProcess::RowClear(int y, int x1, int x2) const {
 
 // The long search casts its first rays along the start's row before its column, so of two corners
 // it turns in the start's row.
-inline int LinkProcess::DirectLink(Vector2Int a, Vector2Int b, Vector2Int& corner) const {
-    if (a.y == b.y) return RowClear(a.y, a.x, b.x) ? 1 : 0;
-    if (a.x == b.x) return ColumnClear(a.x, a.y, b.y) ? 1 : 0;
-    if (!Blocked(b.x, a.y) && RowClear(a.y, a.x, b.x) && ColumnClear(b.x, a.y, b.y)) {
+inline int LinkProcess::DirectLink(Vector2Int a, const Reach& ra, Vector2Int b, const Reach& rb,
+                                   Vector2Int& corner) {
+    if (a.y == b.y) return b.x >= ra.left - 1 && b.x <= ra.right + 1 ? 1 : 0;
+    if (a.x == b.x) return b.y >= ra.down - 1 && b.y <= ra.up + 1 ? 1 : 0;
+    if (b.x >= ra.left && b.x <= ra.right && a.y >= rb.down && a.y <= rb.up) {
         corner = {b.x, a.y};
         return 2;
     }
-    if (!Blocked(a.x, b.y) && ColumnClear(a.x, a.y, b.y) && RowClear(b.y, a.x, b.x)) {
+    if (b.y >= ra.down && b.y <= ra.up && a.x >= rb.left && a.x <= rb.right) {
         corner = {a.x, b.y};
         return 2;
     }
@@ -80,11 +81,35 @@ LinkProcess::LinkProcess(std::span<const Vector2Int> positions) {
 
     _rowCounts.assign(static_cast<std::size_t>(_gridWidth + 1) * _gridHeight, 0);
     _columnCounts.assign(static_cast<std::size_t>(_gridHeight + 1) * _gridWidth, 0);
-    for (int y = 0; y < _gridHeight; ++y)
-        for (int x = 0; x < _gridWidth; ++x) {
-            const int blocked = _blocked[y * _gridWidth + x];
-            _rowCounts[y * (_gridWidth + 1) + x + 1] = _rowCounts[y * (_gridWidth + 1) + x] + blocked;
-            _columnCounts[x * (_gridHeight + 1) + y + 1] = _columnCounts[x * (_gridHeight + 1) + y] + blocked;
+    for (int y = 0; y < _gridHeight; ++y) {
+        const std::uint8_t* blocked = &_blocked[y * _gridWidth];
+        int* row = &_rowCounts[y * (_gridWidth + 1)];
+        for (int x = 0; x < _gridWidth; ++x) row[x + 1] = row[x] + blocked[x];
+        // Row by row, so that a whole row of column counts is one vector step.
+        const int* below = &_columnCounts[y * _gridWidth];
+        int* above = &_columnCounts[(y + 1) * _gridWidth];
+        for (int x = 0; x < _gridWidth; ++x) above[x] = below[x] + blocked[x];
+    }
+    MeasureReaches();
+}
+
+// Every square between two blocked squares of a line is free, so a tile's span ends one short of the
+// blocked squares before and after it. Blocked squares inside the border are tiles.
+void LinkProcess::MeasureReaches() {
+    _reaches.assign(_blocked.size(), Reach{INT_MAX, INT_MIN, INT_MAX, INT_MIN});
+    for (int y = kMargin; y < _gridHeight - kMargin; ++y)
+        for (int x = 1, previous = 0; x < _gridWidth; ++x) {
+            if (!Blocked(x, y)) continue;
+            if (previous > 0) _reaches[y * _gridWidth + previous].right = x - 1;
+            if (x < _gridWidth - 1) _reaches[y * _gridWidth + x].left = previous + 1;
+            previous = x;
+        }
+    for (int x = kMargin; x < _gridWidth - kMargin; ++x)
+        for (int y = 1, previous = 0; y < _gridHeight; ++y) {
+            if (!Blocked(x, y)) continue;
+            if (previous > 0) _reaches[previous * _gridWidth + x].up = y - 1;
+            if (y < _gridHeight - 1) _reaches[y * _gridWidth + x].down = previous + 1;
+            previous = y;
         }
 }
 
@@ -95,25 +120,15 @@ bool LinkProcess::IsFreePosition(Vector2Int position) const {
     return !_blocked[IndexOf(position)];
 }
 
-bool LinkProcess::IsTile(Vector2Int position) const {
-    // Unsigned offsets from the box's corner: one comparison per axis, and no overflow far outside.
-    const auto dx = static_cast<unsigned>(position.x) - static_cast<unsigned>(_minPosition.x);
-    const auto dy = static_cast<unsigned>(position.y) - static_cast<unsigned>(_minPosition.y);
-    return dx <= static_cast<unsigned>(_size.x) && dy <= static_cast<unsigned>(_size.y) &&
-           _blocked[IndexOf(position)] != 0;
-}
-
-// Unsigned, so that a square far outside wraps instead of overflowing; it is no tile either way.
+// Unsigned, so that a square far outside wraps instead of overflowing, and then lies outside the grid.
 Vector2Int LinkProcess::LocalOf(Vector2Int position) const {
     return {static_cast<int>(static_cast<unsigned>(position.x) - static_cast<unsigned>(_gridOrigin.x)),
             static_cast<int>(static_cast<unsigned>(position.y) - static_cast<unsigned>(_gridOrigin.y))};
 }
 
-bool LinkProcess::IsLocalTile(Vector2Int local) const {
-    const auto dx = static_cast<unsigned>(local.x) - static_cast<unsigned>(kMargin);
-    const auto dy = static_cast<unsigned>(local.y) - static_cast<unsigned>(kMargin);
-    return dx <= static_cast<unsigned>(_size.x) && dy <= static_cast<unsigned>(_size.y) &&
-           _blocked[local.y * _gridWidth + local.x] != 0;
+bool LinkProcess::InGrid(Vector2Int local) const {
+    return static_cast<unsigned>(local.x) < static_cast<unsigned>(_gridWidth) &&
+           static_cast<unsigned>(local.y) < static_cast<unsigned>(_gridHeight);
 }
 
 int LinkProcess::IndexOf(Vector2Int position) const {
@@ -128,20 +143,26 @@ Vector2Int LinkProcess::PositionOf(int index) const {
 bool LinkProcess::GetLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount,
                           std::vector<Vector2Int>& nodeLinks) {
     // As HasLink: the direct links here, everything longer out of line.
-    nodeLinks.clear();
-    if (position1 == position2) return false;
     const Vector2Int a = LocalOf(position1), b = LocalOf(position2);
-    if (!IsLocalTile(a) || !IsLocalTile(b)) return false;
-    Vector2Int corner;
-    switch (DirectLink(a, b, corner)) {
-        case 1: WritePath(nodeLinks, {position2, position1}); return maxEdgeCount >= 1;
-        case 2: WritePath(nodeLinks, {position2, _gridOrigin + corner, position1}); return maxEdgeCount >= 2;
-        default: return GetTurningLink(position1, position2, maxEdgeCount, nodeLinks);
+    if (!InGrid(a) || !InGrid(b) || a == b || !ReachAt(a).IsTile() || !ReachAt(b).IsTile()) {
+        nodeLinks.clear();
+        return false;
     }
+    Vector2Int corner;
+    const int direct = DirectLink(a, ReachAt(a), b, ReachAt(b), corner);
+    if (direct == 0) return GetTurningLink(position1, position2, maxEdgeCount, nodeLinks);
+    // Sized, then written: pushing the points one by one costs more than the points.
+    nodeLinks.resize(direct + 1);
+    Vector2Int* path = nodeLinks.data();
+    path[0] = position2;
+    path[1] = _gridOrigin + corner;
+    path[direct] = position1;
+    return maxEdgeCount >= direct;
 }
 
 bool LinkProcess::GetTurningLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount,
                                  std::vector<Vector2Int>& nodeLinks) {
+    nodeLinks.clear();
     if (ThreeSegmentPath(position1, position2, nodeLinks)) return maxEdgeCount >= 3;
     const int start = IndexOf(position1), target = IndexOf(position2);
     // max(10, maxEdgeCount - 1), without the overflow of INT_MIN - 1.
@@ -159,13 +180,15 @@ bool LinkProcess::GetTurningLink(Vector2Int position1, Vector2Int position2, int
 }
 
 bool LinkProcess::HasLink(Vector2Int position1, Vector2Int position2, int maxEdgeCount) {
-    // The whole answer for most pairs: two grid reads and a handful of prefix-count lookups. The
-    // scans for three segments and the long search stay out of line, so this part stays small.
-    if (maxEdgeCount < 1 || position1 == position2) return false;
+    // The whole answer for most pairs: two spans read and compared. The scans for three segments and
+    // the long search stay out of line, so this part stays small.
+    if (maxEdgeCount < 1) return false;
     const Vector2Int a = LocalOf(position1), b = LocalOf(position2);
-    if (!IsLocalTile(a) || !IsLocalTile(b)) return false;
+    if (!InGrid(a) || !InGrid(b) || a == b) return false;
+    const Reach &ra = ReachAt(a), &rb = ReachAt(b);
+    if (!ra.IsTile() || !rb.IsTile()) return false;
     Vector2Int corner;
-    const int direct = DirectLink(a, b, corner);
+    const int direct = DirectLink(a, ra, b, rb, corner);
     if (direct > 0) return direct <= maxEdgeCount;
     return maxEdgeCount >= 3 && HasTurningLink(a, b, maxEdgeCount);
 }
@@ -175,16 +198,6 @@ bool LinkProcess::HasTurningLink(Vector2Int a, Vector2Int b, int maxEdgeCount) {
         NearestTurnRow(a, b, -1) >= 0)
         return true;
     return maxEdgeCount > 3 && Search(a.y * _gridWidth + a.x, b.y * _gridWidth + b.x, maxEdgeCount);
-}
-
-LinkProcess::Reach LinkProcess::ReachOf(Vector2Int position) const {
-    const Vector2Int local = position - _gridOrigin;
-    Reach reach{local.x, local.y, local.x, local.x, local.y, local.y};
-    while (!Blocked(reach.left - 1, local.y)) --reach.left;
-    while (!Blocked(reach.right + 1, local.y)) ++reach.right;
-    while (!Blocked(local.x, reach.down - 1)) --reach.down;
-    while (!Blocked(local.x, reach.up + 1)) ++reach.up;
-    return reach;
 }
 
 // A three-segment link ends with a ray into the target from the nearest turning square on each side
@@ -201,15 +214,13 @@ int LinkProcess::NearestTurnRow(Vector2Int a, Vector2Int b, int step) const {
     return -1;
 }
 
-int LinkProcess::ShortLinkSegments(const Reach& a, const Reach& b) const {
-    if (a.y == b.y && b.x >= a.left - 1 && b.x <= a.right + 1) return 1;
-    if (a.x == b.x && b.y >= a.down - 1 && b.y <= a.up + 1) return 1;
-    if (b.x >= a.left && b.x <= a.right && a.y >= b.down && a.y <= b.up) return 2;
-    if (b.y >= a.down && b.y <= a.up && a.x >= b.left && a.x <= b.right) return 2;
+int LinkProcess::ShortLinkSegments(Vector2Int a, const Reach& ra, Vector2Int b, const Reach& rb) const {
+    Vector2Int corner;
+    if (const int direct = DirectLink(a, ra, b, rb, corner)) return direct;
     // Turning squares in both spans, so only the stretch between them is left to test.
-    for (int x = std::max(a.left, b.left), high = std::min(a.right, b.right); x <= high; ++x)
+    for (int x = std::max(ra.left, rb.left), high = std::min(ra.right, rb.right); x <= high; ++x)
         if (x != a.x && x != b.x && ColumnClear(x, a.y, b.y)) return 3;
-    for (int y = std::max(a.down, b.down), high = std::min(a.up, b.up); y <= high; ++y)
+    for (int y = std::max(ra.down, rb.down), high = std::min(ra.up, rb.up); y <= high; ++y)
         if (y != a.y && y != b.y && RowClear(y, a.x, b.x)) return 3;
     return 0;
 }
@@ -236,33 +247,52 @@ LinkedPair LinkProcess::FirstLinkedPair(std::span<const Vector2Int> positions,
     const std::size_t count = positions.size();
     if (count < 2) return {};
     const LinkProcess link(positions);
-    // Each tile's free spans once, instead of walking them again for every pair it belongs to.
-    std::vector<Reach> reaches;
-    reaches.reserve(count);
-    for (Vector2Int position : positions) reaches.push_back(link.ReachOf(position));
 
     // The next tile of the same picture, so that only equal pairs are visited, still in order. The
     // last tile of each picture seen so far sits in a small open-addressed table keyed by picture.
-    constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    constexpr std::uint32_t kNone = UINT32_MAX;
     std::size_t tableSize = 16;
     while (tableSize < 2 * count) tableSize *= 2;
-    std::vector<std::pair<const void*, std::size_t>> lastOfPicture(tableSize, {nullptr, kNone});
-    std::vector<std::size_t> nextSame(count, kNone);
+    std::vector<std::pair<const void*, std::uint32_t>> lastOfPicture(tableSize, {nullptr, kNone});
+    std::vector<std::uint32_t> nextSame(count, kNone);
+    // Which tile stands on each square of the grid.
+    std::vector<std::uint32_t> tileAt(link._blocked.size(), kNone);
     for (std::size_t i = count; i-- > 0;) {
+        tileAt[link.IndexOf(positions[i])] = static_cast<std::uint32_t>(i);
         auto slot = (reinterpret_cast<std::uintptr_t>(pictures[i]) >> 4) * 0x9E3779B97F4A7C15ull;
         for (slot >>= 40;; ++slot) {
             auto& [picture, last] = lastOfPicture[slot & (tableSize - 1)];
             if (last != kNone && picture != pictures[i]) continue;
             nextSame[i] = last;
             picture = pictures[i];
-            last = i;
+            last = static_cast<std::uint32_t>(i);
             break;
         }
     }
 
-    for (std::size_t i = 0; i < count; ++i)
-        for (std::size_t j = nextSame[i]; j != kNone; j = nextSame[j])
-            if (link.ShortLinkSegments(reaches[i], reaches[j]) > 0) return {true, i, j};
+    // A tile walled in on all four sides links to a neighbour or to nothing. On a stuck board most
+    // tiles are, so for those only the four neighbours are looked at.
+    const int neighbours[4] = {1, -1, link._gridWidth, -link._gridWidth};
+    for (std::size_t i = 0; i < count; ++i) {
+        const Vector2Int a = positions[i] - link._gridOrigin;
+        const Reach& ra = link.ReachAt(a);
+        if (ra.IsWalled()) {
+            std::uint32_t first = kNone;
+            for (int step : neighbours) {
+                const std::uint32_t k = tileAt[a.y * link._gridWidth + a.x + step];
+                if (k != kNone && k > i && k < first && pictures[k] == pictures[i]) first = k;
+            }
+            if (first != kNone) return {true, i, first};
+            continue;
+        }
+        for (std::uint32_t j = nextSame[i]; j != kNone; j = nextSame[j]) {
+            const Vector2Int b = positions[j] - link._gridOrigin;
+            const Reach& rb = link.ReachAt(b);
+            const bool linked = rb.IsWalled() ? std::abs(a.x - b.x) + std::abs(a.y - b.y) == 1
+                                              : link.ShortLinkSegments(a, ra, b, rb) > 0;
+            if (linked) return {true, i, j};
+        }
+    }
     return {};
 }
 

@@ -10,9 +10,10 @@
 // One LinkProcess stands for one arrangement of tiles. Queries on it reuse its scratch space, so a
 // caller that asks many questions of an unchanged board (the stuck test) builds it once.
 //
-// Links of up to three segments, the only ones the board accepts, are found without the search: a
-// path of three segments turns in a column that both tiles' rows reach (or a row that both
-// columns reach), and counts of blocked squares per row and column tell in one step whether a stretch is
+// Links of up to three segments, the only ones the board accepts, are found without the search: one
+// or two segments are read off the free spans of the two tiles, measured when the board is built; a
+// path of three segments turns in a column that both tiles' rows reach (or a row that both columns
+// reach), and counts of blocked squares per row and column tell in one step whether a stretch is
 // empty. The breadth-first search remains for longer paths, which only a refused tap draws.
 
 #include <cstddef>
@@ -58,16 +59,19 @@ public:
 
 private:
     // The free squares either side of a tile along its row (left..right) and its column (down..up),
-    // the tile itself included, in the search's own grid. Links of up to three segments can be read
-    // off these spans, so the pair scan takes each tile's once.
+    // the tile itself included, in the search's own grid. Links of up to three segments are read off
+    // these spans, so every tile's are taken once, when the board is built. Any other square has
+    // empty spans (left > right).
     struct Reach {
-        int x, y;
         int left, right, down, up;
+        bool IsTile() const { return left <= right; }
+        // A tile's spans hold only itself: no free square beside it.
+        bool IsWalled() const { return left == right && down == up; }
     };
-    // `position` must be a tile of the board.
-    Reach ReachOf(Vector2Int position) const;
+    void MeasureReaches();
+    const Reach& ReachAt(Vector2Int local) const { return _reaches[local.y * _gridWidth + local.x]; }
     // The fewest segments, up to three, that join the two tiles; 0 when three are not enough.
-    int ShortLinkSegments(const Reach& a, const Reach& b) const;
+    int ShortLinkSegments(Vector2Int a, const Reach& ra, Vector2Int b, const Reach& rb) const;
 
     // The long search's marks of one square.
     struct Visit {
@@ -76,10 +80,9 @@ private:
         int origin = 0;           // square whose ray first reached this one
     };
 
-    bool IsTile(Vector2Int position) const;
-    // The square in the search's own grid, and IsTile there.
+    // The square in the search's own grid, and whether it lies in that grid.
     Vector2Int LocalOf(Vector2Int position) const;
-    bool IsLocalTile(Vector2Int local) const;
+    bool InGrid(Vector2Int local) const;
     // HasLink past one and two segments: a turning column or row for three, then the long search.
     [[gnu::noinline]] bool HasTurningLink(Vector2Int a, Vector2Int b, int maxEdgeCount);
     int IndexOf(Vector2Int position) const;
@@ -90,7 +93,7 @@ private:
     bool RowClear(int y, int x1, int x2) const;
     // One or two segments between the tiles at grid squares a and b (0 otherwise); `corner`
     // receives the turn of a two-segment link, where the long search would place it.
-    int DirectLink(Vector2Int a, Vector2Int b, Vector2Int& corner) const;
+    static int DirectLink(Vector2Int a, const Reach& ra, Vector2Int b, const Reach& rb, Vector2Int& corner);
     // The nearest line after (step 1) or before (step -1) the target b, along its free row (or
     // column), where a three-segment link from a turns into the target's line; -1 when none does.
     int NearestTurnColumn(Vector2Int a, Vector2Int b, int step) const;
@@ -115,10 +118,11 @@ private:
     int _gridWidth = 0;
     int _gridHeight = 0;
     std::vector<std::uint8_t> _blocked;  // a tile, or the border beyond the ring
-    // Blocked squares before each square of its row (rows one after another) and of its column
-    // (columns one after another), one extra entry per line: a stretch's emptiness is a subtraction.
+    // Blocked squares before each square of its row (rows one after another, one extra entry per
+    // row) and of its column (one extra row below the grid): a stretch's emptiness is a subtraction.
     std::vector<int> _rowCounts;
     std::vector<int> _columnCounts;
+    std::vector<Reach> _reaches;  // one per grid square
     // Scratch of the long search, made when first needed.
     std::vector<Visit> _visits;
     std::vector<int> _reached;  // squares in the order they were first recorded

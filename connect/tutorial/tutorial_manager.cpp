@@ -85,6 +85,8 @@ Routine TutorialManager::IePress() {
 
 // Eases out: fast at first, settling on the target.
 Routine TutorialManager::IeSlide(ICellView* from, ICellView* to) {
+    // The frame before may have replaced the board, and its cells with it.
+    if (DemonstrationFinished()) co_return;
     const Vector3 start = from->WorldPosition(), end = to->WorldPosition();
     for (float t = 0;; t += Time::DeltaTime()) {
         if (DemonstrationFinished()) co_return;

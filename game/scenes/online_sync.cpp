@@ -8,7 +8,7 @@ namespace ly::game {
 void AddOnlineSync(GameObject& shell) {
     OnlineContent& online = Online();
     auto* score = shell.AddComponent<AutoSyncScore>();
-    score->heartData = online.hearts;
+    score->heartData = online.heart;
     score->leaderboardManager = online.leaderboardManager;
     score->deltaTimePostScore = online.postScoreEverySeconds;
     auto* profile = shell.AddComponent<SyncCurrentPublicData>();

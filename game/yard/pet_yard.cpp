@@ -22,6 +22,7 @@
 #include "rewards/reminders/notification_daily_schedule.h"
 #include "shell/text/localized_texts.h"
 #include "shell/text/text_format.h"
+#include "shell/ui/popup_queue.h"
 
 namespace ly::game {
 namespace {
@@ -428,6 +429,7 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
     offline->petDataStore = content.pets;
     offline->goldFactor = content.yard.offlineGoldFactor;
     offline->maxMin = content.yard.offlineMaxMin;
+    offline->popupQueue = popupCanvas->GetComponent<PopupQueue>();
     yard.offline = offline;
     auto* reminders = services_->AddComponent<NotificationDailySchedule>();
     reminders->dataStore.objTarget = services.store;

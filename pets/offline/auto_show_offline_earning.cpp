@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "foundation/popup/popup_manager.h"
+#include "platform/engine/application.h"
 #include "pets/offline/popup_offline_earning.h"
 
 namespace ly {
@@ -36,9 +37,36 @@ void AutoShowOfflineEarning::AddOfflineTime() {
     SetLastTimePlay();
 }
 
+void AutoShowOfflineEarning::MarkSeen(bool write) {
+    IDataStorage* store = Store();
+    if (!store) return;
+    const DateTime now = DateTime::Now();
+    // Time in play is not time away, but a clock set back during play is remembered: else the
+    // moved base would pay the same span again once the clock is set right.
+    const TimeSpan moved = now - LastTimePlay();
+    if (moved < TimeSpan::Zero()) store->SetData("TotalOfflineTime", TotalOfflineTime() + moved);
+    if (write)
+        store->SetData("LastTimePlay", now);
+    else
+        store->SetDataWithNextSave("LastTimePlay", now);
+}
+
+Routine AutoShowOfflineEarning::IeMarkSeenWhilePlaying() {
+    for (int mark = 1;; ++mark) {
+        co_await RealSeconds(kMarkSeconds);
+        // Frames run in the background only where the platform allows it; that time is away.
+        if (!Application::IsPaused()) MarkSeen(mark % kMarksPerWrite == 0);
+    }
+}
+
 void AutoShowOfflineEarning::Awake() {
-    // A start after the game was closed counts the time since its last pause.
+    // A start after the game was closed counts the time since it was last seen.
     AddOfflineTime();
+}
+
+void AutoShowOfflineEarning::OnEnable() {
+    TryOpenPopup();
+    StartRoutine(IeMarkSeenWhilePlaying());
 }
 
 void AutoShowOfflineEarning::OnApplicationPause(bool paused) {
@@ -64,6 +92,19 @@ double AutoShowOfflineEarning::Offer(TimeSpan away) const {
 }
 
 void AutoShowOfflineEarning::TryOpenPopup() {
+    if (!popupQueue) return OpenPopupIfWorthIt();
+    if (_waitingInQueue || Offer(TotalOfflineTime()) < kMinOffer) return;
+    // One request waits at a time; the offer is worked out again when its turn comes, since the
+    // time away and the pets may have changed meanwhile.
+    _waitingInQueue = true;
+    popupQueue->Enqueue([self = Handle<AutoShowOfflineEarning>(this)] {
+        if (!self) return;
+        self->_waitingInQueue = false;
+        self->OpenPopupIfWorthIt();
+    });
+}
+
+void AutoShowOfflineEarning::OpenPopupIfWorthIt() {
     double offer = Offer(TotalOfflineTime());
     if (offer >= kMinOffer) OpenPopup(offer);
 }

@@ -6,6 +6,7 @@
 #include "pets/pets_model_fixture.h"
 #include "platform/headless/headless_host.h"
 #include "rewards/gifts/popup_gift.h"
+#include "shell/ui/popup_queue.h"
 
 namespace ly {
 namespace {
@@ -27,9 +28,11 @@ protected:
         popup->countView = popup->Owner().CreateChild("Count")->AddComponent<Label>();
         gift = canvas->CreateChild("PopupGift")->AddComponent<PopupGift>();
         gift->countView = gift->Owner().CreateChild("Count")->AddComponent<Label>();
+        queue = canvas->AddComponent<PopupQueue>();
+        queue->popupEvent = &popupEvent;
         host.ActiveScene().AddRoot(std::move(canvas));
     }
-    void Start(int pets = 1) {
+    void Start(int pets = 1, PopupQueue* queue = nullptr) {
         for (int i = 0; i < pets; ++i) kinds[0].BuyNewPet();
         auto object = GameObject::Create("OfflineEarning");
         earning = object->AddComponent<AutoShowOfflineEarning>();
@@ -39,6 +42,7 @@ protected:
         earning->petDataStore = &petStore;
         earning->goldFactor = 1;
         earning->maxMin = 60;
+        earning->popupQueue = queue;
         host.ActiveScene().AddRoot(std::move(object));
         host.Step();
     }
@@ -56,6 +60,7 @@ protected:
     HeadlessHost host;
     PopupOfflineEarning* popup = nullptr;
     PopupGift* gift = nullptr;
+    PopupQueue* queue = nullptr;
     AutoShowOfflineEarning* earning = nullptr;
 };
 
@@ -129,6 +134,18 @@ TEST_F(OfflineEarningTest, AClockSetBackTakesTimeOffSoSettingItForwardAgainPaysN
     EXPECT_FALSE(popup->Showing());
 }
 
+TEST_F(OfflineEarningTest, AClockSetBackDuringPlayIsTakenOffSoSettingItRightWhileAwayPaysNothing) {
+    Start();
+    for (double playSeconds : {0.0, 25.0}) {
+        SCOPED_TRACE(playSeconds);
+        MoveClock(-TimeSpan::FromHours(3));
+        host.StepSeconds(playSeconds);  // the running game marks itself seen meanwhile
+        Away(TimeSpan::FromHours(3));
+        EXPECT_EQ(earning->TotalOfflineTime(), TimeSpan::Zero());
+        EXPECT_FALSE(popup->Showing());
+    }
+}
+
 TEST_F(OfflineEarningTest, AStartAfterTheGameWasClosedCountsTheTimeSinceItsLastPause) {
     store.SetData("LastTimePlay", DateTime::Now());
     MoveClock(TimeSpan::FromHours(3));
@@ -136,6 +153,28 @@ TEST_F(OfflineEarningTest, AStartAfterTheGameWasClosedCountsTheTimeSinceItsLastP
     EXPECT_EQ(earning->TotalOfflineTime(), TimeSpan::FromHours(3));
     ASSERT_TRUE(popup->Showing());
     EXPECT_EQ(popup->countView->Text(), "600");
+}
+
+TEST_F(OfflineEarningTest, InTheQueueTheOfferWaitsForAnotherPopupOnceAndIsWorkedOutWhenItsTurnComes) {
+    Start(1, queue);
+    gift->OpenGolds(5, [] {});
+    Away(TimeSpan::FromMinutes(15));
+    EXPECT_FALSE(popup->Showing()) << "not over the gift";
+    Away(TimeSpan::FromMinutes(5));
+    EXPECT_EQ(queue->WaitingCount(), 1u) << "a second trip away asks nothing more";
+    host.Pause();
+    host.Step();
+    MoveClock(TimeSpan::FromMinutes(10));
+    host.Resume();
+    gift->Close();
+    host.Step();
+    ASSERT_TRUE(popup->Showing());
+    EXPECT_EQ(popup->countView->Text(), "300") << "the time away at its turn";
+    popup->Close();
+    host.StepSeconds(1);
+    EXPECT_FALSE(popup->Showing());
+    EXPECT_EQ(queue->WaitingCount(), 0u);
+    EXPECT_DOUBLE_EQ(hearts.Money(), 300);
 }
 
 }  // namespace
