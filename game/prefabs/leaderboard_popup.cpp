@@ -38,7 +38,8 @@ void BuildPlayerCard(GameObject* panel, Popup* avatarPopup, Label** nameOut) {
 
     Label* name = MakeLabel(card, "Name", "", {{0, 0.5f}, {290, 14}, {300, 46}}, 34, kBrown);
     name->alignment = TextAlignment::MiddleLeft;
-    Label* hint = MakeLabel(card, "Hint", Text("leaderboard.tap_to_edit"), {{0, 0.5f}, {290, -26}, {300, 30}},
+    // Wider than the name: it may run up to the pencil.
+    Label* hint = MakeLabel(card, "Hint", Text("leaderboard.tap_to_edit"), {{0, 0.5f}, {310, -26}, {340, 30}},
                             22, Color::FromHex(0x8a7460), false);
     hint->alignment = TextAlignment::MiddleLeft;
     auto* nameView = name->Owner().AddComponent<PlayerNameEditView>();
@@ -78,6 +79,7 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
         Label* caption = MakeLabel(node, "Text", Text(textId), {{0.5f, 0.5f}, {0, 3}, {176, 50}}, 28);
         caption->outline = true;
         caption->outlineColor = Color{0, 0, 0, 0.35f};
+        caption->sizeGroup = "leaderboard.tabs";
         auto* span = node->AddComponent<ButtonTimeSpan>();
         span->type = type;
         span->actionClick.Bind([&group](TimeSpanType t) { group.Show(t); });

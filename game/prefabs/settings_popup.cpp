@@ -38,6 +38,7 @@ GameObject* AddSwitchFace(GameObject* parent, const SwitchFace& look) {
     MakeImage(face, "Icon", look.icon, {{0, 0.5f}, {34, 0}, {48, 48}});
     Label* label = MakeLabel(face, "Text", look.word, {{0.5f, 0.5f}, {22, 2}, {110, 50}}, 30,
                              look.lit ? Color::White() : Color::FromHex(0x4f4f4f));
+    label->sizeGroup = "settings.switch";
     label->outline = look.lit;
     label->outlineColor = Color{0, 0, 0, 0.35f};
     return face;
@@ -49,7 +50,8 @@ void AddSwitchRow(GameObject* card, const SwitchRow& row, int index) {
     GameObject* node = MakeNode(card, row.name, &rowPlace);
     MakeImage(node, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
     MakeImage(node, "Icon", row.onIcon, {{0, 0.5f}, {55, 0}, {72, 72}});
-    MakeLabel(node, "Name", Text(row.textId), {{0, 0.5f}, {215, 0}, {220, 50}}, 30, Color::FromHex(0x6b4a2b));
+    MakeLabel(node, "Name", Text(row.textId), {{0, 0.5f}, {215, 0}, {220, 50}}, 30, Color::FromHex(0x6b4a2b))
+        ->sizeGroup = "settings.name";
     Button* button = MakeButton(node, "Switch", "", "", {{1, 0.5f}, {-95, 0}, {170, 72}});
     button->Owner().GetComponent<Image>()->color = Color{1, 1, 1, 0};
 

@@ -24,7 +24,8 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     back->raycastTarget = false;
     Image* avatar = MakeImage(row, "Avatar", "", {{0, 0.5f}, {60, 0}, {88, 88}});
     MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {215, 0}, {220, 50}}, 30,
-              Color::FromHex(0x6b4a2b));
+              Color::FromHex(0x6b4a2b))
+        ->sizeGroup = "skins.name";
     Button* button = MakeButton(row, "Choose", "pictures/ui/button_green.png", Text("button.use"),
                                 {{1, 0.5f}, {-95, 0}, {170, 72}});
 
@@ -34,6 +35,7 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     view->gold = services.gold;
     view->avatarView = avatar;
     view->buttonText = button->Owner().GetComponentInChildren<Label>(true);
+    view->buttonText->sizeGroup = "skins.choose";
     GameObject* price = MakeNode(&button->Owner(), "Price");
     MakeImage(price, "Coin", "pictures/icons/coin.png", {{0, 0.5f}, {38, 2}, {42, 42}});
     view->priceText = MakeLabel(price, "Cost", "", {{0.5f, 0.5f}, {20, 2}, {96, 50}}, 30);

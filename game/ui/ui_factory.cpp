@@ -1,5 +1,7 @@
 #include "game/ui/ui_factory.h"
 
+#include <string>
+
 #include "game/game_services.h"
 #include "platform/engine/button.h"
 #include "platform/engine/canvas.h"
@@ -23,6 +25,12 @@ RectTransform* AddRect(GameObject* node, const Place* place) {
     else
         rect->Stretch();
     return rect;
+}
+
+std::string PathOf(const GameObject& object) {
+    std::string path = object.Name();
+    for (const GameObject* up = object.Parent(); up; up = up->Parent()) path = up->Name() + "/" + path;
+    return path;
 }
 
 }  // namespace
@@ -79,6 +87,9 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
                                  place.size.y * 0.42f);
         label->outline = true;
         label->outlineColor = Color{0, 0, 0, 0.35f};
+        // Buttons side by side read as one set: their words shrink together.
+        label->sizeGroup =
+            PathOf(*parent) + " buttons at " + std::to_string(static_cast<int>(label->fontSize));
     }
     if (onClick) button->onClick.Bind(std::move(onClick));
     return button;

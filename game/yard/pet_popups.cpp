@@ -64,6 +64,7 @@ const Template& EggRowTemplate() {
         back->raycastTarget = false;
         row->avatarView = MakeImage(root.get(), "Avatar", "", {{0, 0.5f}, {75, 0}, {110, 110}});
         row->nameView = MakeLabel(root.get(), "Name", "", {{0, 0.5f}, {255, 22}, {230, 46}}, 32, kBrown);
+        row->nameView->sizeGroup = "egg_shop.name";
         row->timeView =
             MakeLabel(root.get(), "Time", "", {{0, 0.5f}, {255, -26}, {230, 40}}, 26, kBrown, false);
         MakeImage(root.get(), "Clock", "pictures/icons/hourglass.png", {{0, 0.5f}, {150, -26}, {34, 34}});
@@ -122,6 +123,7 @@ const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
         row->bgHighLight = &high->Owner();
         row->avatarView = MakeImage(root.get(), "Avatar", "", {{0, 0.5f}, {50, 0}, {70, 70}});
         row->nameView = MakeLabel(root.get(), "Name", "", {{0, 0.5f}, {150, 16}, {120, 40}}, 28, kBrown);
+        row->nameView->sizeGroup = "food_shop.name";
         row->ownedView =
             MakeLabel(root.get(), "Owned", "", {{0, 0.5f}, {150, -22}, {120, 34}}, 26, kBrown, false);
         Place wishPlace{{0, 0.5f}, {310, 0}, {190, 50}};

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
+
+#include "platform/desktop/label_fit.h"
 
 namespace ly {
 namespace {
@@ -75,16 +78,12 @@ void DrawLabel(Painter& painter, TextCache& text, const Label& label, const Labe
     if (label.text.empty()) return;
     float pxPerLocal = frame.toOutput.ScaleFactors().y;
     if (pxPerLocal <= 0) return;
+    const std::optional<float> room = frame.box ? std::optional(frame.box->width * pxPerLocal) : std::nullopt;
     float fontPx = label.fontSize * frame.fontUnit * pxPerLocal;
+    fontPx *= frame.fitScale ? *frame.fitScale : FitScale(text, label, fontPx, room);
     const std::string font = label.font.empty() ? Label::DefaultFont(label.bold) : label.font;
     Vector2 anchor = Label::AlignmentAnchor(label.alignment);
     int wrap = frame.box && label.wrap ? static_cast<int>(frame.box->width * pxPerLocal) : 0;
-    if (frame.box && label.shrinkToFit && !label.wrap) {
-        int w = 0, h = 0;
-        float room = frame.box->width * pxPerLocal;
-        if (text.Measure(font, static_cast<int>(std::lround(fontPx)), label.text, w, h) && w > room && w > 0)
-            fontPx *= room / w;
-    }
     int px = std::clamp(static_cast<int>(std::lround(fontPx)), 0, 512);
     if (px < 2) return;
     TextRequest request{font, px, 0, wrap, WrapAlign(anchor.x), label.text};

@@ -17,6 +17,7 @@ struct LabelFrame {
     float fontUnit = 1;       // label-space units per font pixel
     std::optional<Rect> box;  // the rectangle to align in (canvas), else around the origin
     float alpha = 1;
+    std::optional<float> fitScale;  // the share of its size drawn (its group's); else it fits alone
 };
 
 void DrawLabel(Painter& painter, TextCache& text, const Label& label, const LabelFrame& frame);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/desktop/graphic_drawing.h"
+#include "platform/desktop/label_fit.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/canvas.h"
 #include "platform/engine/line_renderer.h"
@@ -136,7 +137,9 @@ void SceneRenderer::DrawWorld(Camera& camera, const Affine2& screenToOutput, boo
 }
 
 void SceneRenderer::DrawInterface(const Affine2& screenToOutput) {
-    for (const UiItem& item : CollectUiItems()) {
+    const std::vector<UiItem> items = CollectUiItems();
+    const auto fitScales = InterfaceFitScales(_text, items, screenToOutput);
+    for (const UiItem& item : items) {
         _painter.SetClip(item.clip ? std::optional(OutputRect(screenToOutput, *item.clip)) : std::nullopt);
         UiSpace space = UiSpaceOf(item.component->Owner());
         Affine2 toOutput = screenToOutput * space.toScreen;
@@ -145,7 +148,7 @@ void SceneRenderer::DrawInterface(const Affine2& screenToOutput) {
         } else if (auto* label = dynamic_cast<Label*>(item.component)) {
             std::optional<Rect> box;
             if (label->GetComponent<RectTransform>()) box = space.rect;
-            DrawLabel(_painter, _text, *label, {toOutput, 1, box, item.alpha});
+            DrawLabel(_painter, _text, *label, {toOutput, 1, box, item.alpha, fitScales.at(label)});
         } else if (auto* burst = dynamic_cast<ParticleBurst*>(item.component)) {
             DrawParticles(_painter, *burst, toOutput, item.alpha);
         }

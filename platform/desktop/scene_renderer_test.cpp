@@ -188,6 +188,30 @@ TEST_F(SceneRendererTest, CanvasLabelsAreAlignedInTheirRectangle) {
     EXPECT_GT(l1 - l0, 20) << "the text has a width";
 }
 
+TEST_F(SceneRendererTest, LabelsOfOneSizeGroupShrinkTogether) {
+    AddUi<Image>(canvas, {0, 0}, {700, 600});  // white behind the texts
+    auto addLabel = [this](float y, float width, const char* text, const char* group) {
+        auto* label = AddUi<Label>(canvas, {0, y}, {width, 80});
+        label->text = text;
+        label->color = Color::Black();
+        label->fontSize = 60;
+        label->shrinkToFit = true;
+        label->sizeGroup = group;
+        return label;
+    };
+    addLabel(200, 600, "MMMM", "");
+    addLabel(0, 600, "MMMM", "row");
+    addLabel(-200, 300, "MMMMMMMMMMMMMMMM", "row");  // needs far less than its size to fit 150 pixels
+    Render();
+    auto [alone0, alone1] = DarkColumns(frame, 200, 240);
+    auto [grouped0, grouped1] = DarkColumns(frame, 300, 340);
+    auto [long0, long1] = DarkColumns(frame, 400, 440);
+    EXPECT_GT(alone1 - alone0, 60);
+    EXPECT_LT(grouped1 - grouped0, (alone1 - alone0) * 0.6f) << "drawn at the long text's scale";
+    EXPECT_GE(long0, 104);
+    EXPECT_LE(long1, 256);
+}
+
 TEST_F(SceneRendererTest, WorldLabelsScaleWithTheirCharacterSize) {
     AddSprite(nullptr, {0, 0}, {7, 4}, Color::White(), 0);
     auto* go = host.ActiveScene().CreateRoot("label");

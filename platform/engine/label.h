@@ -33,6 +33,9 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = false;         // wrap at the rectangle's width (canvas only)
     bool shrinkToFit = false;  // scale down to fit the rectangle's width (canvas only)
+    // Labels that fit with the same group name shrink together, to the smallest scale any of them
+    // needs, so the texts of one role in a list read at one size.
+    std::string sizeGroup;
     bool outline = false;
     Color outlineColor = Color::Black();
     float outlineWidth = 2;       // font pixels

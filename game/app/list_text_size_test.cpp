@@ -1,0 +1,133 @@
+// Texts of one role in a list (the names of the skins, the words on the row buttons, the buttons
+// side by side under a message) are drawn at one size, and a readable one: measured with the fonts
+// the window draws with, in every shipped language.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "foundation/popup/popup.h"
+#include "game/game_session_fixture.h"
+#include "platform/desktop/label_fit.h"
+#include "platform/desktop/text_cache.h"
+#include "platform/device.h"
+#include "platform/engine/button.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
+#include "platform/engine/rect_transform.h"
+#include "platform/engine/scene.h"
+#include "platform/engine/ui_router.h"
+
+namespace ly::game {
+namespace {
+
+// The path from `top` down to `object`, without `top`.
+std::string PathBelow(const GameObject& object, const GameObject& top) {
+    std::string path = object.Name();
+    for (const GameObject* up = object.Parent(); up && up != &top; up = up->Parent())
+        path = up->Name() + "/" + path;
+    return path;
+}
+
+bool HasBacking(const GameObject& object) {
+    for (std::size_t i = 0; i < object.ChildCount(); ++i)
+        if (object.GetChild(i)->Name() == "Back") return true;
+    return false;
+}
+
+struct Drawn {
+    std::string where;
+    std::string text;
+    float size;     // canvas units, as drawn
+    float laidOut;  // the size it was laid out at
+};
+
+// Sharing one size must not leave a list unreadable: no text of a role is drawn below this, in
+// canvas units (the toasts' body text size), nor below this share of the size it was laid out at.
+constexpr float kSmallestReadable = 20;
+constexpr float kSmallestShare = 0.6f;
+
+class ListTextSizeTest : public ::testing::TestWithParam<const char*> {
+protected:
+    ListTextSizeTest() {
+        DeviceFacts facts;
+        facts.systemLanguage = GetParam();
+        Device::SetFacts(facts);
+    }
+    ~ListTextSizeTest() override { Device::ResetFacts(); }
+
+    // Each role of the popup's texts: a label's path below a list row (the same in every row), or
+    // the text of buttons side by side; only labels laid out at one font size make a role.
+    std::map<std::string, std::vector<Drawn>> Roles(Popup& popup) {
+        std::map<std::string, std::vector<Drawn>> roles;
+        const auto scales = InterfaceFitScales(text, CollectUiItems(), {});
+        for (Label* label : popup.Owner().GetComponentsInChildren<Label>()) {
+            const auto drawn = scales.find(label);
+            if (drawn == scales.end()) continue;
+            const float drawnSize = label->fontSize * drawn->second;  // canvas units, as drawn now
+            const std::string size = " at " + std::to_string(int(label->fontSize));
+            const GameObject& owner = label->Owner();
+            for (const GameObject* row = owner.Parent(); row && row->Parent(); row = row->Parent()) {
+                if (!HasBacking(*row)) continue;
+                roles[PathBelow(owner, *row) + size].push_back(
+                    {PathBelow(owner, popup.Owner()), label->Text(), drawnSize, label->fontSize});
+                break;
+            }
+            const GameObject* button = owner.Parent();
+            if (button && button->GetComponent<Button>() && button->Parent())
+                roles[PathBelow(*button->Parent(), popup.Owner()) + "/buttons" + size].push_back(
+                    {PathBelow(owner, popup.Owner()), label->Text(), drawnSize, label->fontSize});
+        }
+        return roles;
+    }
+
+    Session game;
+    TextCache text{nullptr};  // measures only
+};
+
+TEST_P(ListTextSizeTest, TextsOfOneRoleInAListAreDrawnAtOneReadableSize) {
+    game.StartAndReachTheBoard();
+    Scene& scene = SceneManager::ActiveScene();
+    auto popups = [&scene] {
+        std::vector<Popup*> found;
+        for (const auto& root : scene.Roots())
+            for (Popup* popup : root->GetComponentsInChildren<Popup>(true)) found.push_back(popup);
+        return found;
+    };
+    // The lists open from their buttons; the other popups wait in the scene.
+    for (const char* opener : {"Skins", "Settings"}) {
+        game.host.Tap(UiSpaceOf(*scene.Find(opener)).ScreenBounds().Center());
+        game.host.StepSeconds(0.6);
+        for (Popup* popup : popups())
+            if (popup->Showing()) popup->Close();
+        game.host.StepSeconds(0.6);
+    }
+    ASSERT_GT(popups().size(), 5u);
+    for (Popup* popup : popups()) {
+        popup->Open();
+        game.host.StepSeconds(0.6);
+        for (const auto& [role, texts] : Roles(*popup))
+            for (const Drawn& drawn : texts) {
+                const std::string what =
+                    popup->Owner().Name() + ", " + role + ": \"" + drawn.text + "\" (" + drawn.where + ")";
+                EXPECT_NEAR(drawn.size, texts.front().size, 0.5f)
+                    << what << " beside \"" << texts.front().text << "\" (" << texts.front().where << ")";
+                EXPECT_GE(drawn.size, kSmallestReadable) << what;
+                EXPECT_GE(drawn.size, drawn.laidOut * kSmallestShare) << what;
+            }
+        popup->Close();
+        game.host.StepSeconds(0.6);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest,
+                         ::testing::Values("English", "French", "Vietnamese", "Spanish"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param);
+                         });
+
+}  // namespace
+}  // namespace ly::game
