@@ -79,7 +79,7 @@ PopupConfirmChallenge* BuildConfirmPopup(GameObject* canvas) {
 
 PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
     GameServices& services = Services();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupWantMoreTime", Text("challenge.time_up"), {600, 600});
+    PopupFrame frame = MakePopupFrame(canvas, "PopupWantMoreTime", Text("challenge.time_up"), {600, 640});
     auto* popup = frame.root->AddComponent<PopupWantMoreTime>();
     MakeImage(frame.panel, "Clock", "pictures/icons/hourglass.png", {{0.5f, 0.5f}, {-170, 40}, {100, 100}});
     MakeLabel(frame.panel, "Question", Text("challenge.more_time"), {{0.5f, 0.5f}, {60, 60}, {380, 100}}, 30,
@@ -92,7 +92,7 @@ PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
     // One above the other, as on the gift popup: side by side the advert's badge left its label too
     // little room.
     Button* watch = MakeButton(frame.panel, "Watch", "pictures/ui/button_orange.png", Text("button.watch_ad"),
-                               {{0.5f, 0}, {0, 175}, {380, 88}});
+                               {{0.5f, 0}, {0, 190}, {380, 88}});
     AddAdvertBadge(*watch);
     auto* advert = watch->Owner().AddComponent<ButtonReward>();
     advert->adsManager = services.adsManager;
@@ -107,7 +107,7 @@ PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
     ToastEvent* toasts = services.toastEvent;
     advert->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
     MakeButton(frame.panel, "GiveUp", "pictures/ui/button_gray.png", Text("button.close"),
-               {{0.5f, 0}, {0, 75}, {280, 80}}, [popup] { popup->PressCancel(); });
+               {{0.5f, 0}, {0, 95}, {280, 80}}, [popup] { popup->PressCancel(); });
     return popup;
 }
 
