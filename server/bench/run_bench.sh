@@ -4,16 +4,19 @@
 #   DATABASE: a SQLite file or a postgresql:// URL, already seeded (linkyard-scores seed --players N).
 #   BINARY may also be bench/score_httplib_server, the same API over cpp-httplib.
 # BENCH_KINDS picks the measurements (default: health top10 around own post), BENCH_CONNECTIONS
-# wrk's connections (64), BENCH_SERVER_CORES and BENCH_WRK_CORES the cores (0,1 and 2-5),
-# BENCH_RANKS a redis:// URL for shared tables.
+# wrk's connections (64; several, as in "16 64 256", measure each), BENCH_REPEAT how often each is
+# measured (1), BENCH_SERVER_CORES and BENCH_WRK_CORES the cores (0,1 and 2-4, one wrk thread each),
+# BENCH_RANKS a redis:// URL for shared tables. Every figure line ends with the load average.
 set -euo pipefail
 binary=$1
 database=$2
 seconds=${3:-10}
 kinds=${BENCH_KINDS:-health top10 around own post}
 connections=${BENCH_CONNECTIONS:-64}
+repeat=${BENCH_REPEAT:-1}
 server_cores=${BENCH_SERVER_CORES:-0,1}
-wrk_cores=${BENCH_WRK_CORES:-2-5}
+wrk_cores=${BENCH_WRK_CORES:-2-4}
+wrk_threads=$(taskset -c "$wrk_cores" nproc)
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/listening_port.sh"
 work=$(mktemp -d)
@@ -21,7 +24,7 @@ pid=""
 trap '[ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid"; rm -rf "$work"' EXIT
 
 if [ "$(basename "$binary")" = score_httplib_server ]; then
-  command=("$binary" "$database" "$connections")  # a pool thread for every connection
+  command=("$binary" "$database" "${connections##* }")  # a pool thread for every connection
 else
   command=("$binary" serve --listen 127.0.0.1:0 --db "$database" --threads 2
            --rate-per-address 0 --rate-per-player 0)
@@ -34,6 +37,11 @@ head -1 "$work/out"
 python3 "$here/make_requests.py" "$port" 1000 "$work/requests.lua"
 
 for kind in $kinds; do
-  BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$wrk_cores" \
-    wrk -t4 -c"$connections" -d"${seconds}s" -s "$here/requests.lua" "http://127.0.0.1:$port" | tail -1
+  for count in $connections; do
+    for _ in $(seq "$repeat"); do
+      line=$(BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$wrk_cores" \
+        wrk -t"$wrk_threads" -c"$count" -d"${seconds}s" -s "$here/requests.lua" "http://127.0.0.1:$port" | tail -1)
+      echo "$line, $count connections, load $(cut -d' ' -f1-3 /proc/loadavg)"
+    done
+  done
 done

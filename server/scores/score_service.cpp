@@ -19,7 +19,10 @@ TimeSpan SpanOf(PeriodKind kind) { return kind == PeriodKind::Day ? TimeSpan::To
 
 ScoreService::ScoreService(ScoreStore& store, std::set<std::string> apps, Clock clock,
                            std::unique_ptr<RankTables> sharedRanks)
-    : _store(store), _apps(std::move(apps)), _clock(std::move(clock)), _commits(store) {
+    : _store(store),
+      _apps(std::move(apps)),
+      _clock(std::move(clock)),
+      _commits(store, [this](const std::vector<WriteOp>& batch) { ApplyBatch(batch); }) {
     const int64_t now = _clock();
     _day = Day(now);
     _week = Week(now);
@@ -149,17 +152,29 @@ std::optional<std::string> ScoreService::AppOf(int64_t playerId) const {
     return players[0].app;
 }
 
+void ScoreService::DropEndedPeriods(int64_t now) {
+    if (Day(now) <= _day && Week(now) <= _week) return;
+    _day = std::max(_day, Day(now));
+    _week = std::max(_week, Week(now));
+    ++_tablesVersion;
+    for (const auto& known : _apps) {
+        _ranks->DropBefore(known, TimeSpan::Today, _day);
+        _ranks->DropBefore(known, TimeSpan::Week, _week);
+    }
+}
+
+void ScoreService::NoteNewPeriods(int64_t now) {
+    {
+        std::shared_lock lock(_mutex);
+        if (Day(now) <= _day && Week(now) <= _week) return;
+    }
+    std::unique_lock lock(_mutex);
+    DropEndedPeriods(now);
+}
+
 std::vector<WriteOp> ScoreService::ApplyScore(const std::string& app, int64_t playerId, int64_t score,
                                               int64_t now) {
-    if (Day(now) > _day || Week(now) > _week) {
-        _day = std::max(_day, Day(now));
-        _week = std::max(_week, Week(now));
-        ++_tablesVersion;
-        for (const auto& known : _apps) {
-            _ranks->DropBefore(known, TimeSpan::Today, _day);
-            _ranks->DropBefore(known, TimeSpan::Week, _week);
-        }
-    }
+    DropEndedPeriods(now);
     _ranks->Set(KeyOf(app, TimeSpan::All, now), playerId, score);
     _ranks->Raise(KeyOf(app, TimeSpan::Today, now), playerId, score);
     _ranks->Raise(KeyOf(app, TimeSpan::Week, now), playerId, score);
@@ -173,54 +188,86 @@ void ScoreService::Change(int64_t playerId, const PlayerChange& change,
     auto app = AppOf(playerId);
     if (!app) return done(false);
     std::vector<WriteOp> writes;
-    {
-        std::unique_lock lock(_mutex);
-        ++_tablesVersion;
-        if (auto it = _players.find(playerId); it != _players.end()) {
-            PlayerRow& player = it->second;
-            if (change.name) player.name = *change.name;
-            if (change.privateData) player.privateData = *change.privateData;
-            if (change.publicData) player.publicData = *change.publicData;
-            if (change.score) player.score = *change.score;
+    if (change.score) {
+        if (_shared) {
+            std::unique_lock lock(_mutex);
+            writes = ApplyScore(*app, playerId, *change.score, now);
+        } else {
+            NoteNewPeriods(now);
+            writes = {PeriodScoreRow{playerId, PeriodKind::Day, Day(now), *change.score},
+                      PeriodScoreRow{playerId, PeriodKind::Week, Week(now), *change.score}};
         }
-        if (change.score) writes = ApplyScore(*app, playerId, *change.score, now);
     }
     writes.emplace_back(
         PlayerUpdate{playerId, change.name, change.privateData, change.publicData, change.score});
     _commits.Enqueue(std::move(writes), std::move(done));
 }
 
-std::unordered_map<int64_t, const PlayerRow*> ScoreService::PlayersFor(
-    const std::vector<int64_t>& ids, std::vector<PlayerRow>& fetched) const {
-    std::unordered_map<int64_t, const PlayerRow*> players;
+// A single process changes its players and tables here, once for every batch of writes and on
+// the writer's thread, rather than for every request on the threads that serve the requests.
+// The change shows before it is durable, but its answer waits for the commit.
+void ScoreService::ApplyBatch(const std::vector<WriteOp>& batch) {
+    if (_shared) return;
+    std::unique_lock lock(_mutex);
+    ++_tablesVersion;
+    for (const WriteOp& op : batch) {
+        if (auto* update = std::get_if<PlayerUpdate>(&op)) {
+            auto it = _players.find(update->id);
+            if (it == _players.end()) continue;
+            PlayerRow& player = it->second;
+            if (update->name) player.name = *update->name;
+            if (update->privateData) player.privateData = *update->privateData;
+            if (update->publicData) player.publicData = *update->publicData;
+            if (update->score) {
+                player.score = *update->score;
+                _ranks->Set(TableKey{player.app, TimeSpan::All, 0}, player.id, player.score);
+            }
+        } else if (auto* best = std::get_if<PeriodScoreRow>(&op)) {
+            auto it = _players.find(best->playerId);
+            // A day or week that has ended since the post came in is not shown again.
+            const bool day = best->kind == PeriodKind::Day;
+            if (it == _players.end() || best->period < (day ? _day : _week)) continue;
+            _ranks->Raise(TableKey{it->second.app, SpanOf(best->kind), best->period}, best->playerId,
+                          best->score);
+        }
+    }
+}
+
+std::vector<const PlayerRow*> ScoreService::PlayersFor(const std::vector<int64_t>& ids,
+                                                       std::vector<PlayerRow>& fetched) const {
+    std::vector<const PlayerRow*> players(ids.size(), nullptr);
     if (_shared) {
         fetched = _shared->FindPlayers(ids);
-        for (const auto& player : fetched) players.emplace(player.id, &player);
+        std::unordered_map<int64_t, const PlayerRow*> byId;
+        for (const auto& player : fetched) byId.emplace(player.id, &player);
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (auto it = byId.find(ids[i]); it != byId.end()) players[i] = it->second;
     } else {
-        for (int64_t id : ids)
-            if (auto it = _players.find(id); it != _players.end()) players.emplace(id, &it->second);
+        for (size_t i = 0; i < ids.size(); ++i)
+            if (auto it = _players.find(ids[i]); it != _players.end()) players[i] = &it->second;
     }
     return players;
 }
 
 std::shared_ptr<const std::vector<TableRow>> ScoreService::Rows(const TableKey& key, int64_t first,
                                                                 int64_t limit, int64_t self,
-                                                                std::optional<PlayerRow>* selfRow) const {
+                                                                TableRow* selfRow) const {
     const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
     std::vector<int64_t> ids;
-    if (selfRow) ids.push_back(self);
+    ids.reserve(entries.size() + 1);
     for (const auto& entry : entries) ids.push_back(entry.playerId);
+    if (selfRow) ids.push_back(self);
     std::vector<PlayerRow> fetched;
     const auto players = PlayersFor(ids, fetched);
-    if (selfRow)
-        if (auto it = players.find(self); it != players.end()) *selfRow = *it->second;
+    if (selfRow && players.back()) FillOwnRow(*players.back(), *selfRow);
     auto rows = std::make_shared<std::vector<TableRow>>();
     rows->reserve(entries.size());
-    for (const RankedEntry& entry : entries) {
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const RankedEntry& entry = entries[i];
         TableRow& row = rows->emplace_back(TableRow{entry.playerId, "", entry.score, entry.rank, "", ""});
-        if (auto it = players.find(entry.playerId); it != players.end()) {
-            row.name = it->second->name;
-            row.publicData = it->second->publicData;
+        if (const PlayerRow* player = players[i]) {
+            row.name = player->name;
+            row.publicData = player->publicData;
         }
     }
     return rows;
@@ -251,20 +298,21 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
         first = std::max<int64_t>(1, standing.rank - (limit - 1) / 2);
         first = std::max<int64_t>(1, std::min(first, standing.size - limit + 1));
     }
-    std::optional<PlayerRow> self;
+    table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
     if (first == 1 && !_shared) {
         table.top = CachedTopRows(key, limit);
-        if (auto it = _players.find(playerId); it != _players.end()) self = it->second;
+        if (auto it = _players.find(playerId); it != _players.end())
+            FillOwnRow(it->second, table.currentUser);
     } else {
-        table.top = Rows(key, first, limit, playerId, &self);
-    }
-    table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
-    if (self) {
-        table.currentUser.name = std::move(self->name);
-        table.currentUser.publicData = std::move(self->publicData);
-        table.currentUser.privateData = std::move(self->privateData);
+        table.top = Rows(key, first, limit, playerId, &table.currentUser);
     }
     return table;
+}
+
+void ScoreService::FillOwnRow(const PlayerRow& player, TableRow& row) {
+    row.name = player.name;
+    row.publicData = player.publicData;
+    row.privateData = player.privateData;
 }
 
 int64_t ScoreService::PlayerCount() const {

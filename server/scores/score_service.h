@@ -98,15 +98,22 @@ private:
     void RebuildSharedRanks(int64_t now);
     void LogInShared(const std::string& app, const std::string& deviceId, std::string token, int64_t now,
                      std::function<void(std::optional<Login>)> done);
-    // Updates the tables for a new score; returns the period rows to store.
+    // Updates the tables for a new score; returns the period rows to store. Called with _mutex held.
     std::vector<WriteOp> ApplyScore(const std::string& app, int64_t playerId, int64_t score, int64_t now);
+    // Forgets the tables of days and weeks that ended before now. Called with _mutex held.
+    void DropEndedPeriods(int64_t now);
+    // DropEndedPeriods, taking _mutex only when a period has ended.
+    void NoteNewPeriods(int64_t now);
+    // The group commit's hook: applies a batch of writes to the players and tables in memory.
+    void ApplyBatch(const std::vector<WriteOp>& batch);
     // The players behind a table's rows: in memory, or in shared mode read from the store into fetched.
-    std::unordered_map<int64_t, const PlayerRow*> PlayersFor(const std::vector<int64_t>& ids,
-                                                             std::vector<PlayerRow>& fetched) const;
-    // Called with _mutex held. Rows fetches the record of player self in the same lookup, if asked.
+    // One for each id, null for an unknown player.
+    std::vector<const PlayerRow*> PlayersFor(const std::vector<int64_t>& ids,
+                                             std::vector<PlayerRow>& fetched) const;
+    // Called with _mutex held. Rows fills the own row of player self in the same lookup, if asked.
     std::shared_ptr<const std::vector<TableRow>> Rows(const TableKey& key, int64_t first, int64_t limit,
-                                                      int64_t self = 0,
-                                                      std::optional<PlayerRow>* selfRow = nullptr) const;
+                                                      int64_t self = 0, TableRow* selfRow = nullptr) const;
+    static void FillOwnRow(const PlayerRow& player, TableRow& row);
     std::shared_ptr<const std::vector<TableRow>> CachedTopRows(const TableKey& key, int64_t limit) const;
 
     ScoreStore& _store;

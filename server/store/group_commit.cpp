@@ -4,7 +4,8 @@
 
 namespace linkyard::scores {
 
-GroupCommit::GroupCommit(ScoreStore& store) : _store(store), _thread([this] { Run(); }) {}
+GroupCommit::GroupCommit(ScoreStore& store, BatchHook beforeCommit)
+    : _store(store), _beforeCommit(std::move(beforeCommit)), _thread([this] { Run(); }) {}
 
 GroupCommit::~GroupCommit() {
     {
@@ -58,6 +59,7 @@ void GroupCommit::Run() {
         }
         bool durable = true;
         try {
+            if (_beforeCommit) _beforeCommit(writes);
             _store.Commit(writes);
         } catch (const std::exception& error) {
             std::cerr << "linkyard-scores: commit failed: " << error.what() << std::endl;

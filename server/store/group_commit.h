@@ -17,8 +17,10 @@ namespace linkyard::scores {
 class GroupCommit {
 public:
     using Completion = std::function<void(bool durable)>;
+    // Runs on the writer thread with each batch just before it is committed.
+    using BatchHook = std::function<void(const std::vector<WriteOp>& batch)>;
 
-    explicit GroupCommit(ScoreStore& store);
+    explicit GroupCommit(ScoreStore& store, BatchHook beforeCommit = {});
     ~GroupCommit();  // commits what is queued, then stops
     GroupCommit(const GroupCommit&) = delete;
     GroupCommit& operator=(const GroupCommit&) = delete;
@@ -34,6 +36,7 @@ private:
     void Run();
 
     ScoreStore& _store;
+    const BatchHook _beforeCommit;
     mutable std::mutex _mutex;
     std::condition_variable _wake, _idle;
     bool _busy = false;

@@ -1,9 +1,14 @@
 #include "server/store/sqlite_checkpointer.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 #include <stdexcept>
+#include <vector>
 
 namespace linkyard::scores {
 
@@ -17,6 +22,7 @@ SqliteCheckpointer::SqliteCheckpointer(const std::string& path, sqlite3* writer,
     }
     sqlite3_busy_timeout(_own, 5000);
     sqlite3_exec(_own, "PRAGMA synchronous=FULL", nullptr, nullptr, nullptr);
+    PadLog(path, PageSize(writer));
     sqlite3_wal_autocheckpoint(_writer, 0);
     sqlite3_wal_hook(_writer, &SqliteCheckpointer::OnWalCommit, this);
     _thread = std::thread([this] { Run(); });
@@ -31,6 +37,42 @@ SqliteCheckpointer::~SqliteCheckpointer() {
     _thread.join();
     sqlite3_wal_hook(_writer, nullptr, nullptr);
     sqlite3_close(_own);
+}
+
+int SqliteCheckpointer::PageSize(sqlite3* db) {
+    sqlite3_stmt* statement = nullptr;
+    int size = 4096;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW)
+        size = sqlite3_column_int(statement, 0);
+    sqlite3_finalize(statement);
+    return size;
+}
+
+// A flush that also has to record a longer file costs several times one that only writes data.
+// The log starts over from its beginning after each copy, so once it is as long as it ever gets,
+// every commit only writes data; padding it at open spares the first round too. Past the last
+// valid frame SQLite ignores what the file holds. A small table gets a log no larger than itself.
+void SqliteCheckpointer::PadLog(const std::string& path, int pageSize) const {
+    struct stat database{};
+    if (stat(path.c_str(), &database) != 0) return;
+    const off_t frameBytes = pageSize + kFrameHeaderBytes;
+    const off_t wanted = std::min<off_t>(kLogHeaderBytes + frameBytes * _frames.start * 2, database.st_size);
+    const int fd = open((path + "-wal").c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return;  // no log yet: it grows the slow way
+    struct stat log{};
+    if (fstat(fd, &log) == 0 && log.st_size < wanted) {
+        const std::vector<char> zeros(1 << 20, 0);
+        for (off_t at = log.st_size; at < wanted;) {
+            const auto size =
+                static_cast<size_t>(std::min<off_t>(wanted - at, static_cast<off_t>(zeros.size())));
+            const ssize_t written = pwrite(fd, zeros.data(), size, at);
+            if (written <= 0) break;
+            at += written;
+        }
+        fdatasync(fd);
+    }
+    close(fd);
 }
 
 int SqliteCheckpointer::OnWalCommit(void* self, sqlite3*, const char*, int frames) {

@@ -18,7 +18,7 @@ public:
     struct Frames {
         // In the log before a copy starts, and how close the copy must come to the log's end
         // before the writer finishes it itself.
-        int start = 4000;
+        int start = 16000;
         int catchUp = 400;
         // Past this the writer copies everything itself rather than let the log grow on.
         int max = 64000;
@@ -36,6 +36,9 @@ public:
     uint64_t WriterRuns() const { return _writerRuns; }
 
 private:
+    static constexpr int kLogHeaderBytes = 32, kFrameHeaderBytes = 24;
+    static int PageSize(sqlite3* db);
+    void PadLog(const std::string& path, int pageSize) const;
     static int OnWalCommit(void* self, sqlite3* db, const char* name, int frames);
     void Run();
     void CheckpointOnWriter();

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "server/store/score_store.h"
 #include "server/store/sqlite_checkpointer.h"
@@ -29,8 +33,21 @@ private:
     void Execute(const char* sql);
     void Migrate();
 
+    // What a batch changes in one player's row, its writes folded together: the last value of
+    // each field, and the best score of the newest day and week.
+    struct RowChange {
+        int64_t id = 0;
+        std::optional<std::string> name, privateData, publicData;
+        std::optional<int64_t> score;
+        std::pair<std::optional<int64_t>, int64_t> day, week;  // period and best score
+    };
+    // Fills _changes from the batch's updates and best scores, in id order.
+    void Fold(const std::vector<WriteOp>& batch);
+
     sqlite3* _db = nullptr;
-    std::unique_ptr<Statement> _upsertPlayer, _updatePlayer, _upsertPeriodScore, _insertToken;
+    std::unique_ptr<Statement> _upsertPlayer, _updatePlayer, _insertToken;
+    std::vector<RowChange> _changes;  // kept between commits for their memory
+    std::unordered_map<int64_t, size_t> _changeOf;
     std::unique_ptr<SqliteCheckpointer> _checkpointer;  // none for an in-memory database
 };
 
