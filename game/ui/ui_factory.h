@@ -46,6 +46,9 @@ void AddAdvertBadge(Button& button);
 // A price on a button `width` wide: a coin at its left end and the amount's label (returned, empty)
 // in the room right of it, clear of the coin and of the button's side.
 Label* MakeCoinPrice(GameObject* parent, float width, float coinSize, float fontSize);
+// The caption on the lower rim of a round button of the game screen, placed from the button's
+// bottom centre; every such caption shrinks with the others, so they all read at one size.
+Label* AddRoundButtonCaption(Button& button, const std::string& text, Vector2 offset, Vector2 size);
 struct PopupFrame {
     GameObject* root = nullptr;   // fills the canvas; the popup component goes here
     GameObject* panel = nullptr;  // the framed panel the contents go on
