@@ -263,6 +263,24 @@ TEST(MiniGamesPlayTest, TheChallengeClockWaitsWhileTheMiniGamesAreOpen) {
     EXPECT_NEAR(clock->Time(), left - 2, 0.1) << "the clock runs again";
 }
 
+TEST(MiniGamesPlayTest, TheChallengesPointerGoesWithItsButtonWhileAMiniGameIsOpen) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    Services().levelIndex->SetValue(5);
+    TimeChallengeArea* area =
+        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance")->Instance();
+    area->OnBoardGenerate(game.Board());
+    GameObject* pointer = area->tutorialView;
+    ASSERT_TRUE(pointer->ActiveInHierarchy()) << "a new player is shown the challenge";
+    game.TapObject("MiniGames");
+    game.TapObject("Play2048");
+    game.host.StepSeconds(1);
+    EXPECT_FALSE(pointer->ActiveInHierarchy()) << "the hand stays off the mini-game";
+    game.TapObject("MenuNewGame");
+    game.TapObject("Back");
+    EXPECT_TRUE(pointer->ActiveInHierarchy()) << "and comes back with the board";
+}
+
 // The player: the computer's own deepest search, playing O.
 Vector2Int PlayerMove(const caro::CellMap& map, std::uint32_t seed) {
     caro::CaroCalculator search(map, caro::Difficult::Insane, seed);

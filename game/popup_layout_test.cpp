@@ -174,7 +174,7 @@ void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
     }
 }
 
-// The buttons that carry words stand on the panel's card, not across its rim.
+// The panel's buttons that carry words stand on its card, not across its rim.
 void ExpectTextButtonsOnTheCard(Popup& popup) {
     GameObject* panel = FindBelow(popup.Owner(), "Panel");
     if (!panel) return;
@@ -182,8 +182,10 @@ void ExpectTextButtonsOnTheCard(Popup& popup) {
     const Rect card{outline.x + kPanelCard.x * outline.width, outline.y + kPanelCard.y * outline.height,
                     kPanelCard.width * outline.width, kPanelCard.height * outline.height};
     for (Button* button : panel->GetComponentsInChildren<Button>()) {
-        GameObject* text = button->Owner().FindChild("Text");
-        if (!text || !text->GetComponent<Label>() || text->GetComponent<Label>()->Text().empty()) continue;
+        // The panel's own buttons; a list's rows have their own rule.
+        if (button->Owner().Parent() != panel) continue;
+        const Label* words = button->Owner().GetComponentInChildren<Label>();
+        if (!words || words->Text().empty()) continue;
         EXPECT_GE(Inset(Bounds(button->Owner()), card), 0)
             << PathOf(button->Owner()) << " crosses the card's rim";
     }

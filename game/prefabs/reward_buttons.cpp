@@ -42,9 +42,9 @@ public:
 Button* MakeSideButton(GameObject* canvas, const std::string& name, const std::string& icon,
                        const std::string& caption, float y, GameObject** redDot = nullptr) {
     // The caption, wider than the button, keeps clear of the window's edge and of the board's column.
-    Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0, 1}, {74, y}, {104, 104}});
+    Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0, 1}, {72, y}, {104, 104}});
     MakeImage(&button->Owner(), "Icon", icon, {{0.5f, 0.5f}, {0, 6}, {64, 64}});
-    AddRoundButtonCaption(*button, caption, {0, 2}, {112, 34});
+    AddRoundButtonCaption(*button, caption, {0, 2}, {120, 34});
     if (redDot)
         *redDot =
             &MakeImage(&button->Owner(), "RedDot", "pictures/ui/red_dot.png", {{1, 1}, {-12, -12}, {30, 30}})

@@ -175,8 +175,9 @@ GameObject* BuildTimeChallenge(Scene& scene, const ChallengePopups& challengePop
     area->buttonView->SetActive(false);
 
     // Beside the helps under the board, where no board reaches; a hand nods at it until first pressed.
-    Image* pointer =
-        MakeImage(canvas, "ChallengePointer", "pictures/icons/hand.png", {{1, 0}, {-150, 262}, {56, 56}});
+    // It hangs from the button, so it goes whenever the button does (a challenge running, a mini-game).
+    Image* pointer = MakeImage(&button->Owner(), "ChallengePointer", "pictures/icons/hand.png",
+                               {{0.5f, 0.5f}, {-78, 12}, {56, 56}});
     auto* nod = pointer->Owner().AddComponent<Animator>();
     nod->AddClip({"Nod",
                   0.8f,

@@ -106,7 +106,7 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller, ConnectG
     Button* open = MakeButton(canvas, "MiniGames", "pictures/ui/wheel_hub.png", "",
                               {{0.5f, 0}, {-262, 250}, {116, 116}}, [list] { list->Open(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/sparkles.png", {{0.5f, 0.5f}, {0, 6}, {70, 70}});
-    AddRoundButtonCaption(*open, Text("minigames.title"), {0, -14}, {160, 34});
+    AddRoundButtonCaption(*open, Text("minigames.title"), {0, -14}, {172, 34});
     return canvas;
 }
 

@@ -163,7 +163,7 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
     popup->gold = services.gold;
 
     auto* perTap =
-        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {110, 108}, {170, 76}})
+        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {125, 108}, {170, 76}})
             ->Owner()
             .AddComponent<BuyFoodMultipleTimeView>();
     perTap->options = wiring.content->yard.foodOptions;

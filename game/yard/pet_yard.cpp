@@ -415,7 +415,7 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
     Button* open = MakeButton(entry, "PetYard", "pictures/ui/button_orange.png", "",
                               {{1, 1}, {-80, -200}, {120, 120}}, [screen = yard.screen] { screen->Show(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/pet_yard.png", {{0.5f, 0.5f}, {0, 8}, {80, 80}});
-    AddRoundButtonCaption(*open, Text("yard.open"), {0, -6}, {130, 36});
+    AddRoundButtonCaption(*open, Text("yard.open"), {0, -6}, {136, 36});
     yard.screen->entryCanvas = entry;
 
     GameObject* services_ = scene.CreateRoot("PetYardServices");
