@@ -227,16 +227,22 @@ TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
     Screen::SetSize(720, 1280);
 }
 
+// The challenge offered on a board at its first level, as a new board there offers it.
+TimeChallengeArea* OfferTheChallenge(MiniGameSession& game) {
+    Services().levelIndex->SetValue(5);
+    TimeChallengeArea* area =
+        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance")->Instance();
+    if (area) area->OnBoardGenerate(game.Board());
+    return area;
+}
+
 // A challenge under way: the clock stands while the mini-game list or a mini-game is open over the
 // board, and runs on once the player is back.
 TEST(MiniGamesPlayTest, TheChallengeClockWaitsWhileTheMiniGamesAreOpen) {
     MiniGameSession game;
     game.StartAndReachTheBoard();
-    Services().levelIndex->SetValue(5);
-    TimeChallengeArea* area =
-        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance")->Instance();
+    TimeChallengeArea* area = OfferTheChallenge(game);
     ASSERT_NE(area, nullptr);
-    area->OnBoardGenerate(game.Board());  // as a new board at that level does
     game.TapObject("Challenge");
     game.TapObject("Start");
     ASSERT_EQ(area->ShowingMode(), ShowingModeEnum::Progress);
@@ -266,10 +272,8 @@ TEST(MiniGamesPlayTest, TheChallengeClockWaitsWhileTheMiniGamesAreOpen) {
 TEST(MiniGamesPlayTest, TheChallengesPointerGoesWithItsButtonWhileAMiniGameIsOpen) {
     MiniGameSession game;
     game.StartAndReachTheBoard();
-    Services().levelIndex->SetValue(5);
-    TimeChallengeArea* area =
-        AssetRegistry::Find<TimeChallengeAreaInstance>("TimeChallengeAreaInstance")->Instance();
-    area->OnBoardGenerate(game.Board());
+    TimeChallengeArea* area = OfferTheChallenge(game);
+    ASSERT_NE(area, nullptr);
     GameObject* pointer = area->tutorialView;
     ASSERT_TRUE(pointer->ActiveInHierarchy()) << "a new player is shown the challenge";
     game.TapObject("MiniGames");
