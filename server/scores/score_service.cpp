@@ -285,7 +285,8 @@ std::shared_ptr<const std::vector<TableRow>> ScoreService::CachedTopRows(const T
     return rows;
 }
 
-ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit) const {
+ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit,
+                               const RowVisitor& otherRows) const {
     const int64_t now = _clock();
     auto app = AppOf(playerId);
     ScoreTable table;
@@ -299,12 +300,29 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
         first = std::max<int64_t>(1, std::min(first, standing.size - limit + 1));
     }
     table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
-    if (first == 1 && !_shared) {
+    if (_shared) {
+        // Read from the store with the caller's own row, then handed over like any others.
+        auto rows = Rows(key, first, limit, playerId, &table.currentUser);
+        for (const TableRow& row : *rows)
+            otherRows({row.playerId, row.name, row.score, row.rank, row.publicData,
+                       row.playerId == playerId
+                           ? std::optional<std::string_view>(table.currentUser.privateData)
+                           : std::nullopt});
+        return table;
+    }
+    if (auto it = _players.find(playerId); it != _players.end()) FillOwnRow(it->second, table.currentUser);
+    if (first == 1) {
         table.top = CachedTopRows(key, limit);
-        if (auto it = _players.find(playerId); it != _players.end())
-            FillOwnRow(it->second, table.currentUser);
-    } else {
-        table.top = Rows(key, first, limit, playerId, &table.currentUser);
+        return table;
+    }
+    for (const RankedEntry& entry : _ranks->Range(key, first, limit)) {
+        TableRowView row{entry.playerId, {}, entry.score, entry.rank, {}, std::nullopt};
+        if (auto it = _players.find(entry.playerId); it != _players.end()) {
+            row.name = it->second.name;
+            row.publicData = it->second.publicData;
+        }
+        if (entry.playerId == playerId) row.privateData = table.currentUser.privateData;
+        otherRows(row);
     }
     return table;
 }
