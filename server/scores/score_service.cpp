@@ -22,7 +22,9 @@ ScoreService::ScoreService(ScoreStore& store, std::set<std::string> apps, Clock 
     : _store(store),
       _apps(std::move(apps)),
       _clock(std::move(clock)),
-      _commits(store, [this](const std::vector<WriteOp>& batch) { ApplyBatch(batch); }) {
+      _commits(
+          store, sharedRanks ? GroupCommit::BatchHook()
+                             : [this](const std::vector<WriteOp>& batch) { ApplyBatch(batch); }) {
     const int64_t now = _clock();
     _day = Day(now);
     _week = Week(now);
@@ -203,11 +205,10 @@ void ScoreService::Change(int64_t playerId, const PlayerChange& change,
     _commits.Enqueue(std::move(writes), std::move(done));
 }
 
-// A single process changes its players and tables here, once for every batch of writes and on
-// the writer's thread, rather than for every request on the threads that serve the requests.
+// A single process changes its players and tables here, once for every batch of writes while the
+// batch is committed, rather than for every request on the threads that serve the requests.
 // The change shows before it is durable, but its answer waits for the commit.
 void ScoreService::ApplyBatch(const std::vector<WriteOp>& batch) {
-    if (_shared) return;
     std::unique_lock lock(_mutex);
     ++_tablesVersion;
     for (const WriteOp& op : batch) {
