@@ -225,7 +225,9 @@ void ScoreApi::ChangeData(const ApiRequest& request, Respond respond) {
     }
     ++_changes;
     _service.Change(*player, change, [respond](bool durable) {
-        respond(durable ? JsonResponse(Json{{"success", true}}) : ErrorResponse(503, "storage unavailable"));
+        // Built once: the writer answers every post of a batch before it takes the next.
+        static const ApiResponse kSuccess = JsonResponse(Json{{"success", true}});
+        respond(durable ? kSuccess : ErrorResponse(503, "storage unavailable"));
     });
 }
 
