@@ -117,6 +117,23 @@ TEST_F(TimeChallengePlayTest, RescuedOnceWithExtraTimeAndWonTheBoardPaysThePrize
     EXPECT_TRUE(host.StepUntil([&] { return game.ResultPopup()->Showing(); }, 300));
 }
 
+TEST_F(TimeChallengePlayTest, TheExtraTimeStartsOnceTheAdvertIsClosed) {
+    ReachTheFifthLevel();
+    const int bonus = TimeChallengeArea::BonusSeconds(StartTheChallenge());
+    ASSERT_TRUE(RunOutOfTime());
+    adverts.SetShowScript(FakeMobileAds::ShowScript::Manual);
+    Press("Watch");
+    adverts.Open(FakeMobileAds::Kind::Rewarded);
+    adverts.EarnReward();
+    host.StepSeconds(bonus + 5.0);  // the player lingers on the finished advert
+    EXPECT_TRUE(Popup<PopupWantMoreTime>()->Showing()) << "still waiting under the advert";
+    adverts.Close(FakeMobileAds::Kind::Rewarded);
+    host.StepSeconds(1);
+    EXPECT_FALSE(Popup<PopupWantMoreTime>()->Showing());
+    EXPECT_EQ(Area()->ShowingMode(), ShowingModeEnum::Progress);
+    EXPECT_NEAR(TimeLeft(), bonus - 0.8, 0.3) << "the whole extra time is left to play";
+}
+
 TEST_F(TimeChallengePlayTest, TheExtraTimeComesOnceAndABoardClearedTooLatePaysNoPrize) {
     ReachTheFifthLevel();
     const int seconds = StartTheChallenge();

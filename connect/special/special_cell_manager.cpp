@@ -122,7 +122,7 @@ Routine SpecialCellManager::IeRun(BoardHandle board) {
             co_return;
         }
         co_await NextFrame();
-        if (ShowingCount(*board.Get()) > 0) t += Time::DeltaTime();
+        if (!_clockHeld && ShowingCount(*board.Get()) > 0) t += Time::DeltaTime();
     }
     Mark(_couple, false);
     _couple = {};

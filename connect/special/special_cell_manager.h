@@ -3,7 +3,8 @@
 // two equal tiles that cannot be linked yet. Removed in time (or unlocked through the offer), the
 // couple bursts into coins worth the prize; when the time is up the marks go and nothing is paid.
 //
-// While the board is paused (a mini-game is open, no tile showing) the couple's clock stands still.
+// While the board is paused (a mini-game is open, no tile showing) the couple's clock stands still, and
+// so it does while the offer's advert covers the board.
 
 #include "connect/board/board_handle.h"
 #include "foundation/money/dollar_fly_up_controller.h"
@@ -33,6 +34,10 @@ public:
     // Bound to the level generator's board-generated hook.
     void Init(IBoardView* boardView);
 
+    // Held from the opening of the offer's advert to its closing: the player is watching for the prize,
+    // and a clock that ran out meanwhile would pay nothing for it.
+    void HoldClock(bool held) { _clockHeld = held; }
+
     // The first pair of equal showing tiles, in shuffled order, that cannot be linked now.
     CouplePick GetCoupleCells() const;
 
@@ -49,6 +54,7 @@ private:
     int _generation = 0;  // one per board: removals of an older board are ignored
     bool _forceUnlock = false;
     bool _coupleRemoved = false;
+    bool _clockHeld = false;
     CouplePick _couple;
 };
 

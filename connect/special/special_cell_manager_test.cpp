@@ -114,6 +114,19 @@ TEST_F(SpecialCoupleTest, UnlockingRemovesTheCoupleAMomentLaterAndPays) {
     EXPECT_DOUBLE_EQ(gold.Value() - goldBefore, kPrize);
 }
 
+TEST_F(SpecialCoupleTest, WhileTheOffersAdvertShowsTheClockStandsSoALateUnlockStillPays) {
+    PlayUntilMarked();
+    host.StepSeconds(kTimeShow - 2);
+    manager->HoldClock(true);  // the advert opens
+    host.StepSeconds(15);
+    EXPECT_TRUE(item.Showing()) << "the time has not run out under the advert";
+    item.Unlock();  // earned
+    manager->HoldClock(false);
+    host.StepSeconds(2 * SpecialCellManager::UnlockDelaySeconds);
+    EXPECT_FALSE(couple[0]->Showing());
+    EXPECT_DOUBLE_EQ(gold.Value() - goldBefore, kPrize);
+}
+
 TEST_F(SpecialCoupleTest, AReshuffleMovesTheMarksAndKeepsTheClock) {
     PlayUntilMarked();
     host.StepSeconds(kTimeShow / 2);

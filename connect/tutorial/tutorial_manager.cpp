@@ -99,9 +99,12 @@ Routine TutorialManager::IeSlide(ICellView* from, ICellView* to) {
     co_await IePress();
 }
 
+// A reshuffle clears the hint markers and may deal the two tiles equal pictures again, which need
+// not be linkable: their markers are gone either way.
 bool TutorialManager::DemonstrationFinished() const {
     if (_cells.size() != 2 || !_target) return true;
     if (!_cells[0]->Showing() && !_cells[1]->Showing()) return true;
+    if (!_cells[0]->ShowingHint() && !_cells[1]->ShowingHint()) return true;
     return _cells[0]->IconIndex() != _cells[1]->IconIndex();
 }
 

@@ -54,6 +54,19 @@ TEST_F(TutorialTest, TheHandShowsAfterAnIdleMomentAndStopsOnceThePairIsLinked) {
     EXPECT_EQ(tutorial.ShowTutCount(), 1);
 }
 
+TEST_F(TutorialTest, AReshuffleEndsTheDemonstrationAlsoWhenTheTwoTilesComeOutEqualAgain) {
+    PlaceBoard({"abcd", "abcd"});
+    TutorialManager& tutorial = MakeTutorial();
+    host.StepSeconds(1.8);
+    const auto pair = Hinted();
+    ASSERT_EQ(pair.size(), 2u);
+    ASSERT_TRUE(hand->ActiveSelf());
+    // What a reshuffle leaves when it deals these two tiles one picture again: no markers.
+    for (CellView* cell : pair) cell->SetShowingHint(false);
+    host.StepSeconds(0.1);
+    EXPECT_EQ(tutorial.ShowTutCount(), 1) << "that showing ended";
+}
+
 TEST_F(TutorialTest, ANewBoardEndsTheDemonstrationOnTheOneThatWent) {
     PlaceBoard({"abcd", "abcd"});
     TutorialManager& tutorial = MakeTutorial();

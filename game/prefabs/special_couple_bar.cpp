@@ -74,6 +74,12 @@ GameObject* BuildSpecialCoupleBar(Scene& scene, LevelGenerator& generator) {
     advert->adsManager = services.adsManager;
     offer->onClick.Bind([advert] { advert->ShowReward(); });
     advert->onRewardSuccess.Bind([view] { view->Unlock(); });
+    advert->onRewardOpen.Bind([handle] {
+        if (handle) handle->HoldClock(true);
+    });
+    advert->onRewardClosed.Bind([handle] {
+        if (handle) handle->HoldClock(false);
+    });
     ToastEvent* toasts = services.toastEvent;
     advert->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
     bar->AddComponent<infobar::InfoBarView>();

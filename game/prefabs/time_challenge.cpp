@@ -1,5 +1,10 @@
 #include "game/prefabs/time_challenge.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "ads_analytics/button_reward.h"
 #include "connect/challenge/time_challenge_area.h"
 #include "foundation/popup/popup_manager.h"
@@ -39,11 +44,17 @@ SavedDataIntObject& SavedInt(const std::string& key) {
     return value;
 }
 
+// The seconds' part leads with a space, to follow the minutes; alone, in a sentence or centred on the
+// bar, it would show as a gap.
+std::string WithoutLeadingSpace(const std::string& text) {
+    return text.substr(std::min(text.find_first_not_of(' '), text.size()));
+}
+
 std::string ShortTime(int seconds) {
     ShortTimeFormat format;
     format.minuteFormat = Text("challenge.minutes");
     format.secondFormat = Text("challenge.seconds");
-    return format.Format(seconds);
+    return WithoutLeadingSpace(format.Format(seconds));
 }
 
 PopupConfirmChallenge* BuildConfirmPopup(GameObject* canvas) {
@@ -68,7 +79,7 @@ PopupConfirmChallenge* BuildConfirmPopup(GameObject* canvas) {
 
 PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
     GameServices& services = Services();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupWantMoreTime", Text("challenge.time_up"), {600, 500});
+    PopupFrame frame = MakePopupFrame(canvas, "PopupWantMoreTime", Text("challenge.time_up"), {600, 600});
     auto* popup = frame.root->AddComponent<PopupWantMoreTime>();
     MakeImage(frame.panel, "Clock", "pictures/icons/hourglass.png", {{0.5f, 0.5f}, {-170, 40}, {100, 100}});
     MakeLabel(frame.panel, "Question", Text("challenge.more_time"), {{0.5f, 0.5f}, {60, 60}, {380, 100}}, 30,
@@ -78,17 +89,25 @@ PopupWantMoreTime* BuildMoreTimePopup(GameObject* canvas) {
     popup->setTimeView.Bind([extra](int seconds) {
         extra->SetText(FormatText(Text("challenge.extra_time"), {std::to_string(seconds)}));
     });
+    // One above the other, as on the gift popup: side by side the advert's badge left its label too
+    // little room.
     Button* watch = MakeButton(frame.panel, "Watch", "pictures/ui/button_orange.png", Text("button.watch_ad"),
-                               {{0.5f, 0}, {-135, 80}, {250, 88}});
+                               {{0.5f, 0}, {0, 175}, {380, 88}});
     AddAdvertBadge(*watch);
     auto* advert = watch->Owner().AddComponent<ButtonReward>();
     advert->adsManager = services.adsManager;
     watch->onClick.Bind([advert] { advert->ShowReward(); });
-    advert->onRewardSuccess.Bind([popup] { popup->OnWatchedAds(); });
+    // The reward is earned while the advert still covers the board: the extra time starts once the
+    // player has closed it, or it would run out unseen.
+    auto earned = std::make_shared<bool>(false);
+    advert->onRewardSuccess.Bind([earned] { *earned = true; });
+    advert->onRewardClosed.Bind([popup, earned] {
+        if (std::exchange(*earned, false)) popup->OnWatchedAds();
+    });
     ToastEvent* toasts = services.toastEvent;
     advert->onRewardFailedOpen.Bind([toasts] { toasts->InvokeEventShowToastRewardNotReady(); });
     MakeButton(frame.panel, "GiveUp", "pictures/ui/button_gray.png", Text("button.close"),
-               {{0.5f, 0}, {135, 80}, {250, 88}}, [popup] { popup->PressCancel(); });
+               {{0.5f, 0}, {0, 75}, {280, 80}}, [popup] { popup->PressCancel(); });
     return popup;
 }
 
@@ -109,7 +128,7 @@ TimeProgress* BuildCountdownBar(GameObject* canvas) {
     auto* format = bar->AddComponent<ShortTimeFormat>();
     format->minuteFormat = Text("challenge.minutes");
     format->secondFormat = Text("challenge.seconds");
-    format->setTextAction.Bind([time](const std::string& text) { time->SetText(text); });
+    format->setTextAction.Bind([time](const std::string& text) { time->SetText(WithoutLeadingSpace(text)); });
     auto* timeProgress = bar->AddComponent<TimeProgress>();
     timeProgress->shortTimeView = format;
     timeProgress->uiProgressBar = progress;
