@@ -59,29 +59,52 @@ protected:
     }
     ~ListTextSizeTest() override { Device::ResetFacts(); }
 
-    // Each role of the popup's texts: a label's path below a list row (the same in every row), or
-    // the text of buttons side by side; only labels laid out at one font size make a role.
-    std::map<std::string, std::vector<Drawn>> Roles(Popup& popup) {
+    // Each role of the texts drawn under `top`: a label's path below a list row (the same in every
+    // row) or the text of buttons side by side, among labels laid out at one font size; or the
+    // caption on the lower rim of a button (the game screen's round buttons).
+    std::map<std::string, std::vector<Drawn>> Roles(const GameObject& top) {
         std::map<std::string, std::vector<Drawn>> roles;
         const auto scales = InterfaceFitScales(text, CollectUiItems(), {});
-        for (Label* label : popup.Owner().GetComponentsInChildren<Label>()) {
+        for (Label* label : top.GetComponentsInChildren<Label>()) {
             const auto drawn = scales.find(label);
-            if (drawn == scales.end()) continue;
+            const Rect box = UiSpaceOf(label->Owner()).ScreenBounds();
+            if (drawn == scales.end() || box.width <= 0 || box.height <= 0) continue;  // not drawn
             const float drawnSize = label->fontSize * drawn->second;  // canvas units, as drawn now
             const std::string size = " at " + std::to_string(int(label->fontSize));
             const GameObject& owner = label->Owner();
             for (const GameObject* row = owner.Parent(); row && row->Parent(); row = row->Parent()) {
                 if (!HasBacking(*row)) continue;
                 roles[PathBelow(owner, *row) + size].push_back(
-                    {PathBelow(owner, popup.Owner()), label->Text(), drawnSize, label->fontSize});
+                    {PathBelow(owner, top), label->Text(), drawnSize, label->fontSize});
                 break;
             }
             const GameObject* button = owner.Parent();
-            if (button && button->GetComponent<Button>() && button->Parent())
-                roles[PathBelow(*button->Parent(), popup.Owner()) + "/buttons" + size].push_back(
-                    {PathBelow(owner, popup.Owner()), label->Text(), drawnSize, label->fontSize});
+            if (!button || !button->GetComponent<Button>() || !button->Parent()) continue;
+            const Drawn drawnLabel{PathBelow(owner, top), label->Text(), drawnSize, label->fontSize};
+            if (UiSpaceOf(owner).ScreenBounds().Center().y < UiSpaceOf(*button).ScreenBounds().Center().y)
+                roles["captions"].push_back(drawnLabel);  // whatever size each was laid out at
+            else
+                roles[PathBelow(*button->Parent(), top) + "/buttons" + size].push_back(drawnLabel);
         }
         return roles;
+    }
+
+    // Roles gathered under all of `tops` (a caption role spans them).
+    void ExpectOneReadableSize(const std::vector<const GameObject*>& tops) {
+        std::map<std::string, std::vector<Drawn>> roles;
+        for (const GameObject* top : tops)
+            for (auto& [role, texts] : Roles(*top))
+                for (Drawn& drawn : texts)
+                    roles[role].push_back(
+                        {top->Name() + "/" + drawn.where, drawn.text, drawn.size, drawn.laidOut});
+        for (const auto& [role, texts] : roles)
+            for (const Drawn& drawn : texts) {
+                const std::string what = role + ": \"" + drawn.text + "\" (" + drawn.where + ")";
+                EXPECT_NEAR(drawn.size, texts.front().size, 0.5f)
+                    << what << " beside \"" << texts.front().text << "\" (" << texts.front().where << ")";
+                EXPECT_GE(drawn.size, kSmallestReadable) << what;
+                EXPECT_GE(drawn.size, drawn.laidOut * kSmallestShare) << what;
+            }
     }
 
     Session game;
@@ -109,18 +132,19 @@ TEST_P(ListTextSizeTest, TextsOfOneRoleInAListAreDrawnAtOneReadableSize) {
     for (Popup* popup : popups()) {
         popup->Open();
         game.host.StepSeconds(0.6);
-        for (const auto& [role, texts] : Roles(*popup))
-            for (const Drawn& drawn : texts) {
-                const std::string what =
-                    popup->Owner().Name() + ", " + role + ": \"" + drawn.text + "\" (" + drawn.where + ")";
-                EXPECT_NEAR(drawn.size, texts.front().size, 0.5f)
-                    << what << " beside \"" << texts.front().text << "\" (" << texts.front().where << ")";
-                EXPECT_GE(drawn.size, kSmallestReadable) << what;
-                EXPECT_GE(drawn.size, drawn.laidOut * kSmallestShare) << what;
-            }
+        ExpectOneReadableSize({&popup->Owner()});
         popup->Close();
         game.host.StepSeconds(0.6);
     }
+}
+
+TEST_P(ListTextSizeTest, TheGameScreensButtonTextsAndCaptionsAreDrawnAtOneReadableSize) {
+    game.StartAndReachTheBoard();
+    SceneManager::ActiveScene().Find("Challenge")->SetActive(true);  // shown from a later level
+    game.host.StepSeconds(0.1);
+    std::vector<const GameObject*> roots;
+    for (const auto& root : SceneManager::ActiveScene().Roots()) roots.push_back(root.get());
+    ExpectOneReadableSize(roots);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest,

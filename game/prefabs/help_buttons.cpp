@@ -39,9 +39,7 @@ ButtonHelp* MakeHelpButton(GameObject* canvas, const std::string& name, const st
         MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0.5f, 0}, {x, 250}, {116, 116}});
     GameObject* node = &button->Owner();
     MakeImage(node, "Icon", icon, {{0.5f, 0.5f}, {0, 6}, {70, 70}});
-    Label* label = MakeLabel(node, "Caption", caption, {{0.5f, 0}, {0, -14}, {160, 34}}, 24);
-    label->outline = true;
-    label->outlineColor = Color{0, 0, 0, 0.5f};
+    AddRoundButtonCaption(*button, caption, {0, -14}, {160, 34});
 
     GameObject* badge =
         &MakeImage(node, "Badge", "pictures/ui/red_dot.png", {{1, 1}, {-14, -14}, {44, 44}})->Owner();

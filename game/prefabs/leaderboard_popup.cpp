@@ -221,10 +221,7 @@ GameObject* BuildLeaderboardButton(Scene& scene, Popup* leaderboard) {
     Button* button = MakeButton(canvas, "OpenLeaderboard", "pictures/ui/wheel_hub.png", "",
                                 {{1, 1}, {-80, -340}, {104, 104}}, [leaderboard] { leaderboard->Open(); });
     MakeImage(&button->Owner(), "Icon", "pictures/icons/trophy.png", {{0.5f, 0.5f}, {0, 6}, {62, 62}});
-    Label* caption =
-        MakeLabel(&button->Owner(), "Caption", Text("leaderboard.open"), {{0.5f, 0}, {0, 2}, {116, 34}}, 22);
-    caption->outline = true;
-    caption->outlineColor = Color{0, 0, 0, 0.5f};
+    AddRoundButtonCaption(*button, Text("leaderboard.open"), {0, 2}, {150, 34});
     return canvas;
 }
 

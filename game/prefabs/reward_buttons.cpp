@@ -43,9 +43,7 @@ Button* MakeSideButton(GameObject* canvas, const std::string& name, const std::s
                        const std::string& caption, float y, GameObject** redDot = nullptr) {
     Button* button = MakeButton(canvas, name, "pictures/ui/wheel_hub.png", "", {{0, 1}, {70, y}, {104, 104}});
     MakeImage(&button->Owner(), "Icon", icon, {{0.5f, 0.5f}, {0, 6}, {64, 64}});
-    Label* label = MakeLabel(&button->Owner(), "Caption", caption, {{0.5f, 0}, {0, 2}, {120, 34}}, 24);
-    label->outline = true;
-    label->outlineColor = Color{0, 0, 0, 0.5f};
+    AddRoundButtonCaption(*button, caption, {0, 2}, {120, 34});
     if (redDot)
         *redDot =
             &MakeImage(&button->Owner(), "RedDot", "pictures/ui/red_dot.png", {{1, 1}, {-12, -12}, {30, 30}})
@@ -57,7 +55,7 @@ void AddSpinButton(GameObject* canvas, PopupSpin* popup, const WheelContent& whe
     GameServices& services = Services();
     GameObject* redDot = nullptr;
     Button* button =
-        MakeSideButton(canvas, "OpenSpin", "pictures/icons/spin.png", Text("spin.title"), -190, &redDot);
+        MakeSideButton(canvas, "OpenSpin", "pictures/icons/spin.png", Text("spin.open"), -190, &redDot);
     button->onClick.Bind([popup] { popup->Open(); });
     auto* view = button->Owner().AddComponent<ButtonOpenSpinPopupView>();
     view->redDot = redDot;
@@ -78,7 +76,7 @@ void AddSpinButton(GameObject* canvas, PopupSpin* popup, const WheelContent& whe
 void AddDailyButton(GameObject* canvas, PopupDailyReward* popup, const DailyContent& daily,
                     LevelGenerator& generator, PopupQueue* queue) {
     Button* button =
-        MakeSideButton(canvas, "OpenDaily", "pictures/icons/calendar.png", Text("daily.title"), -330);
+        MakeSideButton(canvas, "OpenDaily", "pictures/icons/calendar.png", Text("daily.open"), -330);
     button->onClick.Bind([popup] { popup->Open(); });
     DailyRewardManager* manager = daily.manager;
     auto* init = canvas->AddComponent<AutoInit>();

@@ -170,10 +170,7 @@ GameObject* BuildTimeChallenge(Scene& scene, const ChallengePopups& challengePop
     Button* button = MakeButton(canvas, "Challenge", "pictures/ui/wheel_hub.png", "",
                                 {{1, 0}, {-72, 250}, {104, 104}}, [area] { area->OnPressChallenge(); });
     MakeImage(&button->Owner(), "Icon", "pictures/icons/stopwatch.png", {{0.5f, 0.5f}, {0, 6}, {64, 64}});
-    Label* caption = MakeLabel(&button->Owner(), "Caption", Text("challenge.button"),
-                               {{0.5f, 0}, {-8, -16}, {136, 34}}, 20);
-    caption->outline = true;
-    caption->outlineColor = Color{0, 0, 0, 0.5f};
+    AddRoundButtonCaption(*button, Text("challenge.button"), {-8, -16}, {136, 34});
     area->buttonView = &button->Owner();
     area->buttonView->SetActive(false);
 

@@ -106,10 +106,7 @@ GameObject* BuildMenu(Scene& scene, GameControllerInstance* controller, ConnectG
     Button* open = MakeButton(canvas, "MiniGames", "pictures/ui/wheel_hub.png", "",
                               {{0.5f, 0}, {-262, 250}, {116, 116}}, [list] { list->Open(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/sparkles.png", {{0.5f, 0.5f}, {0, 6}, {70, 70}});
-    Label* caption =
-        MakeLabel(&open->Owner(), "Caption", Text("minigames.title"), {{0.5f, 0}, {0, -14}, {180, 34}}, 24);
-    caption->outline = true;
-    caption->outlineColor = Color{0, 0, 0, 0.5f};
+    AddRoundButtonCaption(*open, Text("minigames.title"), {0, -14}, {180, 34});
     return canvas;
 }
 

@@ -112,6 +112,14 @@ Image* AddButtonIcon(Button& button, const std::string& name, const std::string&
 
 void AddAdvertBadge(Button& button) { AddButtonIcon(button, "Advert", "pictures/icons/advert.png"); }
 
+Label* AddRoundButtonCaption(Button& button, const std::string& text, Vector2 offset, Vector2 size) {
+    Label* caption = MakeLabel(&button.Owner(), "Caption", text, {{0.5f, 0}, offset, size}, 24);
+    caption->outline = true;
+    caption->outlineColor = Color{0, 0, 0, 0.5f};
+    caption->sizeGroup = "game screen captions";
+    return caption;
+}
+
 PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title,
                           Vector2 panelSize) {
     PopupFrame frame;

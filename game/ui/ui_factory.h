@@ -43,6 +43,9 @@ Button* MakeButton(GameObject* parent, const std::string& name, const std::strin
 Image* AddButtonIcon(Button& button, const std::string& name, const std::string& picture);
 // The advert badge of a button that plays a rewarded advert, placed as such an icon.
 void AddAdvertBadge(Button& button);
+// The caption on the lower rim of a round button of the game screen, placed from the button's
+// bottom centre; every such caption shrinks with the others, so they all read at one size.
+Label* AddRoundButtonCaption(Button& button, const std::string& text, Vector2 offset, Vector2 size);
 struct PopupFrame {
     GameObject* root = nullptr;   // fills the canvas; the popup component goes here
     GameObject* panel = nullptr;  // the framed panel the contents go on

@@ -415,9 +415,7 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
     Button* open = MakeButton(entry, "PetYard", "pictures/ui/button_orange.png", "",
                               {{1, 1}, {-80, -200}, {120, 120}}, [screen = yard.screen] { screen->Show(); });
     MakeImage(&open->Owner(), "Icon", "pictures/icons/pet_yard.png", {{0.5f, 0.5f}, {0, 8}, {80, 80}});
-    Label* openText =
-        MakeLabel(&open->Owner(), "Text", Text("yard.title"), {{0.5f, 0}, {0, -6}, {150, 36}}, 26);
-    openText->outline = true;
+    AddRoundButtonCaption(*open, Text("yard.open"), {0, -6}, {150, 36});
     yard.screen->entryCanvas = entry;
 
     GameObject* services_ = scene.CreateRoot("PetYardServices");
