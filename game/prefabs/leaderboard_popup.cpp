@@ -221,7 +221,7 @@ GameObject* BuildLeaderboardButton(Scene& scene, Popup* leaderboard) {
     Button* button = MakeButton(canvas, "OpenLeaderboard", "pictures/ui/wheel_hub.png", "",
                                 {{1, 1}, {-80, -340}, {104, 104}}, [leaderboard] { leaderboard->Open(); });
     MakeImage(&button->Owner(), "Icon", "pictures/icons/trophy.png", {{0.5f, 0.5f}, {0, 6}, {62, 62}});
-    AddRoundButtonCaption(*button, Text("leaderboard.open"), {0, 2}, {150, 34});
+    AddRoundButtonCaption(*button, Text("leaderboard.open"), {0, 2}, {140, 34});
     return canvas;
 }
 

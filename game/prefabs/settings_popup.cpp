@@ -50,7 +50,7 @@ void AddSwitchRow(GameObject* card, const SwitchRow& row, int index) {
     GameObject* node = MakeNode(card, row.name, &rowPlace);
     MakeImage(node, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
     MakeImage(node, "Icon", row.onIcon, {{0, 0.5f}, {55, 0}, {72, 72}});
-    MakeLabel(node, "Name", Text(row.textId), {{0, 0.5f}, {215, 0}, {220, 50}}, 30, Color::FromHex(0x6b4a2b))
+    MakeLabel(node, "Name", Text(row.textId), {{0, 0.5f}, {220, 0}, {206, 50}}, 30, Color::FromHex(0x6b4a2b))
         ->sizeGroup = "settings.name";
     Button* button = MakeButton(node, "Switch", "", "", {{1, 0.5f}, {-95, 0}, {170, 72}});
     button->Owner().GetComponent<Image>()->color = Color{1, 1, 1, 0};

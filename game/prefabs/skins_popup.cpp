@@ -23,7 +23,7 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     Image* back = MakeImage(row, "Back", "", {{0.5f, 0.5f}, {}, rowPlace.size}, Color{1, 1, 1, 0.6f});
     back->raycastTarget = false;
     Image* avatar = MakeImage(row, "Avatar", "", {{0, 0.5f}, {60, 0}, {88, 88}});
-    MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {215, 0}, {220, 50}}, 30,
+    MakeLabel(row, "Name", Text("skin." + item.Id()), {{0, 0.5f}, {220, 0}, {206, 50}}, 30,
               Color::FromHex(0x6b4a2b))
         ->sizeGroup = "skins.name";
     Button* button = MakeButton(row, "Choose", "pictures/ui/button_green.png", Text("button.use"),
