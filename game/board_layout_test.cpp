@@ -76,5 +76,22 @@ TEST(BoardLayoutTest, NoButtonCoversATileOfAnyShippedBoard) {
     EXPECT_GE(smallestTile, 40);
 }
 
+TEST(BoardLayoutTest, TheCouplesOfferCoversNoOtherButtonNorTheHeader) {
+    Session game;
+    game.StartAndReachTheBoard();
+    Services().levelIndex->SetValue(10);
+    Services().levelGeneratorInstance->Instance()->GenerateBoard(10);
+    game.host.StepFrames(2);
+    SceneManager::ActiveScene().Find("RichCouple")->GetTransform().SetLocalScale({1, 1, 1});
+    const Rect offer = UiSpaceOf(*SceneManager::ActiveScene().Find("RichCouple")).ScreenBounds();
+    std::vector<Covered> others;
+    for (const Covered& part : ButtonsOnScreen())
+        if (part.name.rfind("RichCouple/", 0) != 0) others.push_back(part);
+    for (const char* name : {"GoldPanel", "LevelPanel", "ChallengeBar"})
+        others.push_back({name, UiSpaceOf(*SceneManager::ActiveScene().Find(name)).ScreenBounds()});
+    ASSERT_GT(others.size(), 10u);
+    for (const Covered& other : others) EXPECT_FALSE(Overlap(offer, other.screen)) << other.name;
+}
+
 }  // namespace
 }  // namespace ly::game

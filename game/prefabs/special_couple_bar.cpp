@@ -42,8 +42,10 @@ GameObject* BuildSpecialCoupleBar(Scene& scene, LevelGenerator& generator) {
     });
 
     GameObject* bar = MakeNode(canvas, "InfoBar");
+    // Between the gold and the level at the top: the side columns hold the game's buttons, and the
+    // board may reach anywhere else.
     Button* offer =
-        MakeButton(bar, "RichCouple", "pictures/ui/panel.png", "", {{1, 1}, {-120, -190}, {210, 110}});
+        MakeButton(bar, "RichCouple", "pictures/ui/panel.png", "", {{0.5f, 1}, {0, -78}, {150, 96}});
     GameObject* node = &offer->Owner();
     node->GetTransform().SetLocalScale({0, 0, 1});
     // Shrunk away it must not take taps either: a zero scale maps every point onto its centre.
@@ -56,13 +58,13 @@ GameObject* BuildSpecialCoupleBar(Scene& scene, LevelGenerator& generator) {
     item.OnHide().Subscribe([face] {
         if (face) face->raycastTarget = false;
     });
-    MakeImage(node, "Icon", "pictures/icons/money_bag.png", {{0, 0.5f}, {44, 8}, {64, 64}});
-    MakeLabel(node, "Prize", Money(item.gold).ToString(), {{0, 0.5f}, {130, 14}, {110, 44}}, 32,
+    MakeImage(node, "Icon", "pictures/icons/money_bag.png", {{0, 0.5f}, {30, 10}, {44, 44}});
+    MakeLabel(node, "Prize", Money(item.gold).ToString(), {{0, 0.5f}, {96, 12}, {96, 36}}, 28,
               Color::FromHex(0x8a4b0f));
-    MakeImage(node, "Advert", "pictures/icons/advert.png", {{1, 1}, {-24, -22}, {32, 32}});
-    MakeImage(node, "TimeTrack", "pictures/ui/progress_track.png", {{0.5f, 0}, {0, 18}, {180, 18}});
+    MakeImage(node, "Advert", "pictures/icons/advert.png", {{1, 1}, {-14, -14}, {26, 26}});
+    MakeImage(node, "TimeTrack", "pictures/ui/progress_track.png", {{0.5f, 0}, {0, 14}, {128, 14}});
     Image* fill =
-        MakeImage(node, "TimeFill", "pictures/ui/progress_fill.png", {{0.5f, 0}, {0, 18}, {176, 14}});
+        MakeImage(node, "TimeFill", "pictures/ui/progress_fill.png", {{0.5f, 0}, {0, 14}, {124, 10}});
     fill->type = ImageType::Filled;
 
     auto* view = node->AddComponent<infobar::ItemView>();

@@ -5,6 +5,8 @@
 #include <map>
 #include <string>
 
+#include "platform/engine/game_object.h"
+
 namespace ly {
 
 float FitScale(TextCache& text, const Label& label, float fontPx, std::optional<float> roomPx) {
