@@ -20,7 +20,7 @@ ApiResponse JsonResponse(const Json& body, int status = 200) {
 }
 
 // Tables are the busiest answer, so they are written straight into text.
-void AppendString(std::string& out, const std::string& text) {
+void AppendString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
     for (char c : text) {
@@ -39,16 +39,26 @@ void AppendString(std::string& out, const std::string& text) {
     out += '"';
 }
 
-void AppendRecord(std::string& out, const TableRow& row, bool withPrivate) {
+void AppendNumber(std::string& out, int64_t value) {
+    char digits[24];
+    auto [end, error] = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, end);
+}
+
+void AppendRecord(std::string& out, const TableRowView& row) {
     out += "{\"name\":";
     AppendString(out, row.name);
-    out += ",\"score\":" + std::to_string(row.score) + ",\"rank\":" + std::to_string(row.rank) + ",\"id\":\"";
-    if (row.playerId) out += std::to_string(row.playerId);
+    out += ",\"score\":";
+    AppendNumber(out, row.score);
+    out += ",\"rank\":";
+    AppendNumber(out, row.rank);
+    out += ",\"id\":\"";
+    if (row.playerId) AppendNumber(out, row.playerId);
     out += "\",\"publicData\":";
     AppendString(out, row.publicData);
-    if (withPrivate) {
+    if (row.privateData) {
         out += ",\"privateData\":";
-        AppendString(out, row.privateData);
+        AppendString(out, *row.privateData);
     }
     out += '}';
 }
@@ -58,14 +68,10 @@ void AppendRows(std::string& out, const std::vector<TableRow>& rows, const Table
     out += '[';
     for (size_t i = 0; i < rows.size(); ++i) {
         if (i) out += ',';
-        const bool isOwn = own.playerId && rows[i].playerId == own.playerId;
-        if (isOwn) {
-            TableRow row = rows[i];
-            row.privateData = own.privateData;
-            AppendRecord(out, row, true);
-        } else {
-            AppendRecord(out, rows[i], false);
-        }
+        const TableRow& row = rows[i];
+        const bool isOwn = own.playerId && row.playerId == own.playerId;
+        AppendRecord(out, {row.playerId, row.name, row.score, row.rank, row.publicData,
+                           isOwn ? std::optional<std::string_view>(own.privateData) : std::nullopt});
     }
     out += ']';
 }
@@ -219,7 +225,9 @@ void ScoreApi::ChangeData(const ApiRequest& request, Respond respond) {
     }
     ++_changes;
     _service.Change(*player, change, [respond](bool durable) {
-        respond(durable ? JsonResponse(Json{{"success", true}}) : ErrorResponse(503, "storage unavailable"));
+        // Built once: the writer answers every post of a batch before it takes the next.
+        static const ApiResponse kSuccess = JsonResponse(Json{{"success", true}});
+        respond(durable ? kSuccess : ErrorResponse(503, "storage unavailable"));
     });
 }
 
@@ -251,18 +259,28 @@ void ScoreApi::Top(const ApiRequest& request, const std::map<std::string, std::s
     if (_service.AppOf(*player) != app)
         return respond(ErrorResponse(403, "the token belongs to another app"));
     ++_tables;
-    ScoreTable table =
-        _service.Table(*player, span, mode == "around" ? TableMode::Around : TableMode::Normal, *limit);
+    // Rows past the first come straight from memory; render them as they come.
+    std::string otherRows;
+    auto render = [&otherRows](const TableRowView& row) {
+        otherRows += otherRows.empty() ? '[' : ',';
+        AppendRecord(otherRows, row);
+    };
+    ScoreTable table = _service.Table(*player, span, mode == "around" ? TableMode::Around : TableMode::Normal,
+                                      *limit, render);
     std::string body = "{\"currentUser\":";
-    body.reserve(160 * (table.top->size() + 1));
-    AppendRecord(body, table.currentUser, true);
+    body.reserve(160 * (static_cast<size_t>(*limit) + 1));
+    const TableRow& own = table.currentUser;
+    AppendRecord(body, {own.playerId, own.name, own.score, own.rank, own.publicData, own.privateData});
     body += ",\"top\":";
-    const bool ownRowInTop = std::any_of(table.top->begin(), table.top->end(),
-                                         [&](const TableRow& row) { return row.playerId == *player; });
-    if (ownRowInTop)
+    if (!table.top) {
+        body += otherRows.empty() ? "[" : otherRows;
+        body += ']';
+    } else if (std::any_of(table.top->begin(), table.top->end(),
+                           [&](const TableRow& row) { return row.playerId == *player; })) {
         AppendRows(body, *table.top, table.currentUser);
-    else
+    } else {
         body += _renderedRows.Get(table.top);
+    }
     body += '}';
     respond(ApiResponse{200, std::move(body), "application/json"});
 }

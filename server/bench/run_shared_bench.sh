@@ -3,6 +3,7 @@
 # on a core of its own within the two benchmark cores, one wrk per server on other cores; the
 # figures are the sum of requests per second and the worst p99.
 # Usage: server/bench/run_shared_bench.sh BINARY postgresql://URL redis://URL [PROCESSES] [SECONDS]
+#   BENCH_SERVER_CORES and BENCH_WRK_CORES list the cores of each server and each wrk ("0 1", "2-3 4").
 #   The database must be seeded already (linkyard-scores seed --players N --db URL --ranks URL).
 set -euo pipefail
 binary=$1
@@ -11,6 +12,7 @@ ranks=$3
 processes=${4:-2}
 seconds=${5:-10}
 cores=(${BENCH_SERVER_CORES:-0 1})
+wrk_cores=(${BENCH_WRK_CORES:-2-3 4})  # one entry for each server
 connections=${BENCH_CONNECTIONS:-64}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/listening_port.sh"
@@ -32,14 +34,16 @@ python3 "$here/make_requests.py" "${ports[0]}" 1000 "$work/requests.lua"
 for kind in ${BENCH_KINDS:-top10 around own post}; do
   loads=()
   for i in "${!ports[@]}"; do
-    BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$((2 + 2 * i))-$((3 + 2 * i))" \
-      wrk -t2 -c$((connections / processes)) -d"${seconds}s" -s "$here/requests.lua" \
+    cores_of_wrk=${wrk_cores[$((i % ${#wrk_cores[@]}))]}
+    BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$cores_of_wrk" \
+      wrk -t"$(taskset -c "$cores_of_wrk" nproc)" -c$((connections / processes)) -d"${seconds}s" -s "$here/requests.lua" \
       "http://127.0.0.1:${ports[$i]}" | tail -1 >"$work/wrk$i" &
     loads+=($!)
   done
   wait "${loads[@]}"
   cat "$work"/wrk* | awk -v kind="$kind" '
     { rate += $2; p = $8 + 0; if (p > worst) worst = p; errors += $NF }
-    END { printf "%s: %.0f req/s over all servers, worst p99 %.2f ms, non-200 %d\n", kind, rate, worst, errors }'
+    END { printf "%s: %.0f req/s over all servers, worst p99 %.2f ms, non-200 %d", kind, rate, worst, errors }'
+  echo ", load $(cut -d' ' -f1-3 /proc/loadavg)"
   rm -f "$work"/wrk*
 done

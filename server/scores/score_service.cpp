@@ -22,7 +22,9 @@ ScoreService::ScoreService(ScoreStore& store, std::set<std::string> apps, Clock 
     : _store(store),
       _apps(std::move(apps)),
       _clock(std::move(clock)),
-      _commits(store, [this](const std::vector<WriteOp>& batch) { ApplyBatch(batch); }) {
+      _commits(
+          store, sharedRanks ? GroupCommit::BatchHook()
+                             : [this](const std::vector<WriteOp>& batch) { ApplyBatch(batch); }) {
     const int64_t now = _clock();
     _day = Day(now);
     _week = Week(now);
@@ -203,11 +205,10 @@ void ScoreService::Change(int64_t playerId, const PlayerChange& change,
     _commits.Enqueue(std::move(writes), std::move(done));
 }
 
-// A single process changes its players and tables here, once for every batch of writes and on
-// the writer's thread, rather than for every request on the threads that serve the requests.
+// A single process changes its players and tables here, once for every batch of writes while the
+// batch is committed, rather than for every request on the threads that serve the requests.
 // The change shows before it is durable, but its answer waits for the commit.
 void ScoreService::ApplyBatch(const std::vector<WriteOp>& batch) {
-    if (_shared) return;
     std::unique_lock lock(_mutex);
     ++_tablesVersion;
     for (const WriteOp& op : batch) {
@@ -285,7 +286,8 @@ std::shared_ptr<const std::vector<TableRow>> ScoreService::CachedTopRows(const T
     return rows;
 }
 
-ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit) const {
+ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit,
+                               const RowVisitor& otherRows) const {
     const int64_t now = _clock();
     auto app = AppOf(playerId);
     ScoreTable table;
@@ -299,12 +301,29 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
         first = std::max<int64_t>(1, std::min(first, standing.size - limit + 1));
     }
     table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
-    if (first == 1 && !_shared) {
+    if (_shared) {
+        // Read from the store with the caller's own row, then handed over like any others.
+        auto rows = Rows(key, first, limit, playerId, &table.currentUser);
+        for (const TableRow& row : *rows)
+            otherRows({row.playerId, row.name, row.score, row.rank, row.publicData,
+                       row.playerId == playerId
+                           ? std::optional<std::string_view>(table.currentUser.privateData)
+                           : std::nullopt});
+        return table;
+    }
+    if (auto it = _players.find(playerId); it != _players.end()) FillOwnRow(it->second, table.currentUser);
+    if (first == 1) {
         table.top = CachedTopRows(key, limit);
-        if (auto it = _players.find(playerId); it != _players.end())
-            FillOwnRow(it->second, table.currentUser);
-    } else {
-        table.top = Rows(key, first, limit, playerId, &table.currentUser);
+        return table;
+    }
+    for (const RankedEntry& entry : _ranks->Range(key, first, limit)) {
+        TableRowView row{entry.playerId, {}, entry.score, entry.rank, {}, std::nullopt};
+        if (auto it = _players.find(entry.playerId); it != _players.end()) {
+            row.name = it->second.name;
+            row.publicData = it->second.publicData;
+        }
+        if (entry.playerId == playerId) row.privateData = table.currentUser.privateData;
+        otherRows(row);
     }
     return table;
 }

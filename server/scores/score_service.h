@@ -9,6 +9,7 @@
 #include <set>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -31,10 +32,23 @@ struct TableRow {
     std::string privateData;  // filled for the player's own row only
 };
 
+// A row as it stands while the service's lock is held: its texts are valid only during the call
+// that hands it over. privateData is set for the caller's own row only.
+struct TableRowView {
+    int64_t playerId = 0;
+    std::string_view name;
+    int64_t score = 0;
+    int64_t rank = 0;
+    std::string_view publicData;
+    std::optional<std::string_view> privateData;
+};
+using RowVisitor = std::function<void(const TableRowView&)>;
+
 struct ScoreTable {
     TableRow currentUser;
-    // The same object for every caller while a table from its first row stands still, so an
-    // answer built from it can be kept too.
+    // The rows of a table from its first row on: the same object for every caller while the
+    // table stands still, so an answer built from it can be kept too. Null when the rows went
+    // to the visitor instead.
     std::shared_ptr<const std::vector<TableRow>> top;
 };
 
@@ -75,7 +89,10 @@ public:
 
     void Change(int64_t playerId, const PlayerChange& change, std::function<void(bool durable)> done);
 
-    ScoreTable Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit) const;
+    // Rows from the first on come back in the table, kept while the table stands still; any
+    // others go to otherRows one by one, in rank order, straight from memory.
+    ScoreTable Table(int64_t playerId, TimeSpan span, TableMode mode, int64_t limit,
+                     const RowVisitor& otherRows) const;
 
     // Writes generated players straight to storage, for local tables and benchmarks.
     // progress hears the number written so far after every batch.

@@ -5,7 +5,10 @@
 namespace linkyard::scores {
 
 GroupCommit::GroupCommit(ScoreStore& store, BatchHook beforeCommit)
-    : _store(store), _beforeCommit(std::move(beforeCommit)), _thread([this] { Run(); }) {}
+    : _store(store), _beforeCommit(std::move(beforeCommit)) {
+    if (_beforeCommit) _hookThread = std::thread([this] { RunHook(); });
+    _thread = std::thread([this] { Run(); });
+}
 
 GroupCommit::~GroupCommit() {
     {
@@ -14,6 +17,35 @@ GroupCommit::~GroupCommit() {
     }
     _wake.notify_one();
     _thread.join();
+    if (!_hookThread.joinable()) return;
+    {
+        std::lock_guard lock(_hookMutex);
+        _hookStopping = true;
+    }
+    _hookWake.notify_one();
+    _hookThread.join();
+}
+
+void GroupCommit::RunHook() {
+    for (;;) {
+        const std::vector<WriteOp>* batch = nullptr;
+        {
+            std::unique_lock lock(_hookMutex);
+            _hookWake.wait(lock, [&] { return _hookStopping || _hookBatch; });
+            if (!_hookBatch) return;
+            batch = _hookBatch;
+        }
+        try {
+            _beforeCommit(*batch);
+        } catch (const std::exception& error) {
+            std::cerr << "linkyard-scores: applying a batch failed: " << error.what() << std::endl;
+        }
+        {
+            std::lock_guard lock(_hookMutex);
+            _hookBatch = nullptr;
+        }
+        _hookDone.notify_one();
+    }
 }
 
 void GroupCommit::Enqueue(std::vector<WriteOp> writes, Completion done) {
@@ -57,13 +89,23 @@ void GroupCommit::Run() {
             completions.swap(_completions);
             _busy = true;
         }
+        if (_beforeCommit) {
+            {
+                std::lock_guard lock(_hookMutex);
+                _hookBatch = &writes;
+            }
+            _hookWake.notify_one();
+        }
         bool durable = true;
         try {
-            if (_beforeCommit) _beforeCommit(writes);
             _store.Commit(writes);
         } catch (const std::exception& error) {
             std::cerr << "linkyard-scores: commit failed: " << error.what() << std::endl;
             durable = false;
+        }
+        if (_beforeCommit) {
+            std::unique_lock lock(_hookMutex);
+            _hookDone.wait(lock, [&] { return !_hookBatch; });
         }
         {
             std::lock_guard lock(_mutex);

@@ -17,7 +17,8 @@ namespace linkyard::scores {
 class GroupCommit {
 public:
     using Completion = std::function<void(bool durable)>;
-    // Runs on the writer thread with each batch just before it is committed.
+    // Runs with each batch on a thread of its own while the writer commits the batch, so the
+    // work in memory overlaps the wait for the disk; completions wait for both.
     using BatchHook = std::function<void(const std::vector<WriteOp>& batch)>;
 
     explicit GroupCommit(ScoreStore& store, BatchHook beforeCommit = {});
@@ -34,6 +35,7 @@ public:
 
 private:
     void Run();
+    void RunHook();
 
     ScoreStore& _store;
     const BatchHook _beforeCommit;
@@ -45,7 +47,12 @@ private:
     bool _stopping = false;
     uint64_t _commits = 0;
     uint64_t _failed = 0;
-    std::thread _thread;
+    // The batch handed to the hook's thread; null once it is done.
+    std::mutex _hookMutex;
+    std::condition_variable _hookWake, _hookDone;
+    const std::vector<WriteOp>* _hookBatch = nullptr;
+    bool _hookStopping = false;
+    std::thread _hookThread, _thread;
 };
 
 }  // namespace linkyard::scores

@@ -115,6 +115,12 @@ void SqliteCheckpointer::Run() {
         int log = 0, copied = 0;
         const int rc = sqlite3_wal_checkpoint_v2(_own, nullptr, SQLITE_CHECKPOINT_PASSIVE, &log, &copied);
         if (rc == SQLITE_OK) {
+            // SQLite flushes the database only after a copy that reached the log's end, and the
+            // writer's copy is the one that does: it would wait for every page copied here.
+            sqlite3_file* database = nullptr;
+            if (sqlite3_file_control(_own, "main", SQLITE_FCNTL_FILE_POINTER, &database) == SQLITE_OK &&
+                database && database->pMethods)
+                database->pMethods->xSync(database, SQLITE_SYNC_NORMAL);
             ++_backgroundRuns;
             _backfilled = copied;
         } else if (rc != SQLITE_BUSY) {
