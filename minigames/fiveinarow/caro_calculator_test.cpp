@@ -215,17 +215,20 @@ TEST(CaroCalculator, FullBoardIsDrawnAndStopInterrupts) {
 }
 
 TEST(CaroCalculator, StopFromTheMainThreadEndsAWorkerSearch) {
-    // On a board this large every expansion scans tens of thousands of cells, so an Insane search
-    // takes far longer than the wait and the stop lands mid-search.
+    // On a board this large an Insane search lasts 15-35 ms even in a release build. The stop comes
+    // 2 ms after the worker has begun: a fixed wait from the thread's creation could outlast a fast
+    // build's whole search.
     CellMap board = BoardWith(300, {{40, 40}, {41, 41}, {44, 40}}, {{41, 40}, {42, 40}, {40, 41}});
     CaroCalculator calculator(board, Difficult::Insane);
     MoveResult result;
-    std::atomic<bool> calculated{false};
+    std::atomic<bool> started{false}, calculated{false};
     std::thread worker([&] {
+        started.store(true, std::memory_order_release);
         result = calculator.GetNextMove(CellType::X);
         calculated.store(true, std::memory_order_release);
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    while (!started.load(std::memory_order_acquire)) std::this_thread::yield();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
     calculator.Stop();
     worker.join();
     ASSERT_TRUE(calculated.load(std::memory_order_acquire));
