@@ -19,6 +19,7 @@
 #include "platform/engine/math.h"
 #include "platform/engine/random.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/screen.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly::game {
@@ -76,6 +77,18 @@ struct KeptDataDir {
     std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("linkyard-restart-" + std::to_string(::getpid()));
 };
+
+// Runs `check` at each window shape the layouts must hold at (a common phone, a tall one, a wide
+// one), then puts the default shape back.
+template <typename Check>
+void ForEachWindowShape(Check check) {
+    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
+        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
+        Screen::SetSize(int(size.x), int(size.y));
+        check(size);
+    }
+    Screen::SetSize(720, 1280);
+}
 
 inline std::vector<int> IconsOf(Session& game) {
     std::vector<int> result;

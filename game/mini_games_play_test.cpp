@@ -205,9 +205,7 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
 // The button that lists the mini-games, its caption and the open list lie inside the window, whatever
 // its shape.
 TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
-    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
-        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-        Screen::SetSize(int(size.x), int(size.y));
+    ForEachWindowShape([&](Vector2 size) {
         MiniGameSession game;
         game.StartAndReachTheBoard();
         game.TapObject("MiniGames");
@@ -223,8 +221,7 @@ TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
             EXPECT_LE(bounds.x + bounds.width, size.x) << name;
             EXPECT_LE(bounds.y + bounds.height, size.y) << name;
         }
-    }
-    Screen::SetSize(720, 1280);
+    });
 }
 
 // The challenge offered on a board at its first level, as a new board there offers it.

@@ -61,9 +61,7 @@ void ExpectLaidOutInside(GameObject& root) {
 }
 
 TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsideTheirButtons) {
-    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
-        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-        Screen::SetSize(int(size.x), int(size.y));
+    ForEachWindowShape([&](Vector2) {
         Session game;
         game.StartAndReachTheBoard();
         Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value() + 1);
@@ -86,15 +84,12 @@ TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsid
             popup->Close();
             game.host.StepSeconds(0.5);
         }
-    }
-    Screen::SetSize(720, 1280);
+    });
 }
 
 TEST(YardLayoutTest, TheBoardScreensTextsKeepClearOfTheWindowsEdges) {
     constexpr float kEdgeMargin = 12;  // canvas units; a caption's outline must not touch the edge
-    for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
-        SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-        Screen::SetSize(int(size.x), int(size.y));
+    ForEachWindowShape([&](Vector2 size) {
         Session game;
         game.StartAndReachTheBoard();
         Services().levelIndex->SetValue(10);  // every button of the board's screen shows
@@ -110,8 +105,7 @@ TEST(YardLayoutTest, TheBoardScreensTextsKeepClearOfTheWindowsEdges) {
                                               << label->Text() << "\" at " << Describe(box);
             }
         }
-    }
-    Screen::SetSize(720, 1280);
+    });
 }
 
 }  // namespace
