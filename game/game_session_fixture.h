@@ -26,7 +26,9 @@ namespace ly::game {
 
 // One run of the game on a headless host.
 struct Session {
-    explicit Session(std::string dataDir = {}) : host({.dataDir = std::move(dataDir)}) {}
+    explicit Session(std::string dataDir = {}, Vector2 screen = {720, 1280})
+        : host({.screenWidth = int(screen.x), .screenHeight = int(screen.y), .dataDir = std::move(dataDir)}) {
+    }
 
     void StartAndReachTheGameScene(GameSetup setup = {}) {
         Random::Seed(11);
@@ -79,12 +81,12 @@ struct KeptDataDir {
 };
 
 // Runs `check` at each window shape the layouts must hold at (a common phone, a tall one, a wide
-// one), then puts the default shape back.
+// one), then puts the default shape back. A session in `check` is started at that shape:
+// `Session game({}, size)`; its host sets the screen.
 template <typename Check>
 void ForEachWindowShape(Check check) {
     for (Vector2 size : {Vector2{720, 1280}, Vector2{720, 1560}, Vector2{900, 1280}}) {
         SCOPED_TRACE(testing::Message() << size.x << " x " << size.y);
-        Screen::SetSize(int(size.x), int(size.y));
         check(size);
     }
     Screen::SetSize(720, 1280);

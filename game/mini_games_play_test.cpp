@@ -206,7 +206,7 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
 // its shape.
 TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
     ForEachWindowShape([&](Vector2 size) {
-        MiniGameSession game;
+        MiniGameSession game({}, size);
         game.StartAndReachTheBoard();
         game.TapObject("MiniGames");
         GameObject* button = Find("MiniGames");

@@ -5,13 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <string>
 
 #include "connect/challenge/challenge_popups.h"
 #include "connect/challenge/time_challenge_area.h"
 #include "connect/challenge/time_progress.h"
 #include "game/game_session_fixture.h"
+#include "platform/device.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/label.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/headless/fake_mobile_ads.h"
@@ -150,6 +153,45 @@ TEST_F(TimeChallengePlayTest, TheExtraTimeComesOnceAndABoardClearedTooLatePaysNo
     EXPECT_FALSE(Popup<PopupGiftDouble>()->Showing());
     EXPECT_EQ(Area()->gotPrizeCount->Value(), 0);
 }
+
+// Wrapping may break a line at a plain space: a number and the unit after it are joined by a
+// no-break space instead, in the rules, the countdown and the extra time, in every language.
+class ChallengeTextTest : public TimeChallengePlayTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    ChallengeTextTest() {
+        DeviceFacts facts;
+        facts.systemLanguage = GetParam();
+        Device::SetFacts(facts);
+    }
+    ~ChallengeTextTest() override { Device::ResetFacts(); }
+
+    void ExpectNoNumberBrokenFromItsUnit(const char* where) {
+        GameObject* object = Find(where);
+        ASSERT_NE(object, nullptr) << where;
+        const std::string text = object->GetComponent<Label>()->Text();
+        ASSERT_NE(text.find_first_of("0123456789"), std::string::npos)
+            << where << " shows a number: " << text;
+        for (std::size_t i = 1; i < text.size(); ++i)
+            EXPECT_FALSE(std::isdigit(static_cast<unsigned char>(text[i - 1])) && text[i] == ' ')
+                << where << ": \"" << text << "\" may break after the number at " << i;
+    }
+};
+
+TEST_P(ChallengeTextTest, EachNumberStaysWithItsUnit) {
+    ReachTheFifthLevel();
+    Press("Challenge");
+    ExpectNoNumberBrokenFromItsUnit("Rules");
+    Press("Start");
+    ExpectNoNumberBrokenFromItsUnit("Time");
+    ASSERT_TRUE(RunOutOfTime());
+    ExpectNoNumberBrokenFromItsUnit("Extra");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ChallengeTextTest,
+                         ::testing::Values("English", "French", "Vietnamese", "Spanish"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param);
+                         });
 
 }  // namespace
 }  // namespace ly::game

@@ -61,8 +61,8 @@ void ExpectLaidOutInside(GameObject& root) {
 }
 
 TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsideTheirButtons) {
-    ForEachWindowShape([&](Vector2) {
-        Session game;
+    ForEachWindowShape([&](Vector2 size) {
+        Session game({}, size);
         game.StartAndReachTheBoard();
         Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value() + 1);
         Scene& scene = SceneManager::ActiveScene();
@@ -90,7 +90,7 @@ TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsid
 TEST(YardLayoutTest, TheBoardScreensTextsKeepClearOfTheWindowsEdges) {
     constexpr float kEdgeMargin = 12;  // canvas units; a caption's outline must not touch the edge
     ForEachWindowShape([&](Vector2 size) {
-        Session game;
+        Session game({}, size);
         game.StartAndReachTheBoard();
         Services().levelIndex->SetValue(10);  // every button of the board's screen shows
         game.host.StepSeconds(1);

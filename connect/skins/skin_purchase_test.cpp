@@ -59,17 +59,26 @@ TEST_F(SkinChooserTest, RowsShowInUseUseOrThePriceAndFollowTheStore) {
     row->gold = &gold;
     row->buttonText = node->CreateChild("Text")->AddComponent<Label>();
     row->button = node->AddComponent<Button>();
+    row->buttonImage = node->AddComponent<Image>();
+    Sprite payable, unpayable;
+    row->payableSprite = &payable;
+    row->unpayableSprite = &unpayable;
     node->SetActive(true);
     EXPECT_EQ(row->buttonText->Text(), "1500");
-    EXPECT_TRUE(row->button->interactable);
+    EXPECT_TRUE(row->button->interactable) << "a tap says the gold is short";
+    EXPECT_EQ(row->buttonImage->sprite, &unpayable);
+    gold.SetMoney(1500);
+    EXPECT_EQ(row->buttonImage->sprite, &payable) << "the price is just covered";
 
     gold.SetMoney(2000);
     ChooseSkin(shop, Item("animals"), gold);
     EXPECT_EQ(row->buttonText->Text(), "In use");
     EXPECT_FALSE(row->button->interactable);
     shop.Select(Item("fruits"));
+    gold.SetMoney(0);
     EXPECT_EQ(row->buttonText->Text(), "Use");
     EXPECT_TRUE(row->button->interactable);
+    EXPECT_EQ(row->buttonImage->sprite, &payable) << "an owned skin costs nothing more";
 }
 
 }  // namespace

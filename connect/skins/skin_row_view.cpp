@@ -24,6 +24,8 @@ void SkinRowView::Refresh() {
         if (buttonText) buttonText->Owner().SetActive(owned);
     }
     if (buttonText) buttonText->SetText(inUse ? inUseText : owned ? useText : price);
+    const bool payable = owned || item->Cost() <= Money(gold->Money());
+    if (buttonImage) buttonImage->sprite = payable ? payableSprite : unpayableSprite;
     // A skin in use needs no tap; a locked one can be tapped even when too dear, to say so.
     if (button) button->SetInteractable(!inUse);
 }

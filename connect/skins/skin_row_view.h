@@ -1,6 +1,7 @@
 #pragma once
 // One skin in the chooser: its preview, and a button that reads "In use", "Use" or the price beside
-// a coin, kept up to date as the skin in use and the player's gold change.
+// a coin, kept up to date as the skin in use and the player's gold change. A skin the gold does not
+// cover looks as the shops' unpayable prices do.
 
 #include <string>
 
@@ -27,6 +28,9 @@ public:
     GameObject* priceView = nullptr;
     Label* priceText = nullptr;
     Button* button = nullptr;
+    Image* buttonImage = nullptr;
+    Sprite* payableSprite = nullptr;
+    Sprite* unpayableSprite = nullptr;
     std::string inUseText = "In use";
     std::string useText = "Use";
 

@@ -41,6 +41,9 @@ void AddSkinRow(GameObject* card, ShopItem& item, int index) {
     view->priceText = MakeCoinPrice(price, buttonSize.x, 42, 30);
     view->priceView = price;
     view->button = button;
+    view->buttonImage = button->Owner().GetComponent<Image>();
+    view->payableSprite = Sprite::Load("pictures/ui/button_green.png");
+    view->unpayableSprite = Sprite::Load("pictures/ui/button_gray.png");
     view->inUseText = Text("button.in_use");
     view->useText = Text("button.use");
 

@@ -40,6 +40,8 @@ GameObject* MakeCanvas(Scene& scene, const std::string& name, int sortingOrder) 
     root->SetActive(false);
     auto* canvas = root->AddComponent<Canvas>();
     canvas->sortingOrder = sortingOrder;
+    // Screens are laid out for 720 x 1280; a taller or wider phone gets room around that, never less.
+    canvas->scaleMode = CanvasScaleMode::Expand;
     root->AddComponent<RectTransform>();
     return root;
 }

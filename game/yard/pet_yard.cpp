@@ -27,7 +27,7 @@
 namespace ly::game {
 namespace {
 
-// The floor picture is 5.4 x 9.6 world units, grass below y = 1.8.
+// The floor picture is 5.4 x 12.8 world units, grass below y = 1.8.
 constexpr float kEggY = 0.7f;
 constexpr float kPetLineY = -2.3f;
 constexpr float kWalkMargin = 0.55f;

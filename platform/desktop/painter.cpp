@@ -7,7 +7,10 @@
 namespace ly {
 namespace {
 Uint8 Channel(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255)); }
-SDL_FPoint ToPoint(Vector2 v) { return {v.x, v.y}; }
+// Vertices on a 1/16-pixel grid: an edge that float noise leaves a hair short of a pixel boundary
+// (a picture meant to fill the view) would otherwise lose that whole column to the rasteriser.
+float Snap(float v) { return std::round(v * 16) / 16; }
+SDL_FPoint ToPoint(Vector2 v) { return {Snap(v.x), Snap(v.y)}; }
 }  // namespace
 
 SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }

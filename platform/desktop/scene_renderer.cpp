@@ -45,11 +45,13 @@ void CollectWorld(const GameObject& object, std::vector<WorldItem>& out) {
     for (std::size_t i = 0; i < object.ChildCount(); ++i) CollectWorld(*object.GetChild(i), out);
 }
 
-// The affine map a function of points is, read off at three points.
+// The affine map a function of points is, read off at three points around `at`. Read far from
+// where it is used (a camera 1000 units from the origin), the float differences lose whole pixels.
 template <typename F>
-Affine2 AffineOf(F map) {
-    Vector2 o = map(Vector2{0, 0}), x = map(Vector2{1, 0}), y = map(Vector2{0, 1});
-    return {x.x - o.x, x.y - o.y, y.x - o.x, y.y - o.y, o.x, o.y};
+Affine2 AffineOf(F map, Vector2 at = {0, 0}) {
+    Vector2 o = map(at), x = map(at + Vector2{1, 0}), y = map(at + Vector2{0, 1});
+    Vector2 ax{x.x - o.x, x.y - o.y}, ay{y.x - o.x, y.y - o.y};
+    return {ax.x, ax.y, ay.x, ay.y, o.x - ax.x * at.x - ay.x * at.y, o.y - ax.y * at.x - ay.y * at.y};
 }
 
 Affine2 ObjectToWorld(const GameObject& object) {
@@ -58,7 +60,8 @@ Affine2 ObjectToWorld(const GameObject& object) {
 }
 
 Affine2 WorldToScreen(const Camera& camera) {
-    return AffineOf([&](Vector2 p) { return camera.WorldToScreenPoint(p).XY(); });
+    return AffineOf([&](Vector2 p) { return camera.WorldToScreenPoint(p).XY(); },
+                    camera.GetTransform().Position().XY());
 }
 
 SDL_Rect OutputRect(const Affine2& screenToOutput, const Rect& screen) {

@@ -306,6 +306,25 @@ TEST_F(SceneRendererTest, TheLowestCameraClearsAndHigherOnesDrawOverIt) {
     EXPECT_THAT(AtWorld({0.8f, 0}), IsColor(kRed));  // the lower camera's larger picture still shows
 }
 
+// A camera far from the world's origin (the pet yard sits 1000 units to the side) still shows a
+// sprite that fills its view out to the last column and row.
+TEST_F(SceneRendererTest, ASpriteFillingAFarCamerasViewReachesEveryEdge) {
+    for (float x : {0.f, 1000.f, -1000.f, 25000.f}) {
+        SCOPED_TRACE(x);
+        camera->GetTransform().SetPosition({x, 500, -10});
+        SpriteRenderer* fill = AddSprite(nullptr, {x, 500}, {7.2f, 12.8f}, kRed, 0);
+        Render();
+        for (auto [px, py] : {std::pair{0, 0},
+                              {kWidth - 1, 0},
+                              {0, kHeight - 1},
+                              {kWidth - 1, kHeight - 1},
+                              {kWidth - 1, kHeight / 2},
+                              {kWidth / 2, kHeight - 1}})
+            EXPECT_THAT(frame.Pixel(px, py), IsColor(kRed)) << "at pixel " << px << ", " << py;
+        DestroyImmediate(&fill->Owner());
+    }
+}
+
 TEST_F(SceneRendererTest, TheOpenKeyboardShowsItsTextInABarAtTheBottom) {
     AddSprite(nullptr, {0, 0}, {12, 14}, Color::White(), 0);
     Render();

@@ -18,6 +18,8 @@ std::vector<Canvas*>& EnabledCanvases() {
 
 float Canvas::ScaleFactor() const {
     if (referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1;
+    if (scaleMode == CanvasScaleMode::Expand)
+        return std::min(Screen::Width() / referenceResolution.x, Screen::Height() / referenceResolution.y);
     float w = std::log2(Screen::Width() / referenceResolution.x);
     float h = std::log2(Screen::Height() / referenceResolution.y);
     return std::exp2(Mathf::LerpUnclamped(w, h, Mathf::Clamp01(matchWidthOrHeight)));

@@ -1,7 +1,8 @@
 #pragma once
 // Canvas: the root of an interface drawn in screen space over the world. Its canvas units are
 // scaled from a reference resolution to the screen, blending the width and height ratios (in log
-// space) by matchWidthOrHeight (0: match width, 1: match height). Canvases draw by sorting order,
+// space) by matchWidthOrHeight (0: match width, 1: match height), or, to expand, by the smaller
+// ratio, so the whole reference rectangle fits on any screen. Canvases draw by sorting order,
 // then in the order they were enabled. While one is active, the interface router receives the
 // pointers. A canvas below another canvas is part of its parent.
 
@@ -12,9 +13,12 @@
 
 namespace ly {
 
+enum class CanvasScaleMode { MatchWidthOrHeight, Expand };
+
 class Canvas : public Component {
 public:
     Vector2 referenceResolution{720, 1280};
+    CanvasScaleMode scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
 

@@ -228,6 +228,21 @@ TEST(CanvasScaleTest, BlendsWidthAndHeightRatiosInLogSpace) {
     }
 }
 
+// Expanding keeps the whole reference rectangle on screen, however tall or wide the screen is.
+TEST(CanvasScaleTest, ExpandScalesByTheSmallerRatio) {
+    const ScaleCase cases[] = {
+        {720, 1560, 0, 1}, {900, 1280, 0, 1}, {1440, 3120, 0, 2}, {360, 1280, 0, 0.5f}};
+    HeadlessHost host;
+    auto* canvas = host.ActiveScene().CreateRoot("Canvas")->AddComponent<Canvas>();
+    canvas->scaleMode = CanvasScaleMode::Expand;
+    for (const auto& c : cases) {
+        Screen::SetSize(c.width, c.height);
+        EXPECT_NEAR(canvas->ScaleFactor(), c.scale, 1e-4f) << c.width << "x" << c.height;
+        EXPECT_GE(canvas->Size().x, 720 - 1e-2f);
+        EXPECT_GE(canvas->Size().y, 1280 - 1e-2f);
+    }
+}
+
 TEST(RectTransformTest, AnchorsPivotAndStretchPlaceRectanglesOnTheScreen) {
     HeadlessHost host({.screenWidth = 1440, .screenHeight = 2560});
     GameObject* canvas = host.ActiveScene().CreateRoot("Canvas");

@@ -4,13 +4,18 @@
 
 namespace ly {
 
-void GiftPopupView::OpenShowing(Sprite* avatar, int count) {
+void GiftPopupView::Open() {
+    if (avatarView) avatarView->SetEnabled(avatarView->sprite != nullptr);
     Popup::Open();
+}
+
+void GiftPopupView::OpenShowing(Sprite* avatar, int count) {
     if (countView) {
         countView->SetEnabled(count > 0);
         countView->SetText(std::to_string(count));
     }
     if (avatarView) avatarView->sprite = avatar;
+    Open();
     onOpen.Raise();
 }
 

@@ -12,7 +12,8 @@ namespace ly {
 
 class GiftPopupView : public Popup {
 public:
-    using Popup::Open;
+    // Shows the gift last set; the picture only when there is one (an empty image is a plain square).
+    void Open() override;
 
     // Editor-set.
     Sprite* avatarGold = nullptr;

@@ -96,6 +96,17 @@ TEST_F(GiftsTest, AGiftIsPaidOnceWhenItClosesAndOpeningAnotherPaysTheFirst) {
     EXPECT_EQ(paid, (std::vector<std::string>{"first", "second"}));
 }
 
+// Opened before any gift was set (as a layout check does), a gift popup shows no empty picture.
+TEST_F(GiftsTest, APlainOpeningShowsAPictureOnlyOnceAGiftHasOne) {
+    giftDouble->Open();
+    EXPECT_TRUE(giftDouble->Showing());
+    EXPECT_FALSE(giftDouble->avatarView->Enabled());
+    giftDouble->Close();
+    giftDouble->OpenGolds(4, Pay("gold"), Pay("double"));
+    EXPECT_TRUE(giftDouble->avatarView->Enabled());
+    EXPECT_EQ(giftDouble->avatarView->sprite, &goldPicture);
+}
+
 TEST_F(GiftsTest, DoubleGiftPaysTheNormalActionOrAfterTheDoublingExitOnlyTheDoubleOne) {
     giftDouble->OpenGolds(3, Pay("normal 3"), Pay("double 3"));
     giftDouble->OpenHearts(7, Pay("normal 7"), Pay("double 7"));

@@ -28,12 +28,13 @@ background lavender '#ece0ff' '#a996e0'
 background lagoon '#c9f5ee' '#5fbfb5'
 background candy '#fff3c0' '#f7b267'
 
-# The pet yard: grass with lighter stripes and a band of sky.
-draw -size 540x960 'gradient:#bfe6ff-#e8f7ff' \
-    -fill '#8fd16f' -draw 'rectangle 0,300 540,960' \
-    -fill '#9edb7e' -draw 'rectangle 0,380 540,440' -draw 'rectangle 0,520 540,580' \
-    -draw 'rectangle 0,660 540,720' -draw 'rectangle 0,800 540,860' \
-    -fill 'rgba(255,255,255,0.7)' -draw 'roundrectangle 60,90 220,130 20,20' -draw 'roundrectangle 330,160 480,196 18,18' \
+# The pet yard: grass with lighter stripes under a band of sky. The yard's camera fits its width, so
+# it is taller than a 720 x 1280 screen shows: tall phones see more sky and grass, not the board.
+draw -size 540x460 'gradient:#bfe6ff-#e8f7ff' -background '#8fd16f' -extent 540x1280 \
+    -fill '#9edb7e' -draw 'rectangle 0,540 540,600' -draw 'rectangle 0,680 540,740' \
+    -draw 'rectangle 0,820 540,880' -draw 'rectangle 0,960 540,1020' -draw 'rectangle 0,1100 540,1160' \
+    -draw 'rectangle 0,1240 540,1280' \
+    -fill 'rgba(255,255,255,0.7)' -draw 'roundrectangle 60,250 220,290 20,20' -draw 'roundrectangle 330,320 480,356 18,18' \
     -define png:compression-level=9 "$pictures/backgrounds/yard.png"
 
 # A raised button: darker lip below, face above, a light band on top.

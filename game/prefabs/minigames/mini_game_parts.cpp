@@ -55,7 +55,9 @@ Label* MakeWorldLabel(GameObject* parent, const std::string& name, float fontSiz
 GameObject* MakeMiniGameCanvas(GameObject* root) {
     GameObject* node = root->CreateChild("Canvas");
     node->SetActive(false);
-    node->AddComponent<Canvas>()->sortingOrder = kMiniGameCanvasOrder;
+    auto* canvas = node->AddComponent<Canvas>();
+    canvas->sortingOrder = kMiniGameCanvasOrder;
+    canvas->scaleMode = CanvasScaleMode::Expand;  // as the game's own screens
     node->AddComponent<RectTransform>();
     return node;
 }
