@@ -19,23 +19,27 @@ ApiResponse JsonResponse(const Json& body, int status = 200) {
     return ApiResponse{status, body.dump(-1, ' ', false, Json::error_handler_t::replace), "application/json"};
 }
 
-// Tables are the busiest answer, so they are written straight into text.
+// Tables are the busiest answer, so they are written straight into text, the runs between the
+// characters that need escaping in one piece.
 void AppendString(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
     out += '"';
-    for (char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
+    size_t run = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte != '"' && byte != '\\') continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
+        if (byte >= 0x20) {
             out += '\\';
-            out += c;
-        } else if (byte < 0x20) {
+            out += text[i];
+        } else {
             out += "\\u00";
             out += kHex[byte >> 4];
             out += kHex[byte & 0xF];
-        } else {
-            out += c;
         }
     }
+    out.append(text.data() + run, text.size() - run);
     out += '"';
 }
 
@@ -259,9 +263,11 @@ void ScoreApi::Top(const ApiRequest& request, const std::map<std::string, std::s
     if (_service.AppOf(*player) != app)
         return respond(ErrorResponse(403, "the token belongs to another app"));
     ++_tables;
-    // Rows past the first come straight from memory; render them as they come.
-    std::string otherRows;
-    auto render = [&otherRows](const TableRowView& row) {
+    // Rows past the first come straight from memory; render them as they come, into a buffer
+    // that each thread keeps, so that they cost no allocation.
+    thread_local std::string otherRows;
+    otherRows.clear();
+    auto render = [](const TableRowView& row) {
         otherRows += otherRows.empty() ? '[' : ',';
         AppendRecord(otherRows, row);
     };

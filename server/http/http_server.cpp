@@ -1,5 +1,7 @@
 #include "server/http/http_server.h"
 
+// Boost.Asio uses std::exchange without including it.
+#include <utility>
 #include <boost/asio.hpp>
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>

@@ -316,11 +316,23 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
         table.top = CachedTopRows(key, limit);
         return table;
     }
-    for (const RankedEntry& entry : _ranks->Range(key, first, limit)) {
+    // Every player is looked up before any row is written, so that their cache misses overlap
+    // rather than come one after another.
+    const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
+    thread_local std::vector<const PlayerRow*> players;
+    players.clear();
+    for (const RankedEntry& entry : entries) {
+        auto it = _players.find(entry.playerId);
+        players.push_back(it == _players.end() ? nullptr : &it->second);
+    }
+    for (const PlayerRow* player : players)
+        if (player) __builtin_prefetch(player->publicData.data());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const RankedEntry& entry = entries[i];
         TableRowView row{entry.playerId, {}, entry.score, entry.rank, {}, std::nullopt};
-        if (auto it = _players.find(entry.playerId); it != _players.end()) {
-            row.name = it->second.name;
-            row.publicData = it->second.publicData;
+        if (const PlayerRow* player = players[i]) {
+            row.name = player->name;
+            row.publicData = player->publicData;
         }
         if (entry.playerId == playerId) row.privateData = table.currentUser.privateData;
         otherRows(row);
