@@ -1,5 +1,5 @@
-// The popups as laid out in the running game: rows inside the panel's card, what sits on a button
-// inside it with its text off the sides, a picture beside every amount (a coin beside a price, clear
+// The popups as laid out in the running game: rows inside the panel's card (the shops' too), what sits on a
+// button inside it with its text off the sides, a picture beside every amount (a coin beside a price, clear
 // of it), and a switch whose two words look different.
 
 #include <gtest/gtest.h>
@@ -91,17 +91,30 @@ protected:
     Session game;
 };
 
-// Every row of a list: a direct child of the panel or its card with a backing of its own.
+bool HasBacking(const GameObject& row) {
+    for (std::size_t j = 0; j < row.ChildCount(); ++j) {
+        const GameObject* child = row.GetChild(j);
+        const bool backing = child->Name() == "Back" || child->Name() == "Normal";
+        if (backing && child->GetComponent<Image>()) return true;
+    }
+    return false;
+}
+
+// Every row of a list shown: a child of the panel or its card, or of a list node there, with a
+// backing of its own.
 std::vector<GameObject*> RowsOf(GameObject& panel) {
     std::vector<GameObject*> rows;
     auto collect = [&rows](GameObject& parent) {
         for (std::size_t i = 0; i < parent.ChildCount(); ++i) {
             GameObject* child = parent.GetChild(i);
+            if (!child->ActiveSelf()) continue;
+            if (HasBacking(*child)) {
+                rows.push_back(child);
+                continue;
+            }
             for (std::size_t j = 0; j < child->ChildCount(); ++j)
-                if (child->GetChild(j)->Name() == "Back" && child->GetChild(j)->GetComponent<Image>()) {
-                    rows.push_back(child);
-                    break;
-                }
+                if (child->GetChild(j)->ActiveSelf() && HasBacking(*child->GetChild(j)))
+                    rows.push_back(child->GetChild(j));
         }
     };
     collect(panel);
@@ -109,14 +122,16 @@ std::vector<GameObject*> RowsOf(GameObject& panel) {
     return rows;
 }
 
-void ExpectRowsInsideTheCard(Popup& popup) {
+void ExpectRowsInsideTheCard(Popup& popup, bool isList = true) {
     GameObject* panel = FindBelow(popup.Owner(), "Panel");
     ASSERT_NE(panel, nullptr) << popup.Owner().Name();
     const Rect outline = Bounds(*panel);
     const Rect card{outline.x + kPanelCard.x * outline.width, outline.y + kPanelCard.y * outline.height,
                     kPanelCard.width * outline.width, kPanelCard.height * outline.height};
     const std::vector<GameObject*> rows = RowsOf(*panel);
-    EXPECT_FALSE(rows.empty()) << popup.Owner().Name() << " is a list";
+    if (isList) {
+        EXPECT_FALSE(rows.empty()) << popup.Owner().Name() << " is a list";
+    }
     for (GameObject* row : rows)
         EXPECT_GE(Inset(Bounds(*row), card), 4) << PathOf(*row) << " leaves the card";
 }
@@ -206,6 +221,7 @@ TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTexts
         SCOPED_TRACE(popup->Owner().Name());
         popup->Open();
         game.host.StepSeconds(0.6);
+        ExpectRowsInsideTheCard(*popup, false);
         ExpectButtonsHoldWhatTheyShow(*popup);
         ExpectTextButtonsOnTheCard(*popup);
         Close(popup);

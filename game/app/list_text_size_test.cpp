@@ -11,6 +11,7 @@
 
 #include "foundation/popup/popup.h"
 #include "game/game_session_fixture.h"
+#include "game/yard/pet_yard.h"
 #include "platform/desktop/label_fit.h"
 #include "platform/desktop/text_cache.h"
 #include "platform/device.h"
@@ -145,6 +146,14 @@ TEST_P(ListTextSizeTest, TheGameScreensButtonTextsAndCaptionsAreDrawnAtOneReadab
     std::vector<const GameObject*> roots;
     for (const auto& root : SceneManager::ActiveScene().Roots()) roots.push_back(root.get());
     ExpectOneReadableSize(roots);
+}
+
+TEST_P(ListTextSizeTest, TheYardsButtonTextsAreDrawnAtOneReadableSize) {
+    game.StartAndReachTheBoard();
+    Scene& scene = SceneManager::ActiveScene();
+    scene.Find("PetYardScreen")->GetComponent<PetYardScreen>()->Show();
+    game.host.StepSeconds(0.5);
+    ExpectOneReadableSize({scene.Find("YardCanvas")});
 }
 
 // A message on its own shrinks to fit its line, but not far: a language whose wording needs much

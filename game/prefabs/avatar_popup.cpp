@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/game_services.h"
 #include "game/online_content.h"
 #include "game/prefabs/online_prefabs.h"
@@ -46,12 +48,19 @@ std::unique_ptr<GameObject> MakeAvatarItem() {
 Popup* BuildAvatarPopup(GameObject* canvas) {
     OnlineContent& online = Online();
     const int rows = (static_cast<int>(online.avatarStore->GetAvatars().size()) + kColumns - 1) / kColumns;
-    PopupFrame frame = MakePopupFrame(canvas, "PopupChangeAvatar", Text("profile.choose_avatar"),
-                                      {600, 230 + (kCell.y + 10) * rows});
+    // The grid stands on the panel's card, kCardMargin inside its top and bottom edges.
+    constexpr float kCardMargin = 12;
+    const float gridHeight =
+        kCell.y * static_cast<float>(rows) + 10 * static_cast<float>(std::max(rows - 1, 0));
+    const float panelHeight = (gridHeight + 2 * kCardMargin) / kPanelCard.height;
+    const float cardTop = panelHeight * (1 - kPanelCard.y - kPanelCard.height);
+    PopupFrame frame =
+        MakePopupFrame(canvas, "PopupChangeAvatar", Text("profile.choose_avatar"), {600, panelHeight});
     auto* popup = frame.root->AddComponent<PopupChangeAvatar>();
     MakeLabel(frame.panel, "Hint", Text("profile.unlock_hint"), {{0.5f, 1}, {0, -118}, {520, 40}}, 24,
               Color::FromHex(0x8a7460), false);
-    const Place gridPlace{{0.5f, 1}, {0, -150}, {kCell.x * kColumns + 10 * (kColumns - 1), 10}};
+    const Place gridPlace{
+        {0.5f, 1}, {0, -cardTop - kCardMargin}, {kCell.x * kColumns + 10 * (kColumns - 1), 10}};
     GameObject* grid = MakeNode(frame.panel, "Avatars", &gridPlace);
     grid->GetComponent<RectTransform>()->pivot = {0.5f, 1};
     auto* layout = grid->AddComponent<GridLayoutGroup>();

@@ -17,13 +17,16 @@ namespace ly::game {
 namespace {
 
 const Color kBrown = Color::FromHex(0x6b4a2b);
-constexpr Vector2 kPanelSize{664, 1010};
-constexpr float kListTop = -305;
-constexpr float kListHeight = 630;
+// The player's card, the tabs and the list all stand on the panel's card.
+constexpr Vector2 kPanelSize{664, 1100};
+constexpr float kPlayerCardY = -273;
+constexpr float kTabsY = -375;
+constexpr float kListTop = -420;
+constexpr float kListHeight = 600;
 
 // The player's card: the avatar (a tap opens the chooser), the name and the pencil that edits it.
 void BuildPlayerCard(GameObject* panel, Popup* avatarPopup, Label** nameOut) {
-    const Place cardPlace{{0.5f, 1}, {0, -165}, {600, 110}};
+    const Place cardPlace{{0.5f, 1}, {0, kPlayerCardY}, {580, 110}};
     GameObject* card = MakeNode(panel, "PlayerCard", &cardPlace);
     MakeImage(card, "Back", "", {{0.5f, 0.5f}, {}, cardPlace.size}, Color{1, 1, 1, 0.55f});
 
@@ -69,7 +72,7 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
     float x = -198;
     for (const auto& [type, textId] : spans) {
         Button* button =
-            MakeButton(panel, std::string("Tab") + EnumName(type), "", "", {{0.5f, 1}, {x, -262}, tab});
+            MakeButton(panel, std::string("Tab") + EnumName(type), "", "", {{0.5f, 1}, {x, kTabsY}, tab});
         button->Owner().GetComponent<Image>()->color = Color{1, 1, 1, 0};
         GameObject* node = &button->Owner();
         auto* face = node->AddComponent<ButtonTabView>();

@@ -82,9 +82,10 @@ const Template& EggRowTemplate(SavedDataBoolObject* passedTutorial) {
 
 PopupShopEgg* BuildEggShop(GameObject* canvas, const YardPopupWiring& wiring) {
     GameServices& services = Services();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupShopEgg", Text("yard.egg_shop"), {620, 860});
+    // The four rows stand on the panel's card, 10 units inside its edges.
+    PopupFrame frame = MakePopupFrame(canvas, "PopupShopEgg", Text("yard.egg_shop"), {660, 880});
     auto* popup = frame.root->AddComponent<PopupShopEgg>();
-    Place listPlace{{0.5f, 1}, {0, -440}, {560, 640}};
+    Place listPlace{{0.5f, 1}, {0, -495}, {560, 636}};
     GameObject* list = MakeNode(frame.panel, "Rows", &listPlace);
     auto* layout = list->AddComponent<GridLayout>();
     layout->cellSize = {560, 150};
@@ -111,12 +112,12 @@ const Template& WishPetTemplate() {
 const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
     YardPopupWiring copy = wiring;
     return AssetRegistry::Create<Template>("FoodShopRow", [copy] {
-        auto root = RowRoot("FoodShopRow", {580, 88});
+        auto root = RowRoot("FoodShopRow", {580, 84});
         auto* row = root->AddComponent<ShopFood::ItemView>();
         Image* normal =
-            MakeImage(root.get(), "Normal", "", {{0.5f, 0.5f}, {}, {580, 84}}, Color{1, 1, 1, 0.7f});
+            MakeImage(root.get(), "Normal", "", {{0.5f, 0.5f}, {}, {580, 80}}, Color{1, 1, 1, 0.7f});
         Image* high =
-            MakeImage(root.get(), "HighLight", "", {{0.5f, 0.5f}, {}, {580, 84}}, Color::FromHex(0xffd27a));
+            MakeImage(root.get(), "HighLight", "", {{0.5f, 0.5f}, {}, {580, 80}}, Color::FromHex(0xffd27a));
         row->bgNormal = &normal->Owner();
         row->bgHighLight = &high->Owner();
         row->avatarView = MakeImage(root.get(), "Avatar", "", {{0, 0.5f}, {50, 0}, {70, 70}});
@@ -150,13 +151,14 @@ const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
 
 PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) {
     GameServices& services = Services();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {640, 1040});
+    // The eight rows stand on the panel's card between its top and the two buttons at its foot.
+    PopupFrame frame = MakePopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {680, 1070});
     auto* popup = frame.root->AddComponent<PopupShopFood>();
-    Place listPlace{{0.5f, 1}, {0, -500}, {580, 760}};
+    Place listPlace{{0.5f, 1}, {0, -563}, {580, 700}};
     GameObject* list = MakeNode(frame.panel, "Rows", &listPlace);
     auto* layout = list->AddComponent<GridLayout>();
-    layout->cellSize = {580, 88};
-    layout->spacing = {0, 6};
+    layout->cellSize = {580, 84};
+    layout->spacing = {0, 4};
     popup->template_ = &FoodRowTemplate(wiring);
     popup->templateParent = list;
     popup->data = wiring.content->foods;

@@ -266,6 +266,7 @@ Button* BarButton(GameObject* bar, const std::string& name, const std::string& i
                                 {{0.5f, 0}, {x, 88}, {165, 120}}, std::move(onClick));
     MakeImage(&button->Owner(), "Icon", icon, {{0.5f, 0.5f}, {0, 16}, {62, 62}});
     Label* label = MakeLabel(&button->Owner(), "Text", text, {{0.5f, 0}, {0, 24}, {150, 34}}, 26);
+    label->sizeGroup = "yard.bar";
     label->outline = true;
     label->outlineColor = Color{0, 0, 0, 0.35f};
     return button;
@@ -330,7 +331,7 @@ GameObject* BuildYardCanvas(Scene& scene, const World& world, const YardPopups& 
     PopupShopEgg* eggShop = popups.eggShop;
     PopupShopFood* foodShop = popups.foodShop;
     PopupPet* pets = popups.pets;
-    Button* eggs = BarButton(barNode, "Eggs", "pictures/eggs/egg_common.png", Text("yard.egg_shop"), -270,
+    Button* eggs = BarButton(barNode, "Eggs", "pictures/eggs/egg_common.png", Text("yard.bar_eggs"), -270,
                              [eggShop] { eggShop->Open(); });
     BarButton(barNode, "Food", "pictures/foods/bone.png", Text("yard.food_shop"), -90,
               [foodShop] { foodShop->Open(); });
