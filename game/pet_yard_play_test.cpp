@@ -456,6 +456,47 @@ TEST_F(PetYardPlayTest, TheEggShopFirstOpenedPointsOnlyAtTheEggsThePlayerCanPayF
     EXPECT_EQ(pointed, 2) << "the two cheapest";
 }
 
+// Each pointer goes once its own button is tapped: opening the shop passes the shop button's pointer
+// only, and the rows point at a payable egg until one is bought. The empty nest opens the shop too.
+TEST_F(PetYardPlayTest, TheShopButtonsPointerAndTheEggRowsPointersEachWaitForTheirOwnTap) {
+    Session game;
+    Start(game);
+    ReachTheYardsLevel();
+    ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
+    Screen()->Show();
+    game.host.StepSeconds(1.5);
+    TapWorld(game.host, Yard()->eggStore->GetTransform().Position());  // the free egg comes ready
+    game.host.StepSeconds(1);
+    ASSERT_EQ(Yard()->CurrentEggData(), nullptr);
+    Services().gold->SetMoney(Content().eggs->data[0]->cost);
+    GameObject& canvas = *SceneManager::ActiveScene().Find("YardCanvas");
+    auto rowPointerShown = [&] {
+        auto rows = Popup<PopupShopEgg>()->Owner().GetComponentsInChildren<ShopEgg::ItemView>();
+        return !rows.empty() && FindUnder(rows[0]->Owner(), "BuyHere")->ActiveSelf();
+    };
+    TapWorld(game.host, Yard()->buttonBuyEgg->GetTransform().Position());
+    ASSERT_TRUE(Popup<PopupShopEgg>()->Showing()) << "the nest opens the egg shop";
+    EXPECT_TRUE(rowPointerShown());
+    TapNamed(game.host, Popup<PopupShopEgg>()->Owner(), "Close");
+    game.host.StepSeconds(0.5);
+
+    GameObject* shopPointer = FindUnder(canvas, "EggShopPointer");
+    EXPECT_TRUE(shopPointer->ActiveSelf());
+    TapNamed(game.host, canvas, "Eggs");
+    EXPECT_FALSE(shopPointer->ActiveSelf());
+    TapNamed(game.host, Popup<PopupShopEgg>()->Owner(), "Close");
+    game.host.StepSeconds(0.5);
+    TapNamed(game.host, canvas, "Eggs");
+    EXPECT_TRUE(rowPointerShown()) << "nothing was bought yet";
+
+    auto rows = Popup<PopupShopEgg>()->Owner().GetComponentsInChildren<ShopEgg::ItemView>();
+    TapUi(game.host, *rows[0]->buttonBuyView->groupActive);
+    Services().gold->SetMoney(Content().eggs->data[0]->cost);
+    Popup<PopupShopEgg>()->Open();
+    game.host.StepSeconds(0.5);
+    EXPECT_FALSE(rowPointerShown()) << "an egg was bought from the shop";
+}
+
 TEST_F(PetYardPlayTest, AnEggOnShowIsAnnouncedForItsHatchingTimeWhileTheAppIsAway) {
     Session game;
     Start(game);

@@ -147,6 +147,30 @@ TEST_P(ListTextSizeTest, TheGameScreensButtonTextsAndCaptionsAreDrawnAtOneReadab
     ExpectOneReadableSize(roots);
 }
 
+// A message on its own shrinks to fit its line, but not far: a language whose wording needs much
+// more room than the layout gives shows a line visibly smaller than its neighbours.
+TEST_P(ListTextSizeTest, PopupMessagesAreDrawnCloseToTheirLaidOutSize) {
+    constexpr float kSmallestOwnShare = 0.85f;
+    game.StartAndReachTheBoard();
+    std::vector<Popup*> popups;
+    for (const auto& root : SceneManager::ActiveScene().Roots())
+        for (Popup* popup : root->GetComponentsInChildren<Popup>(true)) popups.push_back(popup);
+    ASSERT_GT(popups.size(), 5u);
+    for (Popup* popup : popups) {
+        popup->Open();
+        game.host.StepSeconds(0.6);
+        const auto scales = InterfaceFitScales(text, CollectUiItems(), {});
+        for (Label* label : popup->Owner().GetComponentsInChildren<Label>()) {
+            const auto drawn = scales.find(label);
+            if (drawn == scales.end() || !label->sizeGroup.empty() || label->Text().empty()) continue;
+            EXPECT_GE(drawn->second, kSmallestOwnShare)
+                << popup->Owner().Name() << "/" << label->Owner().Name() << ": \"" << label->Text() << "\"";
+        }
+        popup->Close();
+        game.host.StepSeconds(0.6);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest,
                          ::testing::Values("English", "French", "Vietnamese", "Spanish"),
                          [](const ::testing::TestParamInfo<const char*>& language) {

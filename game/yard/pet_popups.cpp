@@ -52,8 +52,8 @@ ButtonBuyView* MakePriceButton(GameObject* parent, const Place& place) {
     return buy;
 }
 
-const Template& EggRowTemplate() {
-    return AssetRegistry::Create<Template>("EggShopRow", [] {
+const Template& EggRowTemplate(SavedDataBoolObject* passedTutorial) {
+    return AssetRegistry::Create<Template>("EggShopRow", [passedTutorial] {
         auto root = RowRoot("EggShopRow", {560, 150});
         auto* row = root->AddComponent<ShopEgg::ItemView>();
         Image* back = MakeImage(root.get(), "Back", "", {{0.5f, 0.5f}, {}, {560, 140}}, Color{1, 1, 1, 0.7f});
@@ -69,7 +69,7 @@ const Template& EggRowTemplate() {
                                    {{1, 0.5f}, {-100, 56}, {180, 30}}, 24, Color::FromHex(0xd84315));
         auto* hint = root->AddComponent<TutorialClickToBuyEggView>();
         hint->tutView = &pointer->Owner();
-        hint->passedTutorial = &AssetRegistry::Create<SavedDataBoolObject>("PassedTutorialBuyEgg");
+        hint->passedTutorial = passedTutorial;
         hint->petDataStore = Services().petContent->pets;
         hint->buttonBuy = row->buttonBuyView;
         row->buttonBuyView->groupActive->GetComponent<Button>()->onClick.Bind(
@@ -89,7 +89,7 @@ PopupShopEgg* BuildEggShop(GameObject* canvas, const YardPopupWiring& wiring) {
     auto* layout = list->AddComponent<GridLayout>();
     layout->cellSize = {560, 150};
     layout->spacing = {0, 12};
-    popup->template_ = &EggRowTemplate();
+    popup->template_ = &EggRowTemplate(wiring.passedTutorialBuyEggInShop);
     popup->templateParent = list;
     popup->data = wiring.content->eggs;
     popup->gold = services.gold;
@@ -299,8 +299,10 @@ PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
     PopupFrame frame = MakePopupFrame(canvas, "PopupOfflineEarning", Text("offline.title"), {600, 680});
     auto* popup = frame.root->AddComponent<PopupOfflineEarning>();
     popup->popupEvent = services.popupEvent;
-    MakeLabel(frame.panel, "Message", Text("offline.message"), {{0.5f, 1}, {0, -130}, {520, 50}}, 28, kBrown,
-              false);
+    // Two lines: no language says this in one line of the popup's width.
+    MakeLabel(frame.panel, "Message", Text("offline.message"), {{0.5f, 1}, {0, -130}, {520, 76}}, 28, kBrown,
+              false)
+        ->wrap = true;
     popup->avatarView = MakeImage(frame.panel, "Avatar", "pictures/icons/heart_sparkling.png",
                                   {{0.5f, 1}, {0, -250}, {150, 150}});
     popup->countView =

@@ -33,6 +33,8 @@ struct YardPopupWiring {
     PetContent* content = nullptr;
     PetAreaViewInstance* petAreaViewInstance = nullptr;
     SavedDataBoolObject* completedTutorialBuyFood = nullptr;
+    // The egg rows' pointer at a payable price; the shop button's pointer keeps a flag of its own.
+    SavedDataBoolObject* passedTutorialBuyEggInShop = nullptr;
     SavedDataIntObject* buyMultipleTimeValue = nullptr;
 };
 

@@ -392,9 +392,12 @@ PetYard BuildPetYard(Scene& scene, GameObject* popupCanvas) {
         .content = &content,
         .petAreaViewInstance = world.area->instanceObject,
         .completedTutorialBuyFood = &Saved<SavedDataBoolObject>("CompletedTutorialBuyFood", false),
+        .passedTutorialBuyEggInShop = &Saved<SavedDataBoolObject>("PassedTutorialBuyEggInShop", false),
         .buyMultipleTimeValue = &Saved<SavedDataIntObject>("BuyFoodMultipleTime", 1)};
     wiring.buyMultipleTimeValue->acceptable = [](std::int32_t v) { return v > 0; };
     YardPopups popups = BuildYardPopups(popupCanvas, wiring);
+    // The empty nest under "Buy an egg" leads to the shop, as the bar's button does.
+    world.area->buttonBuyEgg->onClick.Bind([eggShop = popups.eggShop] { eggShop->Open(); });
     AssignYardTemplates(content,
                         {.settings = &content.yard,
                          .foods = content.foods,

@@ -25,13 +25,14 @@ taskset -c "$other" cmake --build "$build" -j "$(taskset -c "$other" nproc)" --t
 binary=$build/server/linkyard-scores
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'echo "$0: failed (line $LINENO, status $?); the figures above are incomplete" >&2' ERR
 
 echo "== SQLite, $players players"
 taskset -c "$other" "$binary" seed --players "$players" --db "$work/scores.db" | tail -1
 sync
 BENCH_REPEAT=${BENCH_REPEAT:-3} "$here/run_bench.sh" "$binary" "$work/scores.db" "$seconds"
 BENCH_KINDS=post BENCH_CONNECTIONS="16 256" BENCH_REPEAT=${BENCH_REPEAT:-3} \
-  "$here/run_bench.sh" "$binary" "$work/scores.db" "$seconds" | tail -n +2
+  "$here/run_bench.sh" "$binary" "$work/scores.db" "$seconds"
 
 [ -n "$postgres" ] || exit 0
 export binary players seconds here

@@ -17,8 +17,10 @@ repeat=${BENCH_REPEAT:-1}
 server_cores=${BENCH_SERVER_CORES:-0,1}
 wrk_cores=${BENCH_WRK_CORES:-2-4}
 wrk_threads=$(taskset -c "$wrk_cores" nproc)
+[[ $repeat =~ ^[1-9][0-9]*$ ]] || { echo "$0: BENCH_REPEAT must be 1 or more" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/listening_port.sh"
+source "$here/wrk_figure.sh"
 work=$(mktemp -d)
 pid=""
 trap '[ -n "$pid" ] && kill -TERM "$pid" 2>/dev/null && wait "$pid"; rm -rf "$work"' EXIT
@@ -33,15 +35,20 @@ fi
 taskset -c "$server_cores" "${command[@]}" >"$work/out" 2>&1 &
 pid=$!
 port=$(listening_port "$work/out")
-head -1 "$work/out"
+grep -m1 "listening on" "$work/out"
 python3 "$here/make_requests.py" "$port" 1000 "$work/requests.lua"
 
+figures=0
 for kind in $kinds; do
   for count in $connections; do
     for _ in $(seq "$repeat"); do
-      line=$(BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$wrk_cores" \
-        wrk -t"$wrk_threads" -c"$count" -d"${seconds}s" -s "$here/requests.lua" "http://127.0.0.1:$port" | tail -1)
-      echo "$line, $count connections, load $(cut -d' ' -f1-3 /proc/loadavg)"
+      BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$wrk_cores" \
+        wrk -t"$wrk_threads" -c"$count" -d"${seconds}s" -s "$here/requests.lua" "http://127.0.0.1:$port" >"$work/wrk"
+      kill -0 "$pid" 2>/dev/null || { echo "$0: the server died during $kind:" >&2; cat "$work/out" >&2; exit 1; }
+      figure=$(wrk_figure "$kind" "$work/wrk")  # an assignment, so that a failure stops the script
+      echo "$figure, $count connections, load $(cut -d' ' -f1-3 /proc/loadavg)"
+      figures=$((figures + 1))
     done
   done
 done
+[ "$figures" -gt 0 ] || { echo "$0: nothing was measured (BENCH_KINDS and BENCH_CONNECTIONS empty?)" >&2; exit 2; }

@@ -16,6 +16,7 @@ wrk_cores=(${BENCH_WRK_CORES:-2-3 4})  # one entry for each server
 connections=${BENCH_CONNECTIONS:-64}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/listening_port.sh"
+source "$here/wrk_figure.sh"
 work=$(mktemp -d)
 pids=()
 trap 'for p in "${pids[@]}"; do kill -TERM "$p" 2>/dev/null; wait "$p" 2>/dev/null; done; rm -rf "$work"' EXIT
@@ -37,13 +38,17 @@ for kind in ${BENCH_KINDS:-top10 around own post}; do
     cores_of_wrk=${wrk_cores[$((i % ${#wrk_cores[@]}))]}
     BENCH_KIND=$kind BENCH_REQUESTS="$work/requests.lua" taskset -c "$cores_of_wrk" \
       wrk -t"$(taskset -c "$cores_of_wrk" nproc)" -c$((connections / processes)) -d"${seconds}s" -s "$here/requests.lua" \
-      "http://127.0.0.1:${ports[$i]}" | tail -1 >"$work/wrk$i" &
+      "http://127.0.0.1:${ports[$i]}" >"$work/wrk$i" &
     loads+=($!)
   done
-  wait "${loads[@]}"
-  cat "$work"/wrk* | awk -v kind="$kind" '
+  for load in "${loads[@]}"; do wait "$load"; done  # each wait fails the script if its wrk failed
+  for i in "${!ports[@]}"; do
+    figure=$(wrk_figure "$kind" "$work/wrk$i")
+    echo "$figure" >"$work/figure$i"
+  done
+  cat "$work"/figure* | awk -v kind="$kind" '
     { rate += $2; p = $8 + 0; if (p > worst) worst = p; errors += $NF }
     END { printf "%s: %.0f req/s over all servers, worst p99 %.2f ms, non-200 %d", kind, rate, worst, errors }'
   echo ", load $(cut -d' ' -f1-3 /proc/loadavg)"
-  rm -f "$work"/wrk*
+  rm -f "$work"/wrk* "$work"/figure*
 done
