@@ -96,13 +96,26 @@ TEST_P(ScoreApiTest, TablesRankByScoreAndAroundCentresOnThePlayer) {
     EXPECT_EQ(top["currentUser"]["rank"], 9);
     EXPECT_FALSE(top["top"][0].contains("privateData"));  // other players' private data stays private
 
-    // p4 is fifth of nine: two above and two below.
-    auto around = server->Get("/top?type=all&appName=linkyard&mode=around&limit=5", tokens[4]).Json();
-    EXPECT_EQ(NamesOf(around), (std::vector<std::string>{"p6", "p5", "p4", "p3", "p2"}));
-    EXPECT_EQ(around["currentUser"]["rank"], 5);
-    // At the bottom the window shifts up so it still holds five rows.
-    auto bottom = server->Get("/top?type=all&appName=linkyard&mode=around&limit=5", tokens[0]).Json();
-    EXPECT_EQ(NamesOf(bottom), (std::vector<std::string>{"p4", "p3", "p2", "p1", "p0"}));
+    // Around a player: centred, one more row below for an even count, and shifted to stay within
+    // the table at either end.
+    const struct {
+        int player, limit;
+        std::vector<std::string> names;
+    } cases[] = {
+        {4, 5, {"p6", "p5", "p4", "p3", "p2"}},
+        {4, 4, {"p5", "p4", "p3", "p2"}},
+        {0, 5, {"p4", "p3", "p2", "p1", "p0"}},
+        {7, 4, {"p8", "p7", "p6", "p5"}},
+    };
+    for (const auto& test : cases) {
+        auto around =
+            server
+                ->Get("/top?type=all&appName=linkyard&mode=around&limit=" + std::to_string(test.limit),
+                      tokens[test.player])
+                .Json();
+        EXPECT_EQ(NamesOf(around), test.names) << "p" << test.player << ", " << test.limit << " rows";
+        EXPECT_EQ(around["currentUser"]["rank"], 9 - test.player);
+    }
 }
 
 TEST_P(ScoreApiTest, TheFirstRowsFollowEveryChangeAndKeepPrivateDataToItsOwner) {

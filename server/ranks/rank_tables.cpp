@@ -1,9 +1,22 @@
 #include "server/ranks/rank_tables.h"
 
+#include <algorithm>
+
 namespace linkyard::scores {
 
 RankTables::Standing RankTables::StandingOf(const TableKey& table, int64_t playerId) {
     return {RankOf(table, playerId), ScoreOf(table, playerId).value_or(0), Size(table)};
+}
+
+int64_t RankTables::FirstShown(const Standing& standing, bool around, int64_t limit) {
+    if (!around || standing.rank == 0) return 1;
+    return std::max<int64_t>(1, std::min(standing.rank - (limit - 1) / 2, standing.size - limit + 1));
+}
+
+RankTables::Page RankTables::PageOf(const TableKey& table, int64_t playerId, bool around, int64_t limit) {
+    Page page{StandingOf(table, playerId), {}};
+    page.rows = Range(table, FirstShown(page.standing, around, limit), limit);
+    return page;
 }
 
 const RankIndex* MemoryRankTables::Find(const TableKey& table) const {

@@ -40,6 +40,16 @@ public:
     };
     // RankOf, ScoreOf and Size at once (for Redis in one round trip).
     virtual Standing StandingOf(const TableKey& table, int64_t playerId);
+    // The first rank a page of limit rows shows: 1, or around a ranked player the rank that puts
+    // the player in the middle without running past the end of the table.
+    static int64_t FirstShown(const Standing& standing, bool around, int64_t limit);
+    struct Page {
+        Standing standing;
+        std::vector<RankedEntry> rows;
+    };
+    // The player's standing and the page of rows from FirstShown (the first rows come with the
+    // standing in one round trip to Redis).
+    virtual Page PageOf(const TableKey& table, int64_t playerId, bool around, int64_t limit);
     // Up to count entries from the 1-based rank first on.
     virtual std::vector<RankedEntry> Range(const TableKey& table, int64_t first, int64_t count) = 0;
     // Forgets the days or weeks before period: no one asks for them again.

@@ -135,22 +135,48 @@ RankTables::Standing RedisRankTables::StandingOf(const TableKey& table, int64_t 
     std::lock_guard lock(_mutex);
     const std::string key = KeyOf(table), member = Member(playerId);
     auto replies = Pipeline({{"ZRANK", key, member}, {"ZSCORE", key, member}, {"ZCARD", key}});
-    Standing standing;
-    if (!replies[0].Nil()) standing.rank = replies[0]->integer + 1;
-    if (!replies[1].Nil()) standing.score = -std::stoll(std::string(replies[1]->str, replies[1]->len));
-    standing.size = replies[2]->integer;
-    return standing;
+    return StandingFrom(*replies[0].reply, *replies[1].reply, *replies[2].reply);
 }
 
 std::vector<RankedEntry> RedisRankTables::Range(const TableKey& table, int64_t first, int64_t count) {
-    std::vector<RankedEntry> entries;
-    if (first < 1 || count <= 0) return entries;
+    if (first < 1 || count <= 0) return {};
     std::lock_guard lock(_mutex);
     Reply reply = Command(
         {"ZRANGE", KeyOf(table), std::to_string(first - 1), std::to_string(first + count - 2), "WITHSCORES"});
-    for (size_t i = 0; i + 1 < reply->elements; i += 2) {
-        const redisReply* member = reply->element[i];
-        const redisReply* score = reply->element[i + 1];
+    return EntriesFrom(*reply.reply, first);
+}
+
+// The first rows need no rank, so they come in the same round trip as the player's standing.
+// Around a player the rows depend on the rank: two round trips (a script in Redis that did both
+// in one was measured no faster).
+RankTables::Page RedisRankTables::PageOf(const TableKey& table, int64_t playerId, bool around,
+                                         int64_t limit) {
+    if (around) return RankTables::PageOf(table, playerId, around, limit);
+    std::lock_guard lock(_mutex);
+    const std::string key = KeyOf(table), member = Member(playerId);
+    auto replies = Pipeline({{"ZRANK", key, member},
+                             {"ZSCORE", key, member},
+                             {"ZCARD", key},
+                             {"ZRANGE", key, "0", std::to_string(limit - 1), "WITHSCORES"}});
+    return {StandingFrom(*replies[0].reply, *replies[1].reply, *replies[2].reply),
+            EntriesFrom(*replies[3].reply, 1)};
+}
+
+RankTables::Standing RedisRankTables::StandingFrom(const redisReply& rank, const redisReply& score,
+                                                   const redisReply& size) {
+    Standing standing;
+    if (rank.type != REDIS_REPLY_NIL) standing.rank = rank.integer + 1;
+    if (score.type != REDIS_REPLY_NIL) standing.score = -std::stoll(std::string(score.str, score.len));
+    standing.size = size.integer;
+    return standing;
+}
+
+std::vector<RankedEntry> RedisRankTables::EntriesFrom(const redisReply& members, int64_t first) {
+    std::vector<RankedEntry> entries;
+    entries.reserve(members.elements / 2);
+    for (size_t i = 0; i + 1 < members.elements; i += 2) {
+        const redisReply* member = members.element[i];
+        const redisReply* score = members.element[i + 1];
         entries.push_back({std::stoll(std::string(member->str, member->len)),
                            -std::stoll(std::string(score->str, score->len)),
                            first + static_cast<int64_t>(i / 2)});

@@ -7,6 +7,7 @@
 #include "server/ranks/rank_tables.h"
 
 struct redisContext;
+struct redisReply;
 
 namespace linkyard::scores {
 
@@ -29,6 +30,7 @@ public:
     int64_t Size(const TableKey& table) override;
     Standing StandingOf(const TableKey& table, int64_t playerId) override;
     std::vector<RankedEntry> Range(const TableKey& table, int64_t first, int64_t count) override;
+    Page PageOf(const TableKey& table, int64_t playerId, bool around, int64_t limit) override;
     void DropBefore(const std::string&, TimeSpan, int64_t) override {}  // keys expire
     bool NeedsRebuild() override;
 
@@ -41,6 +43,9 @@ private:
     // Sends every command before reading the first reply.
     std::vector<Reply> Pipeline(const std::vector<std::vector<std::string>>& commands);
     void Add(const TableKey& table, int64_t playerId, int64_t score, const char* flag);
+    // From the replies to ZRANK, ZSCORE and ZCARD, and to ZRANGE WITHSCORES from the rank first.
+    static Standing StandingFrom(const redisReply& rank, const redisReply& score, const redisReply& size);
+    static std::vector<RankedEntry> EntriesFrom(const redisReply& members, int64_t first);
 
     std::mutex _mutex;
     redisContext* _context = nullptr;

@@ -250,10 +250,8 @@ std::vector<const PlayerRow*> ScoreService::PlayersFor(const std::vector<int64_t
     return players;
 }
 
-std::shared_ptr<const std::vector<TableRow>> ScoreService::Rows(const TableKey& key, int64_t first,
-                                                                int64_t limit, int64_t self,
-                                                                TableRow* selfRow) const {
-    const std::vector<RankedEntry> entries = _ranks->Range(key, first, limit);
+std::shared_ptr<const std::vector<TableRow>> ScoreService::Rows(const std::vector<RankedEntry>& entries,
+                                                                int64_t self, TableRow* selfRow) const {
     std::vector<int64_t> ids;
     ids.reserve(entries.size() + 1);
     for (const auto& entry : entries) ids.push_back(entry.playerId);
@@ -282,7 +280,7 @@ std::shared_ptr<const std::vector<TableRow>> ScoreService::CachedTopRows(const T
         _cachedVersion = _tablesVersion;
     }
     auto& rows = _topRows[{key, limit}];
-    if (!rows) rows = Rows(key, 1, limit);
+    if (!rows) rows = Rows(_ranks->Range(key, 1, limit));
     return rows;
 }
 
@@ -293,17 +291,14 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
     ScoreTable table;
     if (!app) return table;
     const TableKey key = KeyOf(*app, span, now);
+    const bool around = mode == TableMode::Around;
     std::shared_lock lock(_mutex);
-    const RankTables::Standing standing = _ranks->StandingOf(key, playerId);
-    int64_t first = 1;
-    if (mode == TableMode::Around && standing.rank > 0) {
-        first = std::max<int64_t>(1, standing.rank - (limit - 1) / 2);
-        first = std::max<int64_t>(1, std::min(first, standing.size - limit + 1));
-    }
-    table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
     if (_shared) {
-        // Read from the store with the caller's own row, then handed over like any others.
-        auto rows = Rows(key, first, limit, playerId, &table.currentUser);
+        // Ranks and rows in one round trip to the tables, players with the caller's own row in
+        // one to the store, then handed over like any others.
+        const RankTables::Page page = _ranks->PageOf(key, playerId, around, limit);
+        table.currentUser = TableRow{playerId, "", page.standing.score, page.standing.rank, "", ""};
+        auto rows = Rows(page.rows, playerId, &table.currentUser);
         for (const TableRow& row : *rows)
             otherRows({row.playerId, row.name, row.score, row.rank, row.publicData,
                        row.playerId == playerId
@@ -311,6 +306,9 @@ ScoreTable ScoreService::Table(int64_t playerId, TimeSpan span, TableMode mode, 
                            : std::nullopt});
         return table;
     }
+    const RankTables::Standing standing = _ranks->StandingOf(key, playerId);
+    const int64_t first = RankTables::FirstShown(standing, around, limit);
+    table.currentUser = TableRow{playerId, "", standing.score, standing.rank, "", ""};
     if (auto it = _players.find(playerId); it != _players.end()) FillOwnRow(it->second, table.currentUser);
     if (first == 1) {
         table.top = CachedTopRows(key, limit);

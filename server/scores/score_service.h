@@ -127,8 +127,9 @@ private:
     // One for each id, null for an unknown player.
     std::vector<const PlayerRow*> PlayersFor(const std::vector<int64_t>& ids,
                                              std::vector<PlayerRow>& fetched) const;
-    // Called with _mutex held. Rows fills the own row of player self in the same lookup, if asked.
-    std::shared_ptr<const std::vector<TableRow>> Rows(const TableKey& key, int64_t first, int64_t limit,
+    // The rows of these entries. Called with _mutex held. Fills the own row of player self in the
+    // same lookup, if asked.
+    std::shared_ptr<const std::vector<TableRow>> Rows(const std::vector<RankedEntry>& entries,
                                                       int64_t self = 0, TableRow* selfRow = nullptr) const;
     static void FillOwnRow(const PlayerRow& player, TableRow& row);
     std::shared_ptr<const std::vector<TableRow>> CachedTopRows(const TableKey& key, int64_t limit) const;

@@ -32,7 +32,9 @@ check() {
   local report lost
   report=$(python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" --check || true)
   lost=$(sed -n 's/checked [0-9]* devices, \([0-9]*\) lost/\1/p' <<<"$report")
-  if [ "${lost:-0}" -gt 0 ]; then
+  # A check that could not run must not count as a round with nothing lost.
+  [ -n "$lost" ] || { echo "round $1: the check gave no count: $report" >&2; exit 1; }
+  if [ "$lost" -gt 0 ]; then
     lossy_rounds=$((lossy_rounds + 1))
     lost_devices=$((lost_devices + lost))
     echo "round $1: $lost devices lost answered posts"
