@@ -189,7 +189,7 @@ void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
     }
 }
 
-// The panel's buttons that carry words stand on its card, not across its rim.
+// The panel's buttons that carry words stand on its card, clear of its rim.
 void ExpectTextButtonsOnTheCard(Popup& popup) {
     GameObject* panel = FindBelow(popup.Owner(), "Panel");
     if (!panel) return;
@@ -201,7 +201,7 @@ void ExpectTextButtonsOnTheCard(Popup& popup) {
         if (button->Owner().Parent() != panel) continue;
         const Label* words = button->Owner().GetComponentInChildren<Label>();
         if (!words || words->Text().empty()) continue;
-        EXPECT_GE(Inset(Bounds(button->Owner()), card), 0)
+        EXPECT_GE(Inset(Bounds(button->Owner()), card), 4)
             << PathOf(button->Owner()) << " crosses the card's rim";
     }
 }

@@ -68,8 +68,8 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
     const std::pair<TimeSpanType, const char*> spans[] = {{TimeSpanType::Today, "leaderboard.today"},
                                                           {TimeSpanType::Week, "leaderboard.this_week"},
                                                           {TimeSpanType::All, "leaderboard.all_time"}};
-    const Vector2 tab{190, 64};
-    float x = -198;
+    const Vector2 tab{184, 64};
+    float x = -192;
     for (const auto& [type, textId] : spans) {
         Button* button =
             MakeButton(panel, std::string("Tab") + EnumName(type), "", "", {{0.5f, 1}, {x, kTabsY}, tab});
@@ -90,7 +90,7 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
         button->onClick.Bind([span] { span->TriggerClick(); });
         tabs.buttonTabViews.push_back(face);
         group.buttons.push_back(span);
-        x += 198;
+        x += 192;
     }
 }
 

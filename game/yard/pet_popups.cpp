@@ -165,7 +165,7 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
     popup->gold = services.gold;
 
     auto* perTap =
-        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {125, 108}, {170, 76}})
+        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {125, 112}, {170, 70}})
             ->Owner()
             .AddComponent<BuyFoodMultipleTimeView>();
     perTap->options = wiring.content->yard.foodOptions;
@@ -174,7 +174,7 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
     perTap->Owner().GetComponent<Button>()->onClick.Bind([perTap] { perTap->ChangeOption(); });
 
     Button* full = MakeButton(frame.panel, "FullFood", "pictures/ui/button_orange.png",
-                              Text("yard.full_food"), {{1, 0}, {-205, 108}, {330, 76}});
+                              Text("yard.full_food"), {{1, 0}, {-210, 112}, {330, 70}});
     AddAdvertBadge(*full);
     auto* reward = full->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;

@@ -88,16 +88,17 @@ const Template& SquareTemplate() {
 }
 
 Caro::Popups::PopupTutorial* BuildTutorial(GameObject* canvas) {
-    PopupFrame frame = MakePopupFrame(canvas, "PopupTutorial", Text("minigame.five_in_a_row"), {580, 520});
+    PopupFrame frame = MakePopupFrame(canvas, "PopupTutorial", Text("minigame.five_in_a_row"), {580, 560});
     auto* popup = frame.root->AddComponent<Caro::Popups::PopupTutorial>();
     popup->dataStore = Services().store;
     MakeLabel(frame.panel, "Text", Text("minigame.tutorial_five"), {{0.5f, 1}, {0, -170}, {500, 150}}, 30,
               kBrown, false)
         ->wrap = true;
     MakeButton(frame.panel, "TutorialPlay", "pictures/ui/button_green.png", Text("button.play"),
-               {{0.5f, 0}, {0, 170}, {320, 84}}, [popup] { popup->Close(); });
+               {{0.5f, 0}, {0, 190}, {320, 84}}, [popup] { popup->Close(); });
+    // Clear of the card's lower rim, which the panel's bottom 37 / 580 leaves below it.
     MakeButton(frame.panel, "TutorialDontShow", "pictures/ui/button_gray.png",
-               Text("minigame.dont_show_again"), {{0.5f, 0}, {0, 70}, {400, 76}},
+               Text("minigame.dont_show_again"), {{0.5f, 0}, {0, 90}, {400, 76}},
                [popup] { popup->TriggerDontShow(); });
     frame.root->SetActive(false);
     return popup;
