@@ -456,8 +456,9 @@ TEST_F(PetYardPlayTest, TheEggShopFirstOpenedPointsOnlyAtTheEggsThePlayerCanPayF
     EXPECT_EQ(pointed, 2) << "the two cheapest";
 }
 
-// Each pointer goes once its own button is tapped: opening the shop passes the shop button's pointer
-// only, and the rows point at a payable egg until one is bought. The empty nest opens the shop too.
+// The shop button's pointer shows as soon as a hatch leaves room for an egg. Each pointer goes once
+// its own button is tapped: opening the shop passes the shop button's pointer only, and the rows
+// point at a payable egg until one is bought. The empty nest opens the shop too.
 TEST_F(PetYardPlayTest, TheShopButtonsPointerAndTheEggRowsPointersEachWaitForTheirOwnTap) {
     Session game;
     Start(game);
@@ -465,11 +466,15 @@ TEST_F(PetYardPlayTest, TheShopButtonsPointerAndTheEggRowsPointersEachWaitForThe
     ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
     Screen()->Show();
     game.host.StepSeconds(1.5);
+    Services().gold->SetMoney(Content().eggs->data[0]->cost);
+    GameObject& canvas = *SceneManager::ActiveScene().Find("YardCanvas");
+    GameObject* shopPointer = FindUnder(canvas, "EggShopPointer");
+    EXPECT_FALSE(shopPointer->ActiveSelf()) << "an egg is on show";
     TapWorld(game.host, Yard()->eggStore->GetTransform().Position());  // the free egg comes ready
     game.host.StepSeconds(1);
     ASSERT_EQ(Yard()->CurrentEggData(), nullptr);
-    Services().gold->SetMoney(Content().eggs->data[0]->cost);
-    GameObject& canvas = *SceneManager::ActiveScene().Find("YardCanvas");
+    EXPECT_TRUE(FindUnder(canvas, "RedDot")->ActiveSelf()) << "the yard has room for an egg again";
+    EXPECT_TRUE(shopPointer->ActiveSelf()) << "and its pointer shows the way to the shop";
     auto rowPointerShown = [&] {
         auto rows = Popup<PopupShopEgg>()->Owner().GetComponentsInChildren<ShopEgg::ItemView>();
         return !rows.empty() && FindUnder(rows[0]->Owner(), "BuyHere")->ActiveSelf();
@@ -480,7 +485,6 @@ TEST_F(PetYardPlayTest, TheShopButtonsPointerAndTheEggRowsPointersEachWaitForThe
     TapNamed(game.host, Popup<PopupShopEgg>()->Owner(), "Close");
     game.host.StepSeconds(0.5);
 
-    GameObject* shopPointer = FindUnder(canvas, "EggShopPointer");
     EXPECT_TRUE(shopPointer->ActiveSelf());
     TapNamed(game.host, canvas, "Eggs");
     EXPECT_FALSE(shopPointer->ActiveSelf());

@@ -106,6 +106,8 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // It follows the red dot, which a hatch turns on without a gold change.
+    void Update() override { Refresh(); }
 
 private:
     Subscription _subscription;
