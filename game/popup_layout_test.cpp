@@ -206,6 +206,23 @@ void ExpectTextButtonsOnTheCard(Popup& popup) {
     }
 }
 
+// A message of the panel (a text placed on the panel or its card itself) lies on the card or above
+// it, never across the card's top rim.
+void ExpectTextsClearOfTheCardsTop(Popup& popup) {
+    GameObject* panel = FindBelow(popup.Owner(), "Panel");
+    if (!panel) return;
+    const Rect outline = Bounds(*panel);
+    const float rim = outline.y + (kPanelCard.y + kPanelCard.height) * outline.height;
+    for (Label* label : panel->GetComponentsInChildren<Label>()) {
+        const GameObject* parent = label->Owner().Parent();
+        if (parent != panel && (!parent || parent->Name() != "Card")) continue;
+        if (label->Text().empty() || !label->Owner().GetComponent<RectTransform>()) continue;
+        const Rect box = Bounds(label->Owner());
+        EXPECT_FALSE(box.y < rim && box.y + box.height > rim)
+            << PathOf(label->Owner()) << " \"" << label->Text() << "\" lies across the card's top rim";
+    }
+}
+
 TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTextsAndCoins) {
     for (const char* opener : {"Skins", "Settings"}) {
         SCOPED_TRACE(opener);
@@ -222,6 +239,7 @@ TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTexts
         popup->Open();
         game.host.StepSeconds(0.6);
         ExpectRowsInsideTheCard(*popup, false);
+        ExpectTextsClearOfTheCardsTop(*popup);
         ExpectButtonsHoldWhatTheyShow(*popup);
         ExpectTextButtonsOnTheCard(*popup);
         Close(popup);

@@ -180,6 +180,47 @@ TEST_P(ListTextSizeTest, PopupMessagesAreDrawnCloseToTheirLaidOutSize) {
     }
 }
 
+// A wrapped message takes as many lines as its words need: they must fit the height laid out for
+// them, or the last line runs into what stands below.
+TEST_P(ListTextSizeTest, WrappedPopupMessagesFitTheirBoxes) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        TextCache drawing{renderer};
+        game.StartAndReachTheBoard();
+        std::vector<Popup*> popups;
+        for (const auto& root : SceneManager::ActiveScene().Roots())
+            for (Popup* popup : root->GetComponentsInChildren<Popup>(true)) popups.push_back(popup);
+        int checked = 0;
+        for (Popup* popup : popups) {
+            popup->Open();
+            game.host.StepSeconds(0.6);
+            for (Label* label : popup->Owner().GetComponentsInChildren<Label>()) {
+                if (!label->wrap || label->Text().empty() || !label->Owner().GetComponent<RectTransform>())
+                    continue;
+                const Rect box = UiSpaceOf(label->Owner()).ScreenBounds();  // canvas units at 720 x 1280
+                const TextRequest request{Label::DefaultFont(label->bold),
+                                          int(std::lround(label->fontSize)),
+                                          0,
+                                          int(box.width),
+                                          0,
+                                          label->Text()};
+                const TextTexture drawn = drawing.Get(request);
+                ASSERT_NE(drawn.texture, nullptr) << label->Text();
+                EXPECT_LE(drawn.height, box.height) << popup->Owner().Name() << "/" << label->Owner().Name()
+                                                    << ": \"" << label->Text() << "\"";
+                ++checked;
+            }
+            popup->Close();
+            game.host.StepSeconds(0.6);
+        }
+        EXPECT_GT(checked, 3) << "the popups' wrapped messages were found";
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest,
                          ::testing::Values("English", "French", "Vietnamese", "Spanish"),
                          [](const ::testing::TestParamInfo<const char*>& language) {

@@ -298,17 +298,17 @@ PopupTimeTravel* BuildTimeTravelPopup(GameObject* canvas, const YardPopupWiring&
 
 PopupOfflineEarning* BuildOfflinePopup(GameObject* canvas) {
     GameServices& services = Services();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupOfflineEarning", Text("offline.title"), {600, 680});
+    PopupFrame frame = MakePopupFrame(canvas, "PopupOfflineEarning", Text("offline.title"), {600, 740});
     auto* popup = frame.root->AddComponent<PopupOfflineEarning>();
     popup->popupEvent = services.popupEvent;
-    // Two lines: no language says this in one line of the popup's width.
-    MakeLabel(frame.panel, "Message", Text("offline.message"), {{0.5f, 1}, {0, -130}, {520, 76}}, 28, kBrown,
+    // Two lines, on the card: no language says this in one line of the popup's width.
+    MakeLabel(frame.panel, "Message", Text("offline.message"), {{0.5f, 1}, {0, -188}, {520, 76}}, 28, kBrown,
               false)
         ->wrap = true;
     popup->avatarView = MakeImage(frame.panel, "Avatar", "pictures/icons/heart_sparkling.png",
-                                  {{0.5f, 1}, {0, -250}, {150, 150}});
+                                  {{0.5f, 1}, {0, -306}, {140, 140}});
     popup->countView =
-        MakeLabel(frame.panel, "Count", "", {{0.5f, 1}, {0, -380}, {400, 70}}, 56, Color::FromHex(0xe84a6f));
+        MakeLabel(frame.panel, "Count", "", {{0.5f, 1}, {0, -412}, {400, 64}}, 56, Color::FromHex(0xe84a6f));
     popup->countView->outline = true;
     Button* twice = MakeButton(frame.panel, "Double", "pictures/ui/button_orange.png", Text("gift.double"),
                                {{0.5f, 0}, {0, 190}, {380, 88}});
