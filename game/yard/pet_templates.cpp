@@ -1,5 +1,7 @@
 #include "game/yard/pet_templates.h"
 
+#include <cmath>
+
 #include "connect/effects/text_fly_up.h"
 #include "foundation/popup/popup_event.h"
 #include "foundation/saved/money_store_object.h"
@@ -40,11 +42,13 @@ Label* AddWorldLabel(GameObject& node, const std::string& text, float fontSize, 
 
 // Keeps a pet's bubble or pointer on the side of the pet that faces the yard's middle, so that a pet
 // at the yard's edge does not push it out of view. A positive offset moves the node inwards; a label's
-// text is laid out from the node towards the middle.
+// text is laid out from the node towards the middle. Within centreBand of the middle a label is
+// centred on the pet instead: laid out to one side from there, a long wording ran off the other edge.
 class TowardsYardMiddle : public Component {
 public:
     float middleX = 0;
-    float offset = 0;  // world units from the parent's x
+    float offset = 0;      // world units from the parent's x
+    float centreBand = 0;  // world units either side of the middle
     Label* label = nullptr;
 
 protected:
@@ -52,11 +56,17 @@ protected:
         Transform* parent = GetTransform().Parent();
         if (!parent) return;
         Vector3 anchor = parent->Position();
-        const float inwards = anchor.x > middleX ? -1.f : 1.f;
         Vector3 position = GetTransform().Position();
-        position.x = anchor.x + inwards * offset;
+        if (label && std::fabs(anchor.x - middleX) <= centreBand) {
+            position.x = anchor.x;
+            label->alignment = TextAlignment::MiddleCenter;
+        } else {
+            const float inwards = anchor.x > middleX ? -1.f : 1.f;
+            position.x = anchor.x + inwards * offset;
+            if (label)
+                label->alignment = inwards < 0 ? TextAlignment::MiddleRight : TextAlignment::MiddleLeft;
+        }
         GetTransform().SetPosition(position);
-        if (label) label->alignment = inwards < 0 ? TextAlignment::MiddleRight : TextAlignment::MiddleLeft;
     }
 };
 
@@ -173,6 +183,7 @@ GameObject* AddSleepLook(GameObject& root, PetView& view, const PetTemplateWirin
     auto* pointerSide = pointer->AddComponent<TowardsYardMiddle>();
     pointerSide->middleX = wiring.yardMiddleX;
     pointerSide->offset = -0.45f;
+    pointerSide->centreBand = 0.9f;  // a third of the yard's half width
     pointerSide->label =
         AddWorldLabel(*pointer, Text("yard.tap_to_feed"), 26, Color::White(), kYardTextOrder);
     pointer->SetActive(false);
