@@ -17,11 +17,13 @@ class SqliteCheckpointer {
 public:
     struct Frames {
         // In the log before a copy starts, and how close the copy must come to the log's end
-        // before the writer finishes it itself.
-        int start = 16000;
+        // before the writer finishes it itself. The writer's part ends with two flushes, which
+        // every post in flight waits for; at 40,000 posts a second a log of 16,000 frames came
+        // round two or three times a second, and those waits showed in the p99.
+        int start = 64000;
         int catchUp = 400;
         // Past this the writer copies everything itself rather than let the log grow on.
-        int max = 64000;
+        int max = 256000;
     };
 
     SqliteCheckpointer(const std::string& path, sqlite3* writer, Frames frames);
