@@ -98,9 +98,13 @@ protected:
         TapWorld(host, Yard()->eggStore->GetTransform().Position());
         ASSERT_EQ(Content().pets->OwnedPetCount(), owned + 1);
     }
-    // The board's own play is the game play tests' subject; here the player is put at the yard's level.
-    void ReachTheYardsLevel() {
+    // A game started at the yard's level, with the yard on screen. The board's own play is the game
+    // play tests' subject; here the player is put at the yard's level.
+    void StartAtTheYard(Session& game) {
+        Start(game);
         Services().levelIndex->SetValue(Services().requireLevelIndexToGetPet->Value());
+        ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
+        Screen()->Show();
     }
     // A new player's way there: every board before the yard's level cleared pair by pair with taps,
     // and the result popup's "Next" tapped, closing whatever offer opens by itself on the way.
@@ -438,10 +442,7 @@ TEST_F(PetYardPlayTest, TheHeartsTotalOpensTheScoreTableAndItsPointerShowsTheWay
 
 TEST_F(PetYardPlayTest, TheEggShopFirstOpenedPointsOnlyAtTheEggsThePlayerCanPayFor) {
     Session game;
-    Start(game);
-    ReachTheYardsLevel();
-    ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
-    Screen()->Show();
+    ASSERT_NO_FATAL_FAILURE(StartAtTheYard(game));
     game.host.StepSeconds(1.5);
     Services().gold->SetMoney(Content().eggs->data[1]->cost);
     TapNamed(game.host, *SceneManager::ActiveScene().Find("YardCanvas"), "Eggs");
@@ -461,10 +462,7 @@ TEST_F(PetYardPlayTest, TheEggShopFirstOpenedPointsOnlyAtTheEggsThePlayerCanPayF
 // point at a payable egg until one is bought. The empty nest opens the shop too.
 TEST_F(PetYardPlayTest, TheShopButtonsPointerAndTheEggRowsPointersEachWaitForTheirOwnTap) {
     Session game;
-    Start(game);
-    ReachTheYardsLevel();
-    ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
-    Screen()->Show();
+    ASSERT_NO_FATAL_FAILURE(StartAtTheYard(game));
     game.host.StepSeconds(1.5);
     Services().gold->SetMoney(Content().eggs->data[0]->cost);
     GameObject& canvas = *SceneManager::ActiveScene().Find("YardCanvas");
@@ -503,10 +501,7 @@ TEST_F(PetYardPlayTest, TheShopButtonsPointerAndTheEggRowsPointersEachWaitForThe
 
 TEST_F(PetYardPlayTest, AnEggOnShowIsAnnouncedForItsHatchingTimeWhileTheAppIsAway) {
     Session game;
-    Start(game);
-    ReachTheYardsLevel();
-    ASSERT_TRUE(game.host.StepUntil([&] { return Yard()->IsOpen(); }, 300));
-    Screen()->Show();
+    ASSERT_NO_FATAL_FAILURE(StartAtTheYard(game));
     TapWorld(game.host, Yard()->eggStore->GetTransform().Position());  // the free egg hatches
     ASSERT_EQ(Yard()->CurrentEggData(), nullptr);
     EggData* rare = Content().eggs->data[1];

@@ -90,14 +90,19 @@ uint32_t RankTree::Total(const Inner& inner) const {
     return total;
 }
 
-bool RankTree::Insert(const RankKey& key) {
-    PathStep path[kMaxHeight];
+uint32_t RankTree::Descend(const RankKey& key, PathStep* path) const {
     uint32_t node = _root;
     for (int depth = 0; depth < _height; ++depth) {
         const Inner& inner = _inners[node];
         path[depth] = {node, Route(inner, key)};
         node = inner.child[path[depth].slot];
     }
+    return node;
+}
+
+bool RankTree::Insert(const RankKey& key) {
+    PathStep path[kMaxHeight];
+    const uint32_t node = Descend(key, path);
     Leaf* leaf = &_leaves[node];
     const uint32_t at =
         static_cast<uint32_t>(std::lower_bound(leaf->keys, leaf->keys + leaf->size, key) - leaf->keys);
@@ -182,12 +187,7 @@ void RankTree::InsertChild(PathStep* path, int depth, RankKey low, uint32_t chil
 
 bool RankTree::Erase(const RankKey& key) {
     PathStep path[kMaxHeight];
-    uint32_t node = _root;
-    for (int depth = 0; depth < _height; ++depth) {
-        const Inner& inner = _inners[node];
-        path[depth] = {node, Route(inner, key)};
-        node = inner.child[path[depth].slot];
-    }
+    const uint32_t node = Descend(key, path);
     Leaf& leaf = _leaves[node];
     const uint32_t at =
         static_cast<uint32_t>(std::lower_bound(leaf.keys, leaf.keys + leaf.size, key) - leaf.keys);

@@ -77,6 +77,8 @@ private:
     };
 
     static uint32_t Route(const Inner& inner, const RankKey& key);
+    // The leaf where key belongs, with the slot taken at each inner level on the way.
+    uint32_t Descend(const RankKey& key, PathStep* path) const;
     uint32_t NewLeaf();
     uint32_t NewInner();
     // Adds (low, child, count) after the slot taken at path[depth], splitting upwards.
