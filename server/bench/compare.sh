@@ -10,6 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for i in $(seq "$#"); do cp "$seeded" "$work/$i.db"; done
+# The copies' write-back would otherwise meet the first round's log flushes.
+sync
 for round in $(seq "$rounds"); do
   i=0
   for binary in "$@"; do
