@@ -14,6 +14,7 @@
 #include "foundation/popup/popup_manager.h"
 #include "game/game_services.h"
 #include "game/game_setup.h"
+#include "platform/device.h"
 #include "platform/engine/asset.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/math.h"
@@ -90,6 +91,25 @@ void ForEachWindowShape(Check check) {
         check(size);
     }
     Screen::SetSize(720, 1280);
+}
+
+// Sets the device's language for as long as it lives; a test in each shipped language keeps one
+// beside its session.
+struct DeviceLanguage {
+    explicit DeviceLanguage(const char* language) {
+        DeviceFacts facts;
+        facts.systemLanguage = language;
+        Device::SetFacts(facts);
+    }
+    ~DeviceLanguage() { Device::ResetFacts(); }
+    DeviceLanguage(const DeviceLanguage&) = delete;
+    DeviceLanguage& operator=(const DeviceLanguage&) = delete;
+};
+
+// INSTANTIATE_TEST_SUITE_P(Languages, Suite, kShippedLanguages, LanguageName) runs a suite in each.
+inline const auto kShippedLanguages = ::testing::Values("English", "French", "Vietnamese", "Spanish");
+inline std::string LanguageName(const ::testing::TestParamInfo<const char*>& language) {
+    return language.param;
 }
 
 inline std::vector<int> IconsOf(Session& game) {

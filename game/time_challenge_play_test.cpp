@@ -12,7 +12,6 @@
 #include "connect/challenge/time_challenge_area.h"
 #include "connect/challenge/time_progress.h"
 #include "game/game_session_fixture.h"
-#include "platform/device.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/label.h"
 #include "platform/engine/rect_transform.h"
@@ -158,12 +157,7 @@ TEST_F(TimeChallengePlayTest, TheExtraTimeComesOnceAndABoardClearedTooLatePaysNo
 // no-break space instead, in the rules, the countdown and the extra time, in every language.
 class ChallengeTextTest : public TimeChallengePlayTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    ChallengeTextTest() {
-        DeviceFacts facts;
-        facts.systemLanguage = GetParam();
-        Device::SetFacts(facts);
-    }
-    ~ChallengeTextTest() override { Device::ResetFacts(); }
+    DeviceLanguage language{GetParam()};
 
     void ExpectNoNumberBrokenFromItsUnit(const char* where) {
         GameObject* object = Find(where);
@@ -187,11 +181,7 @@ TEST_P(ChallengeTextTest, EachNumberStaysWithItsUnit) {
     ExpectNoNumberBrokenFromItsUnit("Extra");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ChallengeTextTest,
-                         ::testing::Values("English", "French", "Vietnamese", "Spanish"),
-                         [](const ::testing::TestParamInfo<const char*>& language) {
-                             return std::string(language.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, ChallengeTextTest, kShippedLanguages, LanguageName);
 
 }  // namespace
 }  // namespace ly::game

@@ -14,7 +14,6 @@
 #include "game/yard/pet_yard.h"
 #include "platform/desktop/label_fit.h"
 #include "platform/desktop/text_cache.h"
-#include "platform/device.h"
 #include "platform/engine/button.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/label.h"
@@ -53,13 +52,6 @@ constexpr float kSmallestShare = 0.6f;
 
 class ListTextSizeTest : public ::testing::TestWithParam<const char*> {
 protected:
-    ListTextSizeTest() {
-        DeviceFacts facts;
-        facts.systemLanguage = GetParam();
-        Device::SetFacts(facts);
-    }
-    ~ListTextSizeTest() override { Device::ResetFacts(); }
-
     // Each role of the texts drawn under `top`: a label's path below a list row (the same in every
     // row) or the text of buttons side by side, among labels laid out at one font size; or the
     // caption on the lower rim of a button (the game screen's round buttons).
@@ -110,6 +102,7 @@ protected:
 
     Session game;
     TextCache text{nullptr};  // measures only
+    DeviceLanguage language{GetParam()};
 };
 
 TEST_P(ListTextSizeTest, TextsOfOneRoleInAListAreDrawnAtOneReadableSize) {
@@ -221,11 +214,7 @@ TEST_P(ListTextSizeTest, WrappedPopupMessagesFitTheirBoxes) {
     SDL_FreeSurface(surface);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest,
-                         ::testing::Values("English", "French", "Vietnamese", "Spanish"),
-                         [](const ::testing::TestParamInfo<const char*>& language) {
-                             return std::string(language.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, ListTextSizeTest, kShippedLanguages, LanguageName);
 
 }  // namespace
 }  // namespace ly::game

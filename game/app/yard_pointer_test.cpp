@@ -10,7 +10,6 @@
 #include "pets/behaviour/pet_view.h"
 #include "pets/yard/pet_area_view.h"
 #include "platform/desktop/text_cache.h"
-#include "platform/device.h"
 #include "platform/engine/label.h"
 
 namespace ly::game {
@@ -18,15 +17,9 @@ namespace {
 
 class YardPointerTest : public ::testing::TestWithParam<const char*> {
 protected:
-    YardPointerTest() {
-        DeviceFacts facts;
-        facts.systemLanguage = GetParam();
-        Device::SetFacts(facts);
-    }
-    ~YardPointerTest() override { Device::ResetFacts(); }
-
     Session game;
     TextCache text{nullptr};  // measures only
+    DeviceLanguage language{GetParam()};
 };
 
 TEST_P(YardPointerTest, TheFeedPointerStaysInViewWhereverThePetIs) {
@@ -70,11 +63,7 @@ TEST_P(YardPointerTest, TheFeedPointerStaysInViewWhereverThePetIs) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, YardPointerTest,
-                         ::testing::Values("English", "French", "Vietnamese", "Spanish"),
-                         [](const ::testing::TestParamInfo<const char*>& language) {
-                             return std::string(language.param);
-                         });
+INSTANTIATE_TEST_SUITE_P(Languages, YardPointerTest, kShippedLanguages, LanguageName);
 
 }  // namespace
 }  // namespace ly::game
