@@ -56,5 +56,31 @@ TEST(DrawOrderTest, WithAPopupOpenOnlyThePopupTheFlyingCoinsAndToastsDrawOverIts
         EXPECT_TRUE(under.count(hud)) << hud << " is drawn, under the popup";
 }
 
+// A narrow sector's prize runs over its neighbours: every prize is drawn after every sector, or the
+// next sector covers the end of "+1000".
+TEST(DrawOrderTest, TheWheelsPrizesDrawOverAllItsSectors) {
+    Session game;
+    game.StartAndReachTheBoard();
+    GameObject* spin = SceneManager::ActiveScene().Find("PopupSpin");
+    ASSERT_NE(spin, nullptr);
+    spin->GetComponent<ly::Popup>()->Open();
+    game.host.StepSeconds(1);
+    std::size_t lastSector = 0, firstPrize = 0, sectors = 0, prizes = 0;
+    const std::vector<UiItem> items = CollectUiItems();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const GameObject& owner = items[i].component->Owner();
+        if (!owner.IsChildOf(spin)) continue;
+        if (owner.Name().ends_with("Sector")) {
+            lastSector = i;
+            ++sectors;
+        } else if (owner.Name() == "Count" && owner.Parent()->Name().starts_with("Prize")) {
+            if (prizes++ == 0) firstPrize = i;
+        }
+    }
+    ASSERT_GT(sectors, 1u);
+    EXPECT_EQ(prizes, sectors);
+    EXPECT_GT(firstPrize, lastSector);
+}
+
 }  // namespace
 }  // namespace ly::game

@@ -62,6 +62,8 @@ void BuildSectors(PopupSpin& popup, const WheelContent& wheel) {
         popup.rewardStoreViews.push_back(view);
         start += sweep;
     }
+    // A narrow sector's prize runs over its neighbours: the prizes go over every sector.
+    for (RewardStoreView* view : popup.rewardStoreViews) view->Owner().SetAsLastSibling();
 }
 
 // The pointer at the top: a static segment the marks cross, and a picture that flicks at each click.
