@@ -17,9 +17,17 @@ void LeaderboardItemView::OnEnable() {
     _nameSubscription = OnCurrentPlayerNameChanged.Listen([this](const std::string& name) {
         if (_isPlayer) UpdateName(name);
     });
+    // The table's copy of the profile is only as new as the last fetch.
+    if (avatarStore)
+        _avatarSubscription = avatarStore->OnAvatarChanged.Listen([this] {
+            if (_isPlayer) actionSetAvatar.Raise(avatarStore->CurrentAvatarId());
+        });
 }
 
-void LeaderboardItemView::OnDisable() { _nameSubscription.Reset(); }
+void LeaderboardItemView::OnDisable() {
+    _nameSubscription.Reset();
+    _avatarSubscription.Reset();
+}
 
 std::string LeaderboardItemView::TruncateName(const std::string& name, int count) {
     return Util::TruncateName(name, count);

@@ -1,12 +1,13 @@
 #pragma once
 // One row of the score table, a pooled view: rank or medal, avatar with its VIP frame, name,
 // country and score, drawn as the player's own row or another player's. The player's row follows
-// name changes made while the table is open.
+// name and avatar changes made while the table is open.
 
 #include <string>
 #include <vector>
 
 #include "foundation/pool/obj_pooler.h"
+#include "online/avatars/avatar_store.h"
 #include "online/client/score_records.h"
 #include "platform/engine/animator.h"
 #include "platform/engine/event.h"
@@ -32,6 +33,7 @@ public:
     std::string noNameText = "No Name";
     std::string youPrefix = "(You)";
     std::string thousandsSeparator = ",";  // the player's language's, in the score
+    AvatarStore* avatarStore = nullptr;    // the player's own choice, for the player's row
 
     // Shared by every row: the player's new name, for the player's row to show.
     static inline Event<const std::string&> OnCurrentPlayerNameChanged;
@@ -51,6 +53,7 @@ protected:
 private:
     bool _isPlayer = false;
     Subscription _nameSubscription;
+    Subscription _avatarSubscription;
 };
 
 }  // namespace ly

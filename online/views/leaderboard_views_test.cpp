@@ -21,6 +21,7 @@ struct RowFace {
 struct ViewsTest : ::testing::Test {
     SavedSceneFixture fixture;
     Template& rowTemplate = AssetRegistry::Create<Template>("Row");
+    AvatarStore& avatars = AssetRegistry::Create<AvatarStore>("Avatars");
     std::map<const LeaderboardItemView*, RowFace> faces;
 
     ViewsTest() {
@@ -35,6 +36,7 @@ struct ViewsTest : ::testing::Test {
                 view->top3RankView.push_back(row->CreateChild("Medal" + std::to_string(i)));
             view->scoreView = row->CreateChild("Score")->AddComponent<Label>();
             view->nameCharacterCount = 10;
+            view->avatarStore = &avatars;
             RowFace* face = &faces[view];
             view->actionSetName.Bind([face](const std::string& t) { face->name = t; });
             view->manualRankTextView.Bind([face, view](const std::string& t) {
@@ -111,10 +113,16 @@ TEST_F(ViewsTest, ARowShowsNameRankMedalProfileAndScoreAsThePlayerOrAnotherPlaye
     EXPECT_EQ(last.name, "Zoë Åberg...") << "cut by characters, not bytes";
     EXPECT_EQ(rows[3]->scoreView->Text(), "1,234,567");
 
-    // A name change reaches the player's row only.
+    // A name or avatar change reaches the player's row only.
     LeaderboardItemView::UpdateCurrentPlayerName("Kim");
     EXPECT_EQ(FaceOf(rows[1]).name, "(You)Kim");
     EXPECT_EQ(FaceOf(rows[2]).name, "Bo");
+    auto& fox = AssetRegistry::Create<AvatarObject>("fox");
+    avatars.dataStore.objTarget = &fixture.store;
+    avatars.avatars = {&fox};
+    avatars.SetCurrentAvatar(&fox);
+    EXPECT_EQ(FaceOf(rows[1]).avatar, "fox");
+    EXPECT_EQ(FaceOf(rows[0]).avatar, "owl");
 }
 
 TEST_F(ViewsTest, ThePlayersRowIsScrolledIntoViewOneFrameLater) {
