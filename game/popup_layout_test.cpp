@@ -293,6 +293,10 @@ TEST_F(PopupLayoutTest, TallPopupsShowTheirContentsOnTheCardRightBelowTheTitle) 
         ++checked;
         popup->Open();
         game.host.StepSeconds(0.6);
+        // The shops' pointers show in their turn; laid out here together.
+        for (Label* label : popup->Owner().GetComponentsInChildren<Label>(true))
+            if (label->Owner().Name() == "BuyHere" && label->Owner().Parent()->ActiveSelf())
+                label->Owner().SetActive(true);
         ExpectContentsOnTheCardRightBelowTheTitle(*popup);
         Close(popup);
     }

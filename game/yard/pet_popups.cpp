@@ -154,10 +154,11 @@ const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
 PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) {
     GameServices& services = Services();
     // The eight rows stand on the panel's card between its top and the two buttons at its foot.
-    constexpr float kRowsHeight = 700, kInside = 10, kButtonsY = 92;  // the buttons' centre above the bottom
-    PopupFrame frame = MakeTallPopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {680, 960});
+    // The first row's pointer stands above the row, on the card too.
+    constexpr float kRowsHeight = 700, kTopRoom = 30, kButtonsY = 92;  // the buttons' centre above the bottom
+    PopupFrame frame = MakeTallPopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {680, 980});
     auto* popup = frame.root->AddComponent<PopupShopFood>();
-    Place listPlace{{0.5f, 1}, {0, -(kTallPanelCardTop + kInside + kRowsHeight / 2)}, {580, kRowsHeight}};
+    Place listPlace{{0.5f, 1}, {0, -(kTallPanelCardTop + kTopRoom + kRowsHeight / 2)}, {580, kRowsHeight}};
     GameObject* list = MakeNode(frame.panel, "Rows", &listPlace);
     auto* layout = list->AddComponent<GridLayout>();
     layout->cellSize = {580, 84};
