@@ -101,7 +101,9 @@ bool Finish(const CommandLine& options) {
 
 int RunHeadless(const CommandLine& options) {
     Backends backends(options.dataDir);
-    ly::HeadlessHost host({.dataDir = options.dataDir});
+    ly::HeadlessHost host({.screenWidth = options.screenWidth,
+                           .screenHeight = options.screenHeight,
+                           .dataDir = options.dataDir});
     StartGame(options, backends);
     // Fixed steps, as fast as they come; without --frames until the game quits.
     int frames = options.frames > 0 ? options.frames : std::numeric_limits<int>::max();
@@ -112,7 +114,9 @@ int RunHeadless(const CommandLine& options) {
 int RunWindow(const CommandLine& options) {
     ly::Application::SetPersistentDataPath(options.dataDir);
     auto backends = std::make_unique<Backends>(options.dataDir);
-    ly::DesktopHost host({.maxFrames = options.frames});
+    ly::DesktopHost host({.logicalWidth = options.screenWidth,
+                          .logicalHeight = options.screenHeight,
+                          .maxFrames = options.frames});
     if (!host.Open()) return 1;
     StartGame(options, *backends);
     host.Run();
