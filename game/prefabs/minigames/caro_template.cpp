@@ -206,6 +206,7 @@ std::unique_ptr<GameObject> BuildCaro() {
     SpriteRenderer* border = MakeSprite(borderNode, "Frame", "pictures/ui/rounded_square.png", {1, 1},
                                         Color::FromHex(0x8b5e3c), kSquareOrder - 1);
     view->backgroundBorderView->spriteRenderers = {border};
+    view->backgroundBorderView->margin = 0.22f;
     auto* board = viewNode->CreateChild("Board")->AddComponent<Caro::BoardView::BoardView>();
     board->cellPlaceTemplate = &StoneTemplate();
     board->cellHighLightTemplate = &MarkTemplate();
