@@ -202,6 +202,28 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
 }
 
+// With no unfinished board, New game stands alone in the middle; once a slide saves one, Continue
+// shows beside it and the pair is centred.
+TEST(MiniGamesPlayTest, TheSlidePuzzlesNewGameIsCentredWhenItStandsAlone) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    ASSERT_NE(game.Open<Slide::BoardView::BoardView>("PlaySlide"), nullptr);
+    const float middle = Screen::Width() / 2.f;
+    ASSERT_EQ(Find("Continue"), nullptr);
+    EXPECT_NEAR(UiSpaceOf(*Find("NewGame")).ScreenBounds().Center().x, middle, 1);
+
+    game.TapObject("NewGame");
+    ArrowKeys::Press({1, 0});
+    game.host.StepSeconds(0.5);
+    ArrowKeys::Press({-1, 0});
+    game.host.StepSeconds(0.5);
+    ASSERT_NE(Find("Continue"), nullptr);
+    const Rect newGame = UiSpaceOf(*Find("NewGame")).ScreenBounds();
+    const Rect resume = UiSpaceOf(*Find("Continue")).ScreenBounds();
+    EXPECT_LT(newGame.x + newGame.width, resume.x);
+    EXPECT_NEAR((newGame.Center().x + resume.Center().x) / 2, middle, 1);
+}
+
 // The button that lists the mini-games, its caption and the open list lie inside the window, whatever
 // its shape.
 TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
@@ -367,6 +389,39 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
 
 // A board filled so that no line holds more than two of a colour, with two cells left: the
 // computer takes one, the player the other, and the full board is a draw that pays nothing.
+// The board's frame shows round the outer squares, so the board's edge reads as an edge, and the
+// whole board with its frame stays in view.
+TEST(MiniGamesPlayTest, FiveInARowsFrameReachesPastItsOuterSquares) {
+    ForEachWindowShape([](Vector2 size) {
+        MiniGameSession game({}, size);
+        game.StartAndReachTheBoard();
+        auto* view = game.Open<Caro::GameView::GameView>("PlayFiveInARow");
+        ASSERT_NE(view, nullptr);
+        game.TapObject("TutorialPlay");
+        float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+        for (SpriteRenderer* square :
+             FindByName(view->Owner(), "Squares")->GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect bounds = square->WorldBounds();
+            left = std::min(left, bounds.x);
+            bottom = std::min(bottom, bounds.y);
+            right = std::max(right, bounds.x + bounds.width);
+            top = std::max(top, bounds.y + bounds.height);
+        }
+        const Rect frame =
+            FindByName(view->Owner(), "Border")->GetComponentInChildren<SpriteRenderer>()->WorldBounds();
+        constexpr float kEdge = 0.15f;  // of a square
+        EXPECT_LE(frame.x, left - kEdge);
+        EXPECT_LE(frame.y, bottom - kEdge);
+        EXPECT_GE(frame.x + frame.width, right + kEdge);
+        EXPECT_GE(frame.y + frame.height, top + kEdge);
+        Camera& camera = *view->cameraView->GetCamera();
+        const Vector3 low = camera.WorldToScreenPoint({frame.x, frame.y, 0});
+        const Vector3 high = camera.WorldToScreenPoint({frame.x + frame.width, frame.y + frame.height, 0});
+        EXPECT_GE(low.x, 0);
+        EXPECT_LE(high.x, size.x);
+    });
+}
+
 TEST(MiniGamesPlayTest, FiveInARowOnAFullBoardEndsInADrawThatPaysNothing) {
     MiniGameSession game;
     game.StartAndReachTheBoard();
