@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/advert_texts.h"
 #include "game/app/command_line.h"
 #include "game/game_setup.h"
 #include "platform/curl/curl_web_client.h"
@@ -86,6 +87,7 @@ void StartGame(const CommandLine& options, Backends& backends) {
     setup.scoreServer = ScoreServer(options);
     setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
+    backends.adverts.SetOverlayTexts(ly::app::LocalisedAdvertTexts());
 }
 
 // The last frame as a picture (if asked), then pause: the game writes its stores on pause.
