@@ -3,7 +3,7 @@
 # on a core of its own within the two benchmark cores, one wrk per server on other cores; the
 # figures are the sum of requests per second and the worst p99.
 # Usage: server/bench/run_shared_bench.sh BINARY postgresql://URL redis://URL [PROCESSES] [SECONDS]
-#   BENCH_SERVER_CORES and BENCH_WRK_CORES list the cores of each server and each wrk ("0 1", "2-3 4").
+#   BENCH_SERVER_CORES and BENCH_WRK_CORES list the cores of each server and each wrk ("0 1", "2-4 2-4").
 #   The database must be seeded already (linkyard-scores seed --players N --db URL --ranks URL).
 set -euo pipefail
 binary=$1
@@ -12,7 +12,8 @@ ranks=$3
 processes=${4:-2}
 seconds=${5:-10}
 cores=(${BENCH_SERVER_CORES:-0 1})
-wrk_cores=(${BENCH_WRK_CORES:-2-3 4})  # one entry for each server
+# Both wrk share all three cores, so that neither server is driven by fewer cores than the other.
+wrk_cores=(${BENCH_WRK_CORES:-2-4 2-4})  # one entry for each server
 connections=${BENCH_CONNECTIONS:-64}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/listening_port.sh"

@@ -205,9 +205,8 @@ void ScoreService::Change(int64_t playerId, const PlayerChange& change,
     _commits.Enqueue(std::move(writes), std::move(done));
 }
 
-// A single process changes its players and tables here, once for every batch of writes while the
-// batch is committed, rather than for every request on the threads that serve the requests.
-// The change shows before it is durable, but its answer waits for the commit.
+// A single process changes its players and tables here, once for every batch of writes after the
+// batch is durable, rather than for every request on the threads that serve the requests.
 void ScoreService::ApplyBatch(const std::vector<WriteOp>& batch) {
     std::unique_lock lock(_mutex);
     ++_tablesVersion;

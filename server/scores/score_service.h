@@ -121,7 +121,7 @@ private:
     void DropEndedPeriods(int64_t now);
     // DropEndedPeriods, taking _mutex only when a period has ended.
     void NoteNewPeriods(int64_t now);
-    // The group commit's hook: applies a batch of writes to the players and tables in memory.
+    // The group commit's hook: applies a durable batch of writes to the players and tables in memory.
     void ApplyBatch(const std::vector<WriteOp>& batch);
     // The players behind a table's rows: in memory, or in shared mode read from the store into fetched.
     // One for each id, null for an unknown player.

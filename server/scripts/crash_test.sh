@@ -16,7 +16,10 @@ pid=""
 trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$folder"' EXIT
 
 start_server() {
-  "$binary" serve --listen 127.0.0.1:0 --db "$database" --rate-per-address 0 --rate-per-player 0 >"$folder/out" 2>&1 &
+  # Emptied here, not by the server's redirect, which may run after the first look for the port:
+  # the look would then find the killed server's port.
+  : >"$folder/out"
+  "$binary" serve --listen 127.0.0.1:0 --db "$database" --rate-per-address 0 --rate-per-player 0 >>"$folder/out" 2>&1 &
   pid=$!
   for _ in $(seq 100); do
     port=$(sed -n 's/.*listening on 127.0.0.1:\([0-9]*\).*/\1/p' "$folder/out")

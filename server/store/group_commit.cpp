@@ -4,9 +4,8 @@
 
 namespace linkyard::scores {
 
-GroupCommit::GroupCommit(ScoreStore& store, BatchHook beforeCommit)
-    : _store(store), _beforeCommit(std::move(beforeCommit)) {
-    if (_beforeCommit) _hookThread = std::thread([this] { RunHook(); });
+GroupCommit::GroupCommit(ScoreStore& store, BatchHook afterCommit)
+    : _store(store), _afterCommit(std::move(afterCommit)) {
     _thread = std::thread([this] { Run(); });
 }
 
@@ -17,35 +16,6 @@ GroupCommit::~GroupCommit() {
     }
     _wake.notify_one();
     _thread.join();
-    if (!_hookThread.joinable()) return;
-    {
-        std::lock_guard lock(_hookMutex);
-        _hookStopping = true;
-    }
-    _hookWake.notify_one();
-    _hookThread.join();
-}
-
-void GroupCommit::RunHook() {
-    for (;;) {
-        const std::vector<WriteOp>* batch = nullptr;
-        {
-            std::unique_lock lock(_hookMutex);
-            _hookWake.wait(lock, [&] { return _hookStopping || _hookBatch; });
-            if (!_hookBatch) return;
-            batch = _hookBatch;
-        }
-        try {
-            _beforeCommit(*batch);
-        } catch (const std::exception& error) {
-            std::cerr << "linkyard-scores: applying a batch failed: " << error.what() << std::endl;
-        }
-        {
-            std::lock_guard lock(_hookMutex);
-            _hookBatch = nullptr;
-        }
-        _hookDone.notify_one();
-    }
 }
 
 void GroupCommit::Enqueue(std::vector<WriteOp> writes, Completion done) {
@@ -89,13 +59,6 @@ void GroupCommit::Run() {
             completions.swap(_completions);
             _busy = true;
         }
-        if (_beforeCommit) {
-            {
-                std::lock_guard lock(_hookMutex);
-                _hookBatch = &writes;
-            }
-            _hookWake.notify_one();
-        }
         bool durable = true;
         try {
             _store.Commit(writes);
@@ -103,9 +66,12 @@ void GroupCommit::Run() {
             std::cerr << "linkyard-scores: commit failed: " << error.what() << std::endl;
             durable = false;
         }
-        if (_beforeCommit) {
-            std::unique_lock lock(_hookMutex);
-            _hookDone.wait(lock, [&] { return !_hookBatch; });
+        if (durable && _afterCommit) {
+            try {
+                _afterCommit(writes);
+            } catch (const std::exception& error) {
+                std::cerr << "linkyard-scores: applying a batch failed: " << error.what() << std::endl;
+            }
         }
         {
             std::lock_guard lock(_mutex);

@@ -17,11 +17,11 @@ namespace linkyard::scores {
 class GroupCommit {
 public:
     using Completion = std::function<void(bool durable)>;
-    // Runs with each batch on a thread of its own while the writer commits the batch, so the
-    // work in memory overlaps the wait for the disk; completions wait for both.
+    // Runs on the writer thread with each batch once it is durable, before its completions: what
+    // shows in memory is always stored, and a failed commit changes nothing there.
     using BatchHook = std::function<void(const std::vector<WriteOp>& batch)>;
 
-    explicit GroupCommit(ScoreStore& store, BatchHook beforeCommit = {});
+    explicit GroupCommit(ScoreStore& store, BatchHook afterCommit = {});
     ~GroupCommit();  // commits what is queued, then stops
     GroupCommit(const GroupCommit&) = delete;
     GroupCommit& operator=(const GroupCommit&) = delete;
@@ -35,10 +35,9 @@ public:
 
 private:
     void Run();
-    void RunHook();
 
     ScoreStore& _store;
-    const BatchHook _beforeCommit;
+    const BatchHook _afterCommit;
     mutable std::mutex _mutex;
     std::condition_variable _wake, _idle;
     bool _busy = false;
@@ -47,12 +46,7 @@ private:
     bool _stopping = false;
     uint64_t _commits = 0;
     uint64_t _failed = 0;
-    // The batch handed to the hook's thread; null once it is done.
-    std::mutex _hookMutex;
-    std::condition_variable _hookWake, _hookDone;
-    const std::vector<WriteOp>* _hookBatch = nullptr;
-    bool _hookStopping = false;
-    std::thread _hookThread, _thread;
+    std::thread _thread;
 };
 
 }  // namespace linkyard::scores
