@@ -26,7 +26,8 @@ protected:
     // The words of `label` fit the width of the rectangle they are drawn in.
     void ExpectFits(const Label& label) {
         int width = 0, height = 0;
-        ASSERT_TRUE(text.Measure(Label::DefaultFont(label.bold), int(label.fontSize), label.Text(), width, height));
+        ASSERT_TRUE(
+            text.Measure(Label::DefaultFont(label.bold), int(label.fontSize), label.Text(), width, height));
         EXPECT_LE(width, label.GetComponent<RectTransform>()->Size().x) << "\"" << label.Text() << "\"";
     }
     static std::string Shipped(const std::string& id) {
@@ -41,7 +42,8 @@ protected:
 
 TEST_P(AdvertTextsTest, TheAdvertStandInSpeaksThePlayersLanguage) {
     game.StartAndReachTheGameScene();
-    AdvertSimulator simulator({.loadDelaySeconds = 0.01f, .fillRate = 1, .failureRate = 0, .countdownSeconds = 15}, 1);
+    AdvertSimulator simulator(
+        {.loadDelaySeconds = 0.01f, .fillRate = 1, .failureRate = 0, .countdownSeconds = 15}, 1);
     simulator.SetOverlayTexts(app::LocalisedAdvertTexts());
     std::atomic<bool> loaded = false;
     auto advert = simulator.CreateRewarded("unit", {.onLoaded = [&loaded] { loaded = true; }});
