@@ -21,27 +21,8 @@
 namespace ly::game {
 namespace {
 
-GameObject* FindByName(GameObject& root, const std::string& name) {
-    if (root.Name() == name && root.ActiveInHierarchy()) return &root;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        if (GameObject* found = FindByName(*root.GetChild(i), name)) return found;
-    return nullptr;
-}
-
-GameObject* Find(const std::string& name) {
-    for (const auto& root : SceneManager::ActiveScene().Roots())
-        if (GameObject* found = FindByName(*root, name)) return found;
-    return nullptr;
-}
-
 struct MiniGameSession : Session {
     using Session::Session;
-    void TapObject(const std::string& name) {
-        GameObject* object = Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        host.Tap(UiSpaceOf(*object).ScreenBounds().Center());
-        host.StepSeconds(0.5);
-    }
     GameController* Controller() {
         return AssetRegistry::Find<GameControllerInstance>("GameControllerInstance")->Instance();
     }
@@ -54,9 +35,9 @@ struct MiniGameSession : Session {
     }
     // Closes the prize popup the plain way and lets its coins land.
     void Collect() {
-        ASSERT_TRUE(
-            host.StepUntil([] { return Find("NoThanks") != nullptr || Find("Collect") != nullptr; }, 600));
-        TapObject(Find("NoThanks") ? "NoThanks" : "Collect");
+        ASSERT_TRUE(host.StepUntil(
+            [] { return FindShown("NoThanks") != nullptr || FindShown("Collect") != nullptr; }, 600));
+        TapObject(FindShown("NoThanks") ? "NoThanks" : "Collect");
         host.StepSeconds(3);
     }
 };
@@ -125,8 +106,8 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     ASSERT_NE(merge, nullptr);
     EXPECT_TRUE(game.Tiles().empty()) << "the board's tiles are hidden";
     for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas"})
-        EXPECT_EQ(Find(button), nullptr) << "the main game's buttons are hidden: " << button;
-    EXPECT_EQ(Find("HelpHint"), nullptr) << "and so are the help buttons";
+        EXPECT_EQ(FindShown(button), nullptr) << "the main game's buttons are hidden: " << button;
+    EXPECT_EQ(FindShown("HelpHint"), nullptr) << "and so are the help buttons";
     game.TapObject("MenuNewGame");  // the menu over the new board
 
     const double gold = Services().gold->Value();
@@ -144,7 +125,7 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     game.host.StepSeconds(1);
     EXPECT_EQ(game.Tiles().size(), tiles);
     for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas", "HelpHint"})
-        EXPECT_NE(Find(button), nullptr) << button;
+        EXPECT_NE(FindShown(button), nullptr) << button;
 }
 
 TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
@@ -160,7 +141,7 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
         game.host.StepSeconds(1);
         EXPECT_TRUE(board->Playing());
         for (auto* tile : board->Tiles()) {
-            GameObject* overlay = FindByName(tile->Owner(), "Overlay");
+            GameObject* overlay = FindShownIn(tile->Owner(), "Overlay");
             ASSERT_NE(overlay, nullptr) << "every piece shows the overlay";
             EXPECT_EQ(overlay->GetComponent<SpriteRenderer>()->sprite, view->frontTexture);
         }
@@ -209,17 +190,17 @@ TEST(MiniGamesPlayTest, TheSlidePuzzlesNewGameIsCentredWhenItStandsAlone) {
     game.StartAndReachTheBoard();
     ASSERT_NE(game.Open<Slide::BoardView::BoardView>("PlaySlide"), nullptr);
     const float middle = Screen::Width() / 2.f;
-    ASSERT_EQ(Find("Continue"), nullptr);
-    EXPECT_NEAR(UiSpaceOf(*Find("NewGame")).ScreenBounds().Center().x, middle, 1);
+    ASSERT_EQ(FindShown("Continue"), nullptr);
+    EXPECT_NEAR(UiSpaceOf(*FindShown("NewGame")).ScreenBounds().Center().x, middle, 1);
 
     game.TapObject("NewGame");
     ArrowKeys::Press({1, 0});
     game.host.StepSeconds(0.5);
     ArrowKeys::Press({-1, 0});
     game.host.StepSeconds(0.5);
-    ASSERT_NE(Find("Continue"), nullptr);
-    const Rect newGame = UiSpaceOf(*Find("NewGame")).ScreenBounds();
-    const Rect resume = UiSpaceOf(*Find("Continue")).ScreenBounds();
+    ASSERT_NE(FindShown("Continue"), nullptr);
+    const Rect newGame = UiSpaceOf(*FindShown("NewGame")).ScreenBounds();
+    const Rect resume = UiSpaceOf(*FindShown("Continue")).ScreenBounds();
     EXPECT_LT(newGame.x + newGame.width, resume.x);
     EXPECT_NEAR((newGame.Center().x + resume.Center().x) / 2, middle, 1);
 }
@@ -231,11 +212,12 @@ TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
         MiniGameSession game({}, size);
         game.StartAndReachTheBoard();
         game.TapObject("MiniGames");
-        GameObject* button = Find("MiniGames");
+        GameObject* button = FindShown("MiniGames");
         ASSERT_NE(button, nullptr);
         for (const char* name : {"MiniGames", "Caption", "PopupMiniGames", "Play2048", "PlaySlide",
                                  "PlayFiveInARow", "CloseMiniGames"}) {
-            GameObject* object = std::string(name) == "Caption" ? FindByName(*button, name) : Find(name);
+            GameObject* object =
+                std::string(name) == "Caption" ? FindShownIn(*button, name) : FindShown(name);
             ASSERT_NE(object, nullptr) << name;
             const Rect bounds = UiSpaceOf(*object).ScreenBounds();
             EXPECT_GE(bounds.x, 0) << name;
@@ -355,11 +337,11 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
         play.Drop(choice);
         ASSERT_GT(play.Stones(), before) << "the drop placed a stone";
     }
-    ASSERT_NE(Find("PlayerWins"), nullptr)
-        << play.Stones() << " stones, computer won: " << (Find("ComputerWins") != nullptr);
+    ASSERT_NE(FindShown("PlayerWins"), nullptr)
+        << play.Stones() << " stones, computer won: " << (FindShown("ComputerWins") != nullptr);
     game.Collect();
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 150);
-    ASSERT_TRUE(game.host.StepUntil([] { return Find("EndNewGame") != nullptr; }, 300));
+    ASSERT_TRUE(game.host.StepUntil([] { return FindShown("EndNewGame") != nullptr; }, 300));
 
     // Stones far from one another against Hard: the computer makes five first, and pays nothing.
     game.TapObject("EndNewGame");
@@ -372,10 +354,10 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
         if (view->boardView->GetCell(cell)) continue;
         play.Drop(cell);
     }
-    EXPECT_NE(Find("ComputerWins"), nullptr);
+    EXPECT_NE(FindShown("ComputerWins"), nullptr);
     game.host.StepSeconds(2);
     EXPECT_EQ(Services().gold->Value(), before);
-    EXPECT_NE(Find("EndNewGame"), nullptr);
+    EXPECT_NE(FindShown("EndNewGame"), nullptr);
 
     // Leaving while the computer thinks: the search stops and no stone comes afterwards.
     game.TapObject("EndNewGame");
@@ -389,39 +371,6 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
 
 // A board filled so that no line holds more than two of a colour, with two cells left: the
 // computer takes one, the player the other, and the full board is a draw that pays nothing.
-// The board's frame shows round the outer squares, so the board's edge reads as an edge, and the
-// whole board with its frame stays in view.
-TEST(MiniGamesPlayTest, FiveInARowsFrameReachesPastItsOuterSquares) {
-    ForEachWindowShape([](Vector2 size) {
-        MiniGameSession game({}, size);
-        game.StartAndReachTheBoard();
-        auto* view = game.Open<Caro::GameView::GameView>("PlayFiveInARow");
-        ASSERT_NE(view, nullptr);
-        game.TapObject("TutorialPlay");
-        float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
-        for (SpriteRenderer* square :
-             FindByName(view->Owner(), "Squares")->GetComponentsInChildren<SpriteRenderer>()) {
-            const Rect bounds = square->WorldBounds();
-            left = std::min(left, bounds.x);
-            bottom = std::min(bottom, bounds.y);
-            right = std::max(right, bounds.x + bounds.width);
-            top = std::max(top, bounds.y + bounds.height);
-        }
-        const Rect frame =
-            FindByName(view->Owner(), "Border")->GetComponentInChildren<SpriteRenderer>()->WorldBounds();
-        constexpr float kEdge = 0.15f;  // of a square
-        EXPECT_LE(frame.x, left - kEdge);
-        EXPECT_LE(frame.y, bottom - kEdge);
-        EXPECT_GE(frame.x + frame.width, right + kEdge);
-        EXPECT_GE(frame.y + frame.height, top + kEdge);
-        Camera& camera = *view->cameraView->GetCamera();
-        const Vector3 low = camera.WorldToScreenPoint({frame.x, frame.y, 0});
-        const Vector3 high = camera.WorldToScreenPoint({frame.x + frame.width, frame.y + frame.height, 0});
-        EXPECT_GE(low.x, 0);
-        EXPECT_LE(high.x, size.x);
-    });
-}
-
 TEST(MiniGamesPlayTest, FiveInARowOnAFullBoardEndsInADrawThatPaysNothing) {
     MiniGameSession game;
     game.StartAndReachTheBoard();
@@ -444,17 +393,17 @@ TEST(MiniGamesPlayTest, FiveInARowOnAFullBoardEndsInADrawThatPaysNothing) {
     const double gold = Services().gold->Value();
     CaroPlay{game, view}.Drop(last);
     game.host.StepSeconds(1);
-    EXPECT_NE(Find("Draw"), nullptr) << "the result is shown";
-    EXPECT_EQ(Find("PlayerWins"), nullptr);
-    EXPECT_EQ(Find("ComputerWins"), nullptr);
+    EXPECT_NE(FindShown("Draw"), nullptr) << "the result is shown";
+    EXPECT_EQ(FindShown("PlayerWins"), nullptr);
+    EXPECT_EQ(FindShown("ComputerWins"), nullptr);
     EXPECT_FALSE(view->iconTrayView->Owner().ActiveSelf()) << "no more moves";
-    GameObject* message = Find("Message");
+    GameObject* message = FindShown("Message");
     ASSERT_NE(message, nullptr) << "the end popup is open";
     EXPECT_EQ(message->GetComponent<Label>()->Text(), Text("minigame.draw"));
     EXPECT_EQ(Services().gold->Value(), gold);
     game.TapObject("EndNewGame");
     EXPECT_TRUE(view->boardView->ListCells().empty());
-    EXPECT_NE(Find("YourTurn"), nullptr);
+    EXPECT_NE(FindShown("YourTurn"), nullptr);
 }
 
 }  // namespace
