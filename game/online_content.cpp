@@ -71,9 +71,17 @@ OnlineContent& MakeOnlineContent(const std::string& serverOverride) {
     g_online.maxRank = table.value("maxRank", 50);
     g_online.nameCharacterCount = document.value("nameCharacterCount", 16);
     g_online.nameCharacterLimit = document.value("nameCharacterLimit", 16);
+    const Json countries = ReadContent("countries.json").value("codes", Json::object());
+    for (const auto& [name, code] : countries.items())
+        if (code.is_string()) g_online.countryCodes[name] = code.get<std::string>();
     return g_online;
 }
 
 OnlineContent& Online() { return g_online; }
+
+std::string ShownCountry(const std::string& englishName) {
+    auto code = g_online.countryCodes.find(englishName);
+    return code == g_online.countryCodes.end() ? englishName : Text("country." + code->second);
+}
 
 }  // namespace ly::game

@@ -440,6 +440,7 @@ TEST_F(PetYardPlayTest, TheHeartsTotalOpensTheScoreTableAndItsPointerShowsTheWay
     EXPECT_TRUE(Services().store->GetData<bool>("PassedTutorialLeaderboard", false));
 }
 
+// The rows' pointers follow the gold while the shop is open, as the price buttons' faces do.
 TEST_F(PetYardPlayTest, TheEggShopFirstOpenedPointsOnlyAtTheEggsThePlayerCanPayFor) {
     Session game;
     ASSERT_NO_FATAL_FAILURE(StartAtTheYard(game));
@@ -448,13 +449,20 @@ TEST_F(PetYardPlayTest, TheEggShopFirstOpenedPointsOnlyAtTheEggsThePlayerCanPayF
     TapNamed(game.host, *SceneManager::ActiveScene().Find("YardCanvas"), "Eggs");
     auto rows = Popup<PopupShopEgg>()->Owner().GetComponentsInChildren<ShopEgg::ItemView>();
     ASSERT_EQ(rows.size(), Content().eggs->data.size());
-    int pointed = 0;
-    for (ShopEgg::ItemView* row : rows) {
-        const bool payable = row->buttonBuyView->CanBuy();
-        EXPECT_EQ(FindUnder(row->Owner(), "BuyHere")->ActiveSelf(), payable) << row->nameView->Text();
-        pointed += payable;
-    }
-    EXPECT_EQ(pointed, 2) << "the two cheapest";
+    auto pointedRows = [&] {
+        int pointed = 0;
+        for (ShopEgg::ItemView* row : rows) {
+            const bool payable = row->buttonBuyView->CanBuy();
+            EXPECT_EQ(FindUnder(row->Owner(), "BuyHere")->ActiveSelf(), payable) << row->nameView->Text();
+            pointed += payable;
+        }
+        return pointed;
+    };
+    EXPECT_EQ(pointedRows(), 2) << "the two cheapest";
+    Services().gold->SetMoney(Content().eggs->data[0]->cost - 1);
+    EXPECT_EQ(pointedRows(), 0) << "the gold went down with the shop open";
+    Services().gold->SetMoney(Content().eggs->data[2]->cost);
+    EXPECT_EQ(pointedRows(), 3) << "and up again";
 }
 
 // The shop button's pointer shows as soon as a hatch leaves room for an egg. Each pointer goes once

@@ -55,6 +55,13 @@ GameObject* FindBelow(GameObject& parent, const std::string& name) {
     return nullptr;
 }
 
+// Where the panel's picture draws its cream card: the frame's card node.
+Rect CardOf(GameObject& panel) {
+    GameObject* card = panel.FindChild("Card");
+    EXPECT_NE(card, nullptr) << PathOf(panel);
+    return card ? Bounds(*card) : Bounds(panel);
+}
+
 bool IsAmount(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789,.") == std::string::npos;
 }
@@ -125,9 +132,7 @@ std::vector<GameObject*> RowsOf(GameObject& panel) {
 void ExpectRowsInsideTheCard(Popup& popup, bool isList = true) {
     GameObject* panel = FindBelow(popup.Owner(), "Panel");
     ASSERT_NE(panel, nullptr) << popup.Owner().Name();
-    const Rect outline = Bounds(*panel);
-    const Rect card{outline.x + kPanelCard.x * outline.width, outline.y + kPanelCard.y * outline.height,
-                    kPanelCard.width * outline.width, kPanelCard.height * outline.height};
+    const Rect card = CardOf(*panel);
     const std::vector<GameObject*> rows = RowsOf(*panel);
     if (isList) {
         EXPECT_FALSE(rows.empty()) << popup.Owner().Name() << " is a list";
@@ -193,9 +198,7 @@ void ExpectButtonsHoldWhatTheyShow(Popup& popup) {
 void ExpectTextButtonsOnTheCard(Popup& popup) {
     GameObject* panel = FindBelow(popup.Owner(), "Panel");
     if (!panel) return;
-    const Rect outline = Bounds(*panel);
-    const Rect card{outline.x + kPanelCard.x * outline.width, outline.y + kPanelCard.y * outline.height,
-                    kPanelCard.width * outline.width, kPanelCard.height * outline.height};
+    const Rect card = CardOf(*panel);
     for (Button* button : panel->GetComponentsInChildren<Button>()) {
         // The panel's own buttons; a list's rows have their own rule.
         if (button->Owner().Parent() != panel) continue;
@@ -211,8 +214,8 @@ void ExpectTextButtonsOnTheCard(Popup& popup) {
 void ExpectTextsClearOfTheCardsTop(Popup& popup) {
     GameObject* panel = FindBelow(popup.Owner(), "Panel");
     if (!panel) return;
-    const Rect outline = Bounds(*panel);
-    const float rim = outline.y + (kPanelCard.y + kPanelCard.height) * outline.height;
+    const Rect card = CardOf(*panel);
+    const float rim = card.y + card.height;
     for (Label* label : panel->GetComponentsInChildren<Label>()) {
         const GameObject* parent = label->Owner().Parent();
         if (parent != panel && (!parent || parent->Name() != "Card")) continue;
@@ -221,6 +224,39 @@ void ExpectTextsClearOfTheCardsTop(Popup& popup) {
         EXPECT_FALSE(box.y < rim && box.y + box.height > rim)
             << PathOf(label->Owner()) << " \"" << label->Text() << "\" lies across the card's top rim";
     }
+}
+
+// Below its title a popup reads as one screen: what it shows stands on the card, and the topmost of
+// it starts close under the title, with no empty band between them.
+void ExpectContentsOnTheCardRightBelowTheTitle(Popup& popup) {
+    constexpr float kMostBand = 80;  // canvas units between the title's ribbon and the first content
+    GameObject* panel = FindBelow(popup.Owner(), "Panel");
+    if (!panel) return;
+    const Rect card = CardOf(*panel);
+    GameObject* header = panel->FindChild("Header");
+    ASSERT_NE(header, nullptr) << PathOf(*panel);
+    // The frame's own parts; what lies on the card node is content.
+    std::vector<GameObject*> frame{header, panel->FindChild("Title")};
+    if (GameObject* close = panel->FindChild("Close")) frame.push_back(close);
+    std::vector<Graphic*> shown;
+    for (Image* image : panel->GetComponentsInChildren<Image>())
+        if (image->color.a > 0) shown.push_back(image);
+    for (Label* label : panel->GetComponentsInChildren<Label>())
+        if (!label->Text().empty()) shown.push_back(label);
+    float top = -1e9f;
+    for (Graphic* graphic : shown) {
+        const GameObject& object = graphic->Owner();
+        if (!object.GetComponent<RectTransform>()) continue;
+        if (&object == panel || object.Name() == "Card" || IsBelow(object, frame) ||
+            std::find(frame.begin(), frame.end(), &object) != frame.end())
+            continue;
+        const Rect box = Bounds(object);
+        EXPECT_GE(Inset(box, card), -0.5f) << PathOf(object) << " stands off the card";
+        top = std::max(top, box.y + box.height);
+    }
+    if (top < -1e8f) return;
+    EXPECT_LE(Bounds(*header).y - top, kMostBand)
+        << popup.Owner().Name() << ": an empty band under the title";
 }
 
 TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTextsAndCoins) {
@@ -244,6 +280,21 @@ TEST_F(PopupLayoutTest, ListsKeepTheirRowsOnTheCardAndButtonsHoldTheirIconsTexts
         ExpectTextButtonsOnTheCard(*popup);
         Close(popup);
     }
+}
+
+TEST_F(PopupLayoutTest, TallPopupsShowTheirContentsOnTheCardRightBelowTheTitle) {
+    int checked = 0;
+    for (Popup* popup : Popups()) {
+        const std::string& name = popup->Owner().Name();
+        if (name != "PopupLeaderboard" && name != "PopupPet") continue;
+        SCOPED_TRACE(name);
+        ++checked;
+        popup->Open();
+        game.host.StepSeconds(0.6);
+        ExpectContentsOnTheCardRightBelowTheTitle(*popup);
+        Close(popup);
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST_F(PopupLayoutTest, ASwitchSaysOffInAnotherColourThanOn) {

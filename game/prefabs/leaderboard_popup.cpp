@@ -17,16 +17,20 @@ namespace ly::game {
 namespace {
 
 const Color kBrown = Color::FromHex(0x6b4a2b);
-// The player's card, the tabs and the list all stand on the panel's card.
+// The player's card, the tabs and the list stand on the panel's card, one under the other from its
+// top down to its bottom.
 constexpr Vector2 kPanelSize{664, 1100};
-constexpr float kPlayerCardY = -273;
-constexpr float kTabsY = -375;
-constexpr float kListTop = -420;
-constexpr float kListHeight = 600;
+constexpr float kGap = 14;
+constexpr float kPlayerCardHeight = 110, kTabHeight = 64;
+constexpr float kPlayerCardY = -(kTallPanelCardTop + kGap + kPlayerCardHeight / 2);
+constexpr float kTabsY = kPlayerCardY - kPlayerCardHeight / 2 - 12 - kTabHeight / 2;
+constexpr float kListTop = kTabsY - kTabHeight / 2 - kGap;
+constexpr float kCardBottom = 37;  // the card's margin above the panel's bottom
+constexpr float kListHeight = kPanelSize.y - kCardBottom - kGap + kListTop;
 
 // The player's card: the avatar (a tap opens the chooser), the name and the pencil that edits it.
 void BuildPlayerCard(GameObject* panel, Popup* avatarPopup, Label** nameOut) {
-    const Place cardPlace{{0.5f, 1}, {0, kPlayerCardY}, {580, 110}};
+    const Place cardPlace{{0.5f, 1}, {0, kPlayerCardY}, {580, kPlayerCardHeight}};
     GameObject* card = MakeNode(panel, "PlayerCard", &cardPlace);
     MakeImage(card, "Back", "", {{0.5f, 0.5f}, {}, cardPlace.size}, Color{1, 1, 1, 0.55f});
 
@@ -68,7 +72,7 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
     const std::pair<TimeSpanType, const char*> spans[] = {{TimeSpanType::Today, "leaderboard.today"},
                                                           {TimeSpanType::Week, "leaderboard.this_week"},
                                                           {TimeSpanType::All, "leaderboard.all_time"}};
-    const Vector2 tab{184, 64};
+    const Vector2 tab{184, kTabHeight};
     float x = -192;
     for (const auto& [type, textId] : spans) {
         Button* button =
@@ -96,9 +100,9 @@ void BuildTabs(GameObject* panel, GroupLeaderboardView& group, ButtonsTabView& t
 
 // The scrolled rows; the table's rows go under `content`.
 ServerLeaderboardView* BuildList(GameObject* panel, const Template& rowTemplate) {
-    Image* viewport =
-        MakeImage(panel, "List", "", {{0.5f, 1}, {0, kListTop - kListHeight / 2}, {620, kListHeight}},
-                  Color{1, 1, 1, 0.25f});
+    Image* viewport = MakeImage(panel, "List", "",
+                                {{0.5f, 1}, {0, kListTop - kListHeight / 2}, {kRowSize.x + 4, kListHeight}},
+                                Color{1, 1, 1, 0.25f});
     viewport->raycastTarget = true;
     GameObject* node = &viewport->Owner();
     node->AddComponent<RectMask>();
@@ -124,7 +128,7 @@ ServerLeaderboardView* BuildList(GameObject* panel, const Template& rowTemplate)
 
 // What shows in place of the rows when the table could not be fetched.
 FailedToLoadView* BuildErrorView(GameObject* panel, std::function<void()> retry) {
-    const Place place{{0.5f, 1}, {0, kListTop - 250}, {560, 420}};
+    const Place place{{0.5f, 1}, {0, kListTop - kListHeight / 2}, {560, 420}};
     GameObject* node = MakeNode(panel, "FailedToLoad", &place);
     auto* view = node->AddComponent<FailedToLoadView>();
     auto face = [&](const char* name, const char* icon, const std::string& message) {
@@ -160,7 +164,7 @@ std::vector<ScoreRecordData> RowsWithPlayer(const TopScoreData& table) {
 Popup* BuildLeaderboardPopup(GameObject* canvas, Popup* avatarPopup) {
     GameServices& services = Services();
     OnlineContent& online = Online();
-    PopupFrame frame = MakePopupFrame(canvas, "PopupLeaderboard", Text("leaderboard.title"), kPanelSize);
+    PopupFrame frame = MakeTallPopupFrame(canvas, "PopupLeaderboard", Text("leaderboard.title"), kPanelSize);
     frame.root->SetActive(false);  // fetches only when opened
     auto* popup = frame.root->AddComponent<PopupLeaderboard>();
     MakeButton(frame.panel, "Close", "pictures/ui/button_close.png", "", {{1, 1}, {-30, -30}, {72, 72}},

@@ -78,7 +78,8 @@ std::unique_ptr<GameObject> MakeLeaderboardRow(const RowTexts& texts) {
     view->actionSetName.Bind([name](const std::string& text) { name->SetText(text); });
     Label* country = MakeTextLeft(row.get(), "Country", {{0, 0.5f}, {332, -22}, {276, 30}}, 22,
                                   Color::FromHex(0x8a7460), false);
-    view->actionSetCountry.Bind([country](const std::string& text) { country->SetText(text); });
+    view->actionSetCountry.Bind(
+        [country](const std::string& english) { country->SetText(ShownCountry(english)); });
 
     Label* score =
         MakeLabel(row.get(), "Score", "", {{1, 0.5f}, {-120, 0}, {150, 44}}, 30, Color::FromHex(0xd2415a));

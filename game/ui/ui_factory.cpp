@@ -158,4 +158,22 @@ PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std
     return frame;
 }
 
+PopupFrame MakeTallPopupFrame(GameObject* parent, const std::string& name, const std::string& title,
+                              Vector2 panelSize) {
+    PopupFrame frame = MakePopupFrame(parent, name, title, panelSize);
+    auto* panel = frame.panel->GetComponent<Image>();
+    // The picture's rim, title band and the card's rounded corners, in its pixels, drawn unscaled;
+    // only simple images of it are drawn stretched, so the other popups keep their look.
+    panel->sprite->border = {.left = 40, .bottom = 50, .right = 40, .top = 130};
+    panel->type = ImageType::Sliced;
+    // The card as the picture draws it at one canvas unit a pixel.
+    constexpr float kLeft = 26, kRight = 27, kBottom = 37;
+    auto* card = frame.card->GetComponent<RectTransform>();
+    card->anchorMin = {0, 0};
+    card->anchorMax = {1, 1};
+    card->sizeDelta = {-(kLeft + kRight), -(kBottom + kTallPanelCardTop)};
+    card->anchoredPosition = {(kLeft - kRight) / 2, (kBottom - kTallPanelCardTop) / 2};
+    return frame;
+}
+
 }  // namespace ly::game

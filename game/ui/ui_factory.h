@@ -60,5 +60,11 @@ inline constexpr Rect kPanelCard{26.f / 500, 37.f / 580, 447.f / 500, 433.f / 58
 // A popup's dark backdrop (it swallows taps behind the popup), its panel and its title.
 PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std::string& title,
                           Vector2 panelSize);
+// The same for a tall popup: its panel keeps the title band of a short one and only the card grows,
+// so no empty band opens between the title and the contents. The card starts kTallPanelCardTop
+// below the panel's top.
+inline constexpr float kTallPanelCardTop = 110;
+PopupFrame MakeTallPopupFrame(GameObject* parent, const std::string& name, const std::string& title,
+                              Vector2 panelSize);
 
 }  // namespace ly::game

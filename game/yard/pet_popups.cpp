@@ -203,29 +203,48 @@ const Template& PetRowTemplate() {
     });
 }
 
+// The chosen kind on top of the card: its picture at the left; its name, stars, heart rate, drop
+// size and egg beside it; the number owned with the sell button along the bottom.
+constexpr float kPetInfoHeight = 320;
+constexpr float kPetGridHeight = 4 * 122 + 3 * 14;  // four rows of four kinds
+constexpr float kPetCardGap = 14;
+
 InfoView* BuildInfoView(GameObject* panel, const YardPopupWiring& wiring) {
-    Place infoPlace{{0.5f, 1}, {0, -250}, {560, 300}};
+    Place infoPlace{
+        {0.5f, 1}, {0, -(kTallPanelCardTop + kPetCardGap + kPetInfoHeight / 2)}, {560, kPetInfoHeight}};
     GameObject* node = MakeNode(panel, "Info", &infoPlace);
     auto* info = node->AddComponent<InfoView>();
-    info->avatarUnlockedView = MakeImage(node, "Unlocked", "", {{0, 0.5f}, {110, 10}, {180, 180}});
-    info->avatarLockedView =
-        MakeImage(node, "Locked", "", {{0, 0.5f}, {110, 10}, {180, 180}}, Color{0, 0, 0, 0.55f});
-    info->nameView = MakeLabel(node, "Name", "", {{0, 1}, {370, -40}, {330, 56}}, 40, kBrown);
-    Place starsPlace{{0, 1}, {370, -95}, {200, 40}};
+    const Place avatarPlace{{0, 1}, {110, -130}, {180, 180}};
+    info->avatarUnlockedView = MakeImage(node, "Unlocked", "", avatarPlace);
+    info->avatarLockedView = MakeImage(node, "Locked", "", avatarPlace, Color{0, 0, 0, 0.55f});
+    // The column beside the picture, every line starting at its left edge.
+    constexpr float kColumn = 222;
+    info->nameView = MakeLabel(node, "Name", "", {{0, 1}, {kColumn + 165, -36}, {330, 56}}, 40, kBrown);
+    info->nameView->alignment = TextAlignment::MiddleLeft;
+    Place starsPlace{{0, 1}, {kColumn + 86, -86}, {200, 40}};
     GameObject* stars = MakeNode(node, "Stars", &starsPlace);
     for (int i = 0; i < 4; ++i)
         MakeImage(stars, "Star" + std::to_string(i), "pictures/icons/star.png",
                   {{0.5f, 0.5f}, {-66 + 44.f * i, 0}, {40, 40}});
     info->petStarView = stars->AddComponent<PetStarView>();
-    Label* hearts = MakeLabel(node, "Hearts", "", {{0, 1}, {395, -145}, {280, 40}}, 28, kBrown, false);
-    MakeImage(node, "HeartIcon", "pictures/icons/heart.png", {{0, 1}, {240, -145}, {36, 36}});
-    info->heartView = hearts->Owner().AddComponent<TextFormatView>();
-    info->heartView->format = Text("pet.hearts_per_minute");
-    info->heartView->textView = hearts;
-    MakeLabel(node, "EggFrom", Text("pet.hatches_from"), {{0, 1}, {350, -195}, {220, 40}}, 26, kBrown, false);
-    info->eggView = MakeImage(node, "Egg", "", {{0, 1}, {490, -195}, {56, 56}});
+    auto rateLine = [node](const std::string& name, float y, const std::string& format) {
+        Label* line =
+            MakeLabel(node, name, "", {{0, 1}, {kColumn + 46 + 142, y}, {284, 36}}, 26, kBrown, false);
+        line->alignment = TextAlignment::MiddleLeft;
+        auto* view = line->Owner().AddComponent<TextFormatView>();
+        view->format = format;
+        view->textView = line;
+        return view;
+    };
+    MakeImage(node, "HeartIcon", "pictures/icons/heart.png", {{0, 1}, {kColumn + 18, -130}, {36, 36}});
+    info->heartView = rateLine("Hearts", -130, Text("pet.hearts_per_minute"));
+    info->dropView = rateLine("Drop", -168, Text("pet.hearts_per_drop"));
+    Label* eggFrom = MakeLabel(node, "EggFrom", Text("pet.hatches_from"),
+                               {{0, 1}, {kColumn + 110, -212}, {220, 40}}, 26, kBrown, false);
+    eggFrom->alignment = TextAlignment::MiddleLeft;
+    info->eggView = MakeImage(node, "Egg", "", {{0, 1}, {490, -212}, {56, 56}});
     info->eggDataStore = wiring.content->eggs;
-    Place ownedPlace{{0.5f, 0}, {0, 30}, {560, 70}};
+    Place ownedPlace{{0.5f, 0}, {0, 36}, {560, 70}};
     info->ownedArea = MakeNode(node, "Owned", &ownedPlace);
     info->ownedValueView =
         MakeLabel(info->ownedArea, "Count", "", {{0, 0.5f}, {150, 0}, {260, 50}}, 32, kBrown);
@@ -238,11 +257,13 @@ InfoView* BuildInfoView(GameObject* panel, const YardPopupWiring& wiring) {
 }
 
 PopupPet* BuildPetPopup(GameObject* canvas, const YardPopupWiring& wiring) {
-    PopupFrame frame = MakePopupFrame(canvas, "PopupPet", Text("yard.pets"), {640, 1010});
+    constexpr float kGridTop = kTallPanelCardTop + kPetCardGap + kPetInfoHeight + kPetCardGap;
+    constexpr float kHeight = kGridTop + kPetGridHeight + kPetCardGap + 37;  // 37: the card's bottom margin
+    PopupFrame frame = MakeTallPopupFrame(canvas, "PopupPet", Text("yard.pets"), {640, kHeight});
     auto* popup = frame.root->AddComponent<PopupPet>();
     popup->petDataStore = wiring.content->pets;
     popup->infoView = BuildInfoView(frame.panel, wiring);
-    Place listPlace{{0.5f, 1}, {0, -690}, {560, 560}};
+    Place listPlace{{0.5f, 1}, {0, -(kGridTop + kPetGridHeight / 2)}, {560, kPetGridHeight}};
     GameObject* list = MakeNode(frame.panel, "Kinds", &listPlace);
     auto* layout = list->AddComponent<GridLayout>();
     layout->columns = 4;

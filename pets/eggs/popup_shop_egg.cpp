@@ -91,8 +91,12 @@ void PassIfSeasoned(SavedDataBoolObject* passed, IPetDataStore* pets) {
 
 void TutorialClickToBuyEggView::OnEnable() {
     PassIfSeasoned(passedTutorial, petDataStore);
+    if (buttonBuy && buttonBuy->goldStore)
+        _subscription = buttonBuy->goldStore->OnMoneyChanged().Listen([this] { Refresh(); });
     Refresh();
 }
+
+void TutorialClickToBuyEggView::OnDisable() { _subscription.Reset(); }
 
 void TutorialClickToBuyEggView::Refresh() {
     bool passed = passedTutorial && passedTutorial->Value();

@@ -76,7 +76,8 @@ private:
     Subscription _subscription;
 };
 
-// The pointer at the egg shop's buy button, until the player has bought an egg there.
+// The pointer at the egg shop's buy button, until the player has bought an egg there. It follows
+// the gold while the shop is open, as the button's face does.
 class TutorialClickToBuyEggView : public Component {
 public:
     GameObject* tutView = nullptr;
@@ -89,6 +90,10 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Subscription _subscription;
 };
 
 // The pointer at the button that opens the egg shop, while the red dot is on.

@@ -42,9 +42,9 @@ void InfoView::Setup(IPetUpgradeData* data) {
     if (avatarLockedView) avatarLockedView->Owner().SetActive(!owned);
     if (avatarUnlockedView) avatarUnlockedView->Owner().SetActive(owned);
     if (nameView) nameView->SetText(data->NameView());
-    if (heartView)
-        heartView->SetAString(
-            std::to_string(static_cast<long long>(std::nearbyint(data->PetGoldGenerateSpeed() * 60.0))));
+    auto whole = [](double value) { return std::to_string(static_cast<long long>(std::nearbyint(value))); };
+    if (heartView) heartView->SetAString(whole(data->PetGoldGenerateSpeed() * 60.0));
+    if (dropView) dropView->SetAString(whole(data->GoldValueToDrop()));
     if (petStarView) petStarView->Setup(data->Star(), owned);
     if (eggView) {
         eggView->SetEnabled(false);

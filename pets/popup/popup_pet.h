@@ -47,6 +47,7 @@ public:
     Label* ownedValueView = nullptr;
     GameObject* ownedArea = nullptr;
     TextFormatView* heartView = nullptr;
+    TextFormatView* dropView = nullptr;  // the hearts of each drop, which the rate is paid in
     PetStarView* petStarView = nullptr;
     Image* eggView = nullptr;
     EggDataStore* eggDataStore = nullptr;

@@ -13,7 +13,7 @@ namespace {
 class PopupPetTest : public PetsModelFixture {
 protected:
     PopupPetTest() {
-        fast = &MakeKind("Fast", PetStar::Rare, 0.5f);
+        fast = &MakeKind("Fast", PetStar::Rare, 0.5f, 12.5);
         slowA = &MakeKind("SlowA", PetStar::Common, 0.2f);
         slowB = &MakeKind("SlowB", PetStar::Legendary, 0.1f);
         slowB->petGoldGenerateSpeed = 0.2f;
@@ -42,6 +42,9 @@ protected:
         popup->infoView->heartView = info->CreateChild("Hearts")->AddComponent<TextFormatView>();
         popup->infoView->heartView->format = "{0} per minute";
         popup->infoView->heartView->textView = popup->infoView->heartView->Owner().AddComponent<Label>();
+        popup->infoView->dropView = info->CreateChild("Drop")->AddComponent<TextFormatView>();
+        popup->infoView->dropView->format = "{0} hearts per drop";
+        popup->infoView->dropView->textView = popup->infoView->dropView->Owner().AddComponent<Label>();
         sell = canvas->CreateChild("PopupSellPet")->AddComponent<PopupSellPet>();
         sell->popupEvent = &popupEvent;
         host.ActiveScene().AddRoot(std::move(canvas));
@@ -85,6 +88,7 @@ TEST_F(PopupPetTest, ALockedKindShowsBlackStarsNoOwnedAreaAndCannotBeSold) {
     EXPECT_EQ(star->color, Color::Black());
     EXPECT_FALSE(popup->infoView->ownedArea->ActiveSelf());
     EXPECT_EQ(popup->infoView->heartView->textView->Text(), "30 per minute");
+    EXPECT_EQ(popup->infoView->dropView->textView->Text(), "12 hearts per drop") << "halves go to even";
     popup->infoView->PressSell();
     EXPECT_FALSE(sell->Showing());
 }

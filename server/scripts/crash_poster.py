@@ -31,7 +31,7 @@ def log_in(connection, device):
     return reply["accessToken"], reply["leaderboard"]["score"]
 
 
-def stream(port, device, start, confirmed):
+def stream(port, device, start, confirmed, first_answer):
     try:
         connection = http.client.HTTPConnection("127.0.0.1", port, timeout=10)
         token, _ = log_in(connection, device)
@@ -42,6 +42,7 @@ def stream(port, device, start, confirmed):
             if status != 200 or not reply.get("success"):
                 raise RuntimeError(f"post answered {status}")
             confirmed[device] = score
+            first_answer.set()
     except (OSError, http.client.HTTPException, RuntimeError, ValueError):
         return  # the server was killed
 
@@ -76,9 +77,14 @@ def main():
         sys.exit(1 if lost else 0)
 
     before = sum(confirmed.values())
-    threads = [threading.Thread(target=stream, args=(args.port, d, confirmed.get(d, 0), confirmed)) for d in devices]
+    first_answer = threading.Event()
+    threads = [threading.Thread(target=stream, args=(args.port, d, confirmed.get(d, 0), confirmed, first_answer))
+               for d in devices]
     for thread in threads:
         thread.start()
+    # The crash test kills the server only after this line, so that every round kills it under posts.
+    if first_answer.wait(timeout=30):
+        print("streaming", flush=True)
     for thread in threads:
         thread.join()
     with open(args.state, "w") as file:

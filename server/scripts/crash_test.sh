@@ -48,8 +48,14 @@ total_posts=0 lossy_rounds=0 lost_devices=0
 for round in $(seq "$rounds"); do
   start_server
   [ "$round" -gt 1 ] && check $((round - 1))
-  python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" >"$folder/poster" &
+  : >"$folder/poster"
+  python3 "$here/crash_poster.py" --port "$port" --state "$folder/state.json" >>"$folder/poster" &
   poster=$!
+  # Killed a random moment after the first answered post, so that no round ends before the posts begin.
+  for _ in $(seq 600); do
+    grep -q "^streaming" "$folder/poster" && break
+    sleep 0.05
+  done
   sleep "0.$((RANDOM % 8 + 2))"
   kill -9 "$pid"
   wait "$pid" 2>/dev/null || true
