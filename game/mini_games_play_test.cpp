@@ -183,26 +183,38 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
 }
 
-// With no unfinished board, New game stands alone in the middle; once a slide saves one, Continue
-// shows beside it and the pair is centred.
+// With no unfinished board, New game stands alone in the middle; from the first slide on, the
+// board is saved and Continue shows beside it, the pair centred; a solved board leaves New game
+// alone again.
 TEST(MiniGamesPlayTest, TheSlidePuzzlesNewGameIsCentredWhenItStandsAlone) {
     MiniGameSession game;
     game.StartAndReachTheBoard();
-    ASSERT_NE(game.Open<Slide::BoardView::BoardView>("PlaySlide"), nullptr);
+    auto* board = game.Open<Slide::BoardView::BoardView>("PlaySlide");
+    ASSERT_NE(board, nullptr);
+    Camera& camera =
+        *board->Owner().Parent()->GetComponent<Slide::GameView::GameView>()->cameraView->GetCamera();
     const float middle = Screen::Width() / 2.f;
-    ASSERT_EQ(FindShown("Continue"), nullptr);
-    EXPECT_NEAR(UiSpaceOf(*FindShown("NewGame")).ScreenBounds().Center().x, middle, 1);
+    auto expectNewGameAlone = [middle] {
+        EXPECT_EQ(FindShown("Continue"), nullptr);
+        EXPECT_NEAR(UiSpaceOf(*FindShown("NewGame")).ScreenBounds().Center().x, middle, 1);
+    };
+    expectNewGameAlone();
 
     game.TapObject("NewGame");
-    ArrowKeys::Press({1, 0});
+    game.host.StepSeconds(1);  // the pieces fade in
+    const Vector2Int movable = board->GetAMovableTile()->GridPosition();
+    const Vector3 world = board->GetTransform().TransformPoint({float(movable.x), float(movable.y), 0});
+    game.host.Tap(camera.WorldToScreenPoint(world).XY());
     game.host.StepSeconds(0.5);
-    ArrowKeys::Press({-1, 0});
-    game.host.StepSeconds(0.5);
-    ASSERT_NE(FindShown("Continue"), nullptr);
+    ASSERT_NE(FindShown("Continue"), nullptr) << "after the first slide";
     const Rect newGame = UiSpaceOf(*FindShown("NewGame")).ScreenBounds();
     const Rect resume = UiSpaceOf(*FindShown("Continue")).ScreenBounds();
     EXPECT_LT(newGame.x + newGame.width, resume.x);
     EXPECT_NEAR((newGame.Center().x + resume.Center().x) / 2, middle, 1);
+
+    SolveByTaps(game, *board, camera);
+    ASSERT_TRUE(board->IsSolved());
+    expectNewGameAlone();
 }
 
 // The button that lists the mini-games, its caption and the open list lie inside the window, whatever

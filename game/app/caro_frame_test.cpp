@@ -26,7 +26,8 @@ TEST(CaroFrameTest, TheFrameShowsRoundTheOuterSquaresCornersIncluded) {
         game.TapObject("TutorialPlay");
         GameController* controller =
             AssetRegistry::Find<GameControllerInstance>("GameControllerInstance")->Instance();
-        auto* view = controller->CurrentMiniGame()->SceneObject().GetComponentInChildren<Caro::GameView::GameView>();
+        auto* view =
+            controller->CurrentMiniGame()->SceneObject().GetComponentInChildren<Caro::GameView::GameView>();
         ASSERT_NE(view, nullptr);
         SoftwareFrame frame{int(size.x), int(size.y)};
         ASSERT_TRUE(frame.Valid());
@@ -36,7 +37,7 @@ TEST(CaroFrameTest, TheFrameShowsRoundTheOuterSquaresCornersIncluded) {
         // outer cells' centres): at each corner and at the middle of each side.
         Camera& camera = *view->cameraView->GetCamera();
         const float n = float(view->gridSize), low = -0.6f, high = n - 0.4f, middle = (n - 1) / 2;
-        const Vector2 around[] = {{low, low},    {low, high},    {high, low},    {high, high},
+        const Vector2 around[] = {{low, low},    {low, high},    {high, low},   {high, high},
                                   {low, middle}, {high, middle}, {middle, low}, {middle, high}};
         for (Vector2 point : around) {
             const Vector3 screen =

@@ -257,10 +257,11 @@ std::unique_ptr<GameObject> BuildSlide() {
     // New game stands beside Continue, or alone in the middle.
     GameObject* continueButton = &controls.continueButton->Owner();
     RectTransform* newGame = controls.newGameButton->Owner().GetComponent<RectTransform>();
-    status->onHaveExistData.Bind([continueButton, newGame] {
+    auto showBoth = [continueButton, newGame] {
         continueButton->SetActive(true);
         newGame->anchoredPosition.x = -kPairedButtonX;
-    });
+    };
+    status->onHaveExistData.Bind(showBoth);
     status->onHaveNotExistData.Bind([continueButton, newGame] {
         continueButton->SetActive(false);
         newGame->anchoredPosition.x = 0;
@@ -273,7 +274,10 @@ std::unique_ptr<GameObject> BuildSlide() {
     });
     view->popupMenu = solvedMenu;
     board->onWin.Bind([view] { view->TriggerWin(); });
-    board->onTileMoved.Bind([status, board] { status->CheckExistData(board->GridSize()); });
+    // The board is saved just after this hook, so a check here would miss the first slide's board;
+    // a slide that solves it is followed by onWin, after the saved board is removed.
+    board->onTileMoved.Bind(showBoth);
+    board->onWin.Bind([status, board] { status->CheckExistData(board->GridSize()); });
     AnalyticController* analytics = services.analytics;
     board->onStartPlayWithGridSize.Bind(
         [analytics](int n) { analytics->LogEvent("start_slide_game_" + std::to_string(n)); });
