@@ -217,6 +217,66 @@ TEST(MiniGamesPlayTest, TheSlidePuzzlesNewGameIsCentredWhenItStandsAlone) {
     expectNewGameAlone();
 }
 
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Where the named parts of a mini-game's board show on the screen, together.
+Rect BoardOnScreen(GameObject& root, const std::vector<const char*>& parts) {
+    Camera& camera = *root.GetComponentInChildren<Camera>();
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (const char* part : parts)
+        for (SpriteRenderer* sprite : FindShownIn(root, part)->GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect world = sprite->WorldBounds();
+            const Vector3 low = camera.WorldToScreenPoint({world.x, world.y, 0});
+            const Vector3 high =
+                camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0});
+            left = std::min(left, low.x);
+            bottom = std::min(bottom, low.y);
+            right = std::max(right, high.x);
+            top = std::max(top, high.y);
+        }
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Each mini-game's board lies inside the window and clear of its buttons and words, and of the gold
+// and level panels above it, in every window shape.
+TEST(MiniGamesPlayTest, EachMiniGamesBoardStaysClearOfItsControlsInEveryWindowShape) {
+    struct MiniGame {
+        const char* button;
+        std::vector<const char*> board;
+        const char* startTap;  // what the player taps first: the menu or the tutorial, if any
+    };
+    const MiniGame games[] = {{"Play2048", {"BoardBackground"}, "MenuNewGame"},
+                              {"PlaySlide", {"BoardBackground", "FullImage"}, nullptr},
+                              {"PlayFiveInARow", {"Border"}, "TutorialPlay"}};
+    ForEachWindowShape([&](Vector2 size) {
+        for (const MiniGame& mini : games) {
+            SCOPED_TRACE(mini.button);
+            MiniGameSession game({}, size);
+            game.StartAndReachTheBoard();
+            game.TapObject("MiniGames");
+            game.TapObject(mini.button);
+            if (mini.startTap) game.TapObject(mini.startTap);
+            GameObject& root = game.Controller()->CurrentMiniGame()->SceneObject();
+            const Rect board = BoardOnScreen(root, mini.board);
+            EXPECT_GE(board.x, 0);
+            EXPECT_LE(board.x + board.width, size.x);
+            std::vector<GameObject*> controls = {FindShown("GoldPanel"), FindShown("LevelPanel")};
+            GameObject* canvas = &root.GetComponentInChildren<Canvas>()->Owner();
+            for (Button* button : canvas->GetComponentsInChildren<Button>())
+                for (RectTransform* part : button->Owner().GetComponentsInChildren<RectTransform>())
+                    controls.push_back(&part->Owner());
+            for (Label* label : canvas->GetComponentsInChildren<Label>()) controls.push_back(&label->Owner());
+            ASSERT_GT(controls.size(), 6u);
+            for (GameObject* control : controls) {
+                ASSERT_NE(control, nullptr);
+                EXPECT_FALSE(Overlap(board, UiSpaceOf(*control).ScreenBounds())) << control->Name();
+            }
+        }
+    });
+}
+
 // The button that lists the mini-games, its caption and the open list lie inside the window, whatever
 // its shape.
 TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
