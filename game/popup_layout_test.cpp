@@ -286,7 +286,9 @@ TEST_F(PopupLayoutTest, TallPopupsShowTheirContentsOnTheCardRightBelowTheTitle) 
     int checked = 0;
     for (Popup* popup : Popups()) {
         const std::string& name = popup->Owner().Name();
-        if (name != "PopupLeaderboard" && name != "PopupPet") continue;
+        if (name != "PopupLeaderboard" && name != "PopupPet" && name != "PopupShopEgg" &&
+            name != "PopupShopFood")
+            continue;
         SCOPED_TRACE(name);
         ++checked;
         popup->Open();
@@ -294,7 +296,7 @@ TEST_F(PopupLayoutTest, TallPopupsShowTheirContentsOnTheCardRightBelowTheTitle) 
         ExpectContentsOnTheCardRightBelowTheTitle(*popup);
         Close(popup);
     }
-    EXPECT_EQ(checked, 2);
+    EXPECT_EQ(checked, 4);
 }
 
 TEST_F(PopupLayoutTest, ASwitchSaysOffInAnotherColourThanOn) {

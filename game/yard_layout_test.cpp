@@ -60,6 +60,19 @@ void ExpectLaidOutInside(GameObject& root) {
     }
 }
 
+// The texts shown under `root` keep clear of the window's edges: a caption's outline must not touch one.
+void ExpectTextsClearOfTheEdges(GameObject& root) {
+    constexpr float kEdgeMargin = 12;  // canvas units
+    const Vector2 size{float(Screen::Width()), float(Screen::Height())};
+    for (Label* label : root.GetComponentsInChildren<Label>()) {
+        if (!label->Owner().GetComponent<RectTransform>() || label->Text().empty()) continue;
+        const Rect box = UiSpaceOf(label->Owner()).ScreenBounds();
+        const float inset = std::min({box.x, box.y, size.x - box.x - box.width, size.y - box.y - box.height});
+        EXPECT_GE(inset, kEdgeMargin) << root.Name() << "/" << label->Owner().Name() << " \"" << label->Text()
+                                      << "\" at " << Describe(box);
+    }
+}
+
 TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsideTheirButtons) {
     ForEachWindowShape([&](Vector2 size) {
         Session game({}, size);
@@ -73,6 +86,7 @@ TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsid
                                     yardCanvas.FindChild("Bar")->FindChild("EggShopPointer")})
             pointer->SetActive(true);  // shown in their turn; laid out here together
         ExpectLaidOutInside(yardCanvas);
+        ExpectTextsClearOfTheEdges(yardCanvas);
 
         GameObject& popups = *scene.Find("PopupCanvas");
         for (std::size_t i = 0; i < popups.ChildCount(); ++i) {
@@ -88,22 +102,13 @@ TEST(YardLayoutTest, TheYardScreenAndEveryPopupStayInsideTheWindowAndBadgesInsid
 }
 
 TEST(YardLayoutTest, TheBoardScreensTextsKeepClearOfTheWindowsEdges) {
-    constexpr float kEdgeMargin = 12;  // canvas units; a caption's outline must not touch the edge
     ForEachWindowShape([&](Vector2 size) {
         Session game({}, size);
         game.StartAndReachTheBoard();
         Services().levelIndex->SetValue(10);  // every button of the board's screen shows
         game.host.StepSeconds(1);
         for (const auto& root : SceneManager::ActiveScene().Roots()) {
-            if (!root->ActiveInHierarchy() || root->Name() == "PopupCanvas") continue;
-            for (Label* label : root->GetComponentsInChildren<Label>()) {
-                if (!label->Owner().GetComponent<RectTransform>() || label->Text().empty()) continue;
-                const Rect box = UiSpaceOf(label->Owner()).ScreenBounds();
-                const float inset =
-                    std::min({box.x, box.y, size.x - box.x - box.width, size.y - box.y - box.height});
-                EXPECT_GE(inset, kEdgeMargin) << root->Name() << "/" << label->Owner().Name() << " \""
-                                              << label->Text() << "\" at " << Describe(box);
-            }
+            if (root->ActiveInHierarchy() && root->Name() != "PopupCanvas") ExpectTextsClearOfTheEdges(*root);
         }
     });
 }

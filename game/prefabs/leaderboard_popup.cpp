@@ -180,7 +180,8 @@ Popup* BuildLeaderboardPopup(GameObject* canvas, Popup* avatarPopup) {
     fetch->maxRank = online.maxRank;
     fetch->topScoreType = TopScoreType::TopScore;
 
-    RowTexts texts{Text("leaderboard.no_name"), Text("leaderboard.you")};
+    RowTexts texts{Text("leaderboard.no_name"), Text("leaderboard.you"),
+                   Text("leaderboard.thousands_separator")};
     auto& rowTemplate = AssetRegistry::Create<Template>("LeaderboardRow");
     rowTemplate.SetFactory([texts] { return MakeLeaderboardRow(texts); });
     ServerLeaderboardView* list = BuildList(frame.panel, rowTemplate);

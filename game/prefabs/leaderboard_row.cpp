@@ -49,6 +49,7 @@ std::unique_ptr<GameObject> MakeLeaderboardRow(const RowTexts& texts) {
     auto* view = row->AddComponent<LeaderboardItemView>();
     view->noNameText = texts.noName;
     view->youPrefix = texts.you;
+    view->thousandsSeparator = texts.thousandsSeparator;
     view->nameCharacterCount = Online().nameCharacterCount;
     const Place whole{{0.5f, 0.5f}, {}, kRowSize};
     Image* normal = MakeImage(row.get(), "Normal", "", whole, Color{1, 1, 1, 0.78f});

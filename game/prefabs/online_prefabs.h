@@ -23,6 +23,7 @@ inline constexpr Vector2 kRowSize{600, 96};
 struct RowTexts {
     std::string noName;
     std::string you;
+    std::string thousandsSeparator = ",";
 };
 
 // A picture with the plain ring and the VIP's golden ring over it, one shown at a time.

@@ -83,9 +83,11 @@ const Template& EggRowTemplate(SavedDataBoolObject* passedTutorial) {
 PopupShopEgg* BuildEggShop(GameObject* canvas, const YardPopupWiring& wiring) {
     GameServices& services = Services();
     // The four rows stand on the panel's card, 10 units inside its edges.
-    PopupFrame frame = MakePopupFrame(canvas, "PopupShopEgg", Text("yard.egg_shop"), {660, 880});
+    constexpr float kRowsHeight = 4 * 150 + 3 * 12, kInside = 10;
+    PopupFrame frame = MakeTallPopupFrame(canvas, "PopupShopEgg", Text("yard.egg_shop"),
+                                          {660, kTallPanelCardTop + kRowsHeight + 2 * kInside + 37});
     auto* popup = frame.root->AddComponent<PopupShopEgg>();
-    Place listPlace{{0.5f, 1}, {0, -495}, {560, 636}};
+    Place listPlace{{0.5f, 1}, {0, -(kTallPanelCardTop + kInside + kRowsHeight / 2)}, {560, kRowsHeight}};
     GameObject* list = MakeNode(frame.panel, "Rows", &listPlace);
     auto* layout = list->AddComponent<GridLayout>();
     layout->cellSize = {560, 150};
@@ -152,9 +154,10 @@ const Template& FoodRowTemplate(const YardPopupWiring& wiring) {
 PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) {
     GameServices& services = Services();
     // The eight rows stand on the panel's card between its top and the two buttons at its foot.
-    PopupFrame frame = MakePopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {680, 1070});
+    constexpr float kRowsHeight = 700, kInside = 10, kButtonsY = 92;  // the buttons' centre above the bottom
+    PopupFrame frame = MakeTallPopupFrame(canvas, "PopupShopFood", Text("yard.food_shop"), {680, 960});
     auto* popup = frame.root->AddComponent<PopupShopFood>();
-    Place listPlace{{0.5f, 1}, {0, -563}, {580, 700}};
+    Place listPlace{{0.5f, 1}, {0, -(kTallPanelCardTop + kInside + kRowsHeight / 2)}, {580, kRowsHeight}};
     GameObject* list = MakeNode(frame.panel, "Rows", &listPlace);
     auto* layout = list->AddComponent<GridLayout>();
     layout->cellSize = {580, 84};
@@ -164,17 +167,17 @@ PopupShopFood* BuildFoodShop(GameObject* canvas, const YardPopupWiring& wiring) 
     popup->data = wiring.content->foods;
     popup->gold = services.gold;
 
-    auto* perTap =
-        MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "", {{0, 0}, {125, 112}, {170, 70}})
-            ->Owner()
-            .AddComponent<BuyFoodMultipleTimeView>();
+    auto* perTap = MakeButton(frame.panel, "PerTap", "pictures/ui/button_blue.png", "",
+                              {{0, 0}, {125, kButtonsY}, {170, 70}})
+                       ->Owner()
+                       .AddComponent<BuyFoodMultipleTimeView>();
     perTap->options = wiring.content->yard.foodOptions;
     perTap->target = wiring.buyMultipleTimeValue;
     perTap->valueView = MakeLabel(&perTap->Owner(), "Value", "", {{0.5f, 0.5f}, {}, {150, 56}}, 36);
     perTap->Owner().GetComponent<Button>()->onClick.Bind([perTap] { perTap->ChangeOption(); });
 
     Button* full = MakeButton(frame.panel, "FullFood", "pictures/ui/button_orange.png",
-                              Text("yard.full_food"), {{1, 0}, {-210, 112}, {330, 70}});
+                              Text("yard.full_food"), {{1, 0}, {-210, kButtonsY}, {330, 70}});
     AddAdvertBadge(*full);
     auto* reward = full->Owner().AddComponent<ButtonReward>();
     reward->adsManager = services.adsManager;

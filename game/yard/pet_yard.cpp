@@ -287,7 +287,7 @@ void BuildHeartTotal(GameObject& canvas, const PetContent& content) {
 
     GameObject* pointer = MakeNode(&canvas, "ScoreTablePointer", nullptr);
     MakeImage(pointer, "Hand", "pictures/icons/hand.png", {{1, 1}, {-150, -232}, {56, 56}});
-    Label* hint = MakeLabel(pointer, "Text", Text("yard.score_pointer"), {{1, 1}, {-190, -282}, {360, 40}},
+    Label* hint = MakeLabel(pointer, "Text", Text("yard.score_pointer"), {{1, 1}, {-204, -282}, {344, 40}},
                             28, Color::FromHex(0xfff4c2));
     hint->outline = true;
     hint->outlineColor = Color::FromHex(0xd84315);

@@ -35,7 +35,7 @@ void LeaderboardItemView::Setup(bool isPlayer, const ScoreRecordData& row) {
     manualRankTextView.Raise(ShowRank(top3RankView, animTopRank, row.rank));
     actionSetAvatar.Raise(profile.AvatarId());
     actionSetVip.Raise(profile.IsVip());
-    if (scoreView) scoreView->SetText(Util::FormatThousands(row.score));
+    if (scoreView) scoreView->SetText(Util::FormatThousands(row.score, thousandsSeparator));
     actionSetCountry.Raise(profile.Country());
 }
 

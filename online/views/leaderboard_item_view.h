@@ -31,6 +31,7 @@ public:
     Animator* animTopRank = nullptr;
     std::string noNameText = "No Name";
     std::string youPrefix = "(You)";
+    std::string thousandsSeparator = ",";  // the player's language's, in the score
 
     // Shared by every row: the player's new name, for the player's row to show.
     static inline Event<const std::string&> OnCurrentPlayerNameChanged;

@@ -233,6 +233,8 @@ TEST(NameText, TruncatesByCharactersAndFormatsThousands) {
     EXPECT_EQ(Util::FormatThousands(999), "999");
     EXPECT_EQ(Util::FormatThousands(1000), "1,000");
     EXPECT_EQ(Util::FormatThousands(-2147483648LL), "-2,147,483,648");
+    EXPECT_EQ(Util::FormatThousands(1234567, "."), "1.234.567");
+    EXPECT_EQ(Util::FormatThousands(1234, "\u00a0"), "1\u00a0234") << "a separator of several bytes";
 }
 
 }  // namespace

@@ -29,12 +29,12 @@ std::string TruncateName(const std::string& name, int count) {
     return name.substr(0, ByteOffsetOf(name, static_cast<std::size_t>(count - 1))) + "...";
 }
 
-std::string FormatThousands(long long value) {
+std::string FormatThousands(long long value, const std::string& separator) {
     std::string digits = std::to_string(value < 0 ? -static_cast<unsigned long long>(value)
                                                   : static_cast<unsigned long long>(value));
     std::string text;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += separator;
         text += digits[i];
     }
     return value < 0 ? "-" + text : text;

@@ -8,7 +8,7 @@ namespace ly::Util {
 
 // Longer than `count` characters (UTF-8 code points): the first count - 1 followed by "...".
 std::string TruncateName(const std::string& name, int count);
-// "1,234,567": no decimals, a comma every three digits.
-std::string FormatThousands(long long value);
+// "1,234,567": no decimals, `separator` (the language's: a comma in English) every three digits.
+std::string FormatThousands(long long value, const std::string& separator = ",");
 
 }  // namespace ly::Util

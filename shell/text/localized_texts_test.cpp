@@ -97,5 +97,16 @@ TEST_F(LocalizedTextsTest, ShippedTextsHoldEveryIdInEveryLanguageWithTheSamePlac
     EXPECT_TRUE(log.Lines().empty());
 }
 
+// French sets "!", "?", ":" and ";" apart from the word before them with a no-break space, so a
+// wrapped line never starts with one.
+TEST(ShippedTextsTest, FrenchPunctuationStaysOnTheLineOfItsWord) {
+    std::ifstream in("content/texts/fr.json");
+    const Json document = Json::parse(in);
+    const std::regex loose(" [!?:;]");
+    for (auto& [id, text] : document.at("texts").items())
+        EXPECT_FALSE(std::regex_search(text.get<std::string>(), loose))
+            << id << ": \"" << text.get<std::string>() << "\"";
+}
+
 }  // namespace
 }  // namespace ly
