@@ -11,6 +11,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/sprite_renderer.h"
 
 namespace ly::game {
 namespace {
@@ -44,36 +45,56 @@ Rect TileOnScreen(Camera& camera, ICellView* cell) {
     return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
-TEST(BoardLayoutTest, NoButtonCoversATileOfAnyShippedBoard) {
-    Session game;
-    game.StartAndReachTheBoard();
-    // From the fifth level on the challenge button shows too; the special couple's offer grows in
-    // over the board while it is played, so it is measured at full size.
-    Services().levelIndex->SetValue(10);
-    SceneManager::ActiveScene().Find("RichCouple")->GetTransform().SetLocalScale({1, 1, 1});
-    LevelGenerator* generator = Services().levelGeneratorInstance->Instance();
-    const int boards = static_cast<int>(generator->boardsLevelUp.size() + generator->boardsLoop.size());
-    ASSERT_GT(boards, 100);
-    float smallestTile = 1e9f;
-    for (int index = 0; index < boards; ++index) {
-        generator->GenerateBoard(index);
-        game.host.StepFrames(2);
-        const std::vector<Covered> buttons = ButtonsOnScreen();
-        ASSERT_FALSE(buttons.empty());
-        Camera& camera = *game.Board()->CellStoreView()->CameraView();
-        for (ICellView* cell : game.Tiles()) {
-            const Rect tile = TileOnScreen(camera, cell);
-            smallestTile = std::min(smallestTile, tile.width);
-            for (const Covered& button : buttons)
-                if (Overlap(tile, button.screen)) {
-                    ADD_FAILURE() << "board " << index + 1 << ": " << button.name << " covers the tile at "
-                                  << cell->WorldPosition().x << ", " << cell->WorldPosition().y;
-                    break;
-                }
+TEST(BoardLayoutTest, NoButtonCoversATileOfAnyShippedBoardInAnyWindowShape) {
+    ForEachWindowShape([](Vector2 size) {
+        Session game({}, size);
+        game.StartAndReachTheBoard();
+        // From the fifth level on the challenge button shows too; the special couple's offer grows
+        // in over the board while it is played, so it is measured at full size.
+        Services().levelIndex->SetValue(10);
+        SceneManager::ActiveScene().Find("RichCouple")->GetTransform().SetLocalScale({1, 1, 1});
+        LevelGenerator* generator = Services().levelGeneratorInstance->Instance();
+        const int boards = static_cast<int>(generator->boardsLevelUp.size() + generator->boardsLoop.size());
+        ASSERT_GT(boards, 100);
+        float smallestTile = 1e9f;
+        for (int index = 0; index < boards; ++index) {
+            generator->GenerateBoard(index);
+            game.host.StepFrames(2);
+            const std::vector<Covered> buttons = ButtonsOnScreen();
+            ASSERT_FALSE(buttons.empty());
+            Camera& camera = *game.Board()->CellStoreView()->CameraView();
+            for (ICellView* cell : game.Tiles()) {
+                const Rect tile = TileOnScreen(camera, cell);
+                smallestTile = std::min(smallestTile, tile.width);
+                for (const Covered& button : buttons)
+                    if (Overlap(tile, button.screen)) {
+                        ADD_FAILURE()
+                            << "board " << index + 1 << ": " << button.name << " covers the tile at "
+                            << cell->WorldPosition().x << ", " << cell->WorldPosition().y;
+                        break;
+                    }
+            }
         }
-    }
-    // Fitting must not shrink the tiles beyond a finger's reach on the 720-pixel-wide screen.
-    EXPECT_GE(smallestTile, 40);
+        // Fitting must not shrink the tiles beyond a finger's reach on the 720-pixel-wide screen.
+        EXPECT_GE(smallestTile, 40);
+    });
+}
+
+// The board's picture reaches every edge of the window, on tall and on wide screens.
+TEST(BoardLayoutTest, TheBackgroundCoversTheWholeWindowInEveryWindowShape) {
+    ForEachWindowShape([](Vector2 size) {
+        Session game({}, size);
+        game.StartAndReachTheBoard();
+        Camera& camera = *game.Board()->CellStoreView()->CameraView();
+        const Rect picture =
+            SceneManager::ActiveScene().Find("Background")->GetComponent<SpriteRenderer>()->WorldBounds();
+        const Vector3 low = camera.ScreenToWorldPoint({0, 0, 0});
+        const Vector3 high = camera.ScreenToWorldPoint({size.x, size.y, 0});
+        EXPECT_LE(picture.x, low.x);
+        EXPECT_LE(picture.y, low.y);
+        EXPECT_GE(picture.x + picture.width, high.x);
+        EXPECT_GE(picture.y + picture.height, high.y);
+    });
 }
 
 TEST(BoardLayoutTest, TheCouplesOfferCoversNoOtherButtonNorTheHeader) {

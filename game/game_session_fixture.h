@@ -17,13 +17,30 @@
 #include "platform/device.h"
 #include "platform/engine/asset.h"
 #include "platform/engine/camera.h"
+#include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 #include "platform/engine/random.h"
+#include "platform/engine/rect_transform.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/screen.h"
 #include "platform/headless/headless_host.h"
 
 namespace ly::game {
+
+// The shown object of that name under `root` (itself included), depth first, or nullptr.
+inline GameObject* FindShownIn(GameObject& root, const std::string& name) {
+    if (root.Name() == name && root.ActiveInHierarchy()) return &root;
+    for (std::size_t i = 0; i < root.ChildCount(); ++i)
+        if (GameObject* found = FindShownIn(*root.GetChild(i), name)) return found;
+    return nullptr;
+}
+
+// The shown object of that name in the game's scene, or nullptr.
+inline GameObject* FindShown(const std::string& name) {
+    for (const auto& root : SceneManager::ActiveScene().Roots())
+        if (GameObject* found = FindShownIn(*root, name)) return found;
+    return nullptr;
+}
 
 // One run of the game on a headless host.
 struct Session {
@@ -40,6 +57,13 @@ struct Session {
         ASSERT_NO_FATAL_FAILURE(StartAndReachTheGameScene(setup));
         host.StepSeconds(1.5);  // the board fades in
         ASSERT_NE(Board(), nullptr);
+    }
+    // Taps the middle of a shown interface object, then lets half a second pass.
+    void TapObject(const std::string& name) {
+        GameObject* object = FindShown(name);
+        ASSERT_NE(object, nullptr) << name;
+        host.Tap(UiSpaceOf(*object).ScreenBounds().Center());
+        host.StepSeconds(0.5);
     }
     IBoardView* Board() {
         LevelGenerator* generator = Services().levelGeneratorInstance->Instance();

@@ -21,27 +21,8 @@
 namespace ly::game {
 namespace {
 
-GameObject* FindByName(GameObject& root, const std::string& name) {
-    if (root.Name() == name && root.ActiveInHierarchy()) return &root;
-    for (std::size_t i = 0; i < root.ChildCount(); ++i)
-        if (GameObject* found = FindByName(*root.GetChild(i), name)) return found;
-    return nullptr;
-}
-
-GameObject* Find(const std::string& name) {
-    for (const auto& root : SceneManager::ActiveScene().Roots())
-        if (GameObject* found = FindByName(*root, name)) return found;
-    return nullptr;
-}
-
 struct MiniGameSession : Session {
     using Session::Session;
-    void TapObject(const std::string& name) {
-        GameObject* object = Find(name);
-        ASSERT_NE(object, nullptr) << name;
-        host.Tap(UiSpaceOf(*object).ScreenBounds().Center());
-        host.StepSeconds(0.5);
-    }
     GameController* Controller() {
         return AssetRegistry::Find<GameControllerInstance>("GameControllerInstance")->Instance();
     }
@@ -54,9 +35,9 @@ struct MiniGameSession : Session {
     }
     // Closes the prize popup the plain way and lets its coins land.
     void Collect() {
-        ASSERT_TRUE(
-            host.StepUntil([] { return Find("NoThanks") != nullptr || Find("Collect") != nullptr; }, 600));
-        TapObject(Find("NoThanks") ? "NoThanks" : "Collect");
+        ASSERT_TRUE(host.StepUntil(
+            [] { return FindShown("NoThanks") != nullptr || FindShown("Collect") != nullptr; }, 600));
+        TapObject(FindShown("NoThanks") ? "NoThanks" : "Collect");
         host.StepSeconds(3);
     }
 };
@@ -125,8 +106,8 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     ASSERT_NE(merge, nullptr);
     EXPECT_TRUE(game.Tiles().empty()) << "the board's tiles are hidden";
     for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas"})
-        EXPECT_EQ(Find(button), nullptr) << "the main game's buttons are hidden: " << button;
-    EXPECT_EQ(Find("HelpHint"), nullptr) << "and so are the help buttons";
+        EXPECT_EQ(FindShown(button), nullptr) << "the main game's buttons are hidden: " << button;
+    EXPECT_EQ(FindShown("HelpHint"), nullptr) << "and so are the help buttons";
     game.TapObject("MenuNewGame");  // the menu over the new board
 
     const double gold = Services().gold->Value();
@@ -144,7 +125,7 @@ TEST(MiniGamesPlayTest, TwentyFortyEightOpensOverThePausedBoardAndClosesBackToIt
     game.host.StepSeconds(1);
     EXPECT_EQ(game.Tiles().size(), tiles);
     for (const char* button : {"MiniGames", "OpenLeaderboard", "YardEntryCanvas", "HelpHint"})
-        EXPECT_NE(Find(button), nullptr) << button;
+        EXPECT_NE(FindShown(button), nullptr) << button;
 }
 
 TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
@@ -160,7 +141,7 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
         game.host.StepSeconds(1);
         EXPECT_TRUE(board->Playing());
         for (auto* tile : board->Tiles()) {
-            GameObject* overlay = FindByName(tile->Owner(), "Overlay");
+            GameObject* overlay = FindShownIn(tile->Owner(), "Overlay");
             ASSERT_NE(overlay, nullptr) << "every piece shows the overlay";
             EXPECT_EQ(overlay->GetComponent<SpriteRenderer>()->sprite, view->frontTexture);
         }
@@ -202,6 +183,100 @@ TEST(MiniGamesPlayTest, TheSlidingPuzzleIsSolvedAtTwoSizesAndPaysItsPrize) {
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 160) << "10 x 4^2";
 }
 
+// With no unfinished board, New game stands alone in the middle; from the first slide on, the
+// board is saved and Continue shows beside it, the pair centred; a solved board leaves New game
+// alone again.
+TEST(MiniGamesPlayTest, TheSlidePuzzlesNewGameIsCentredWhenItStandsAlone) {
+    MiniGameSession game;
+    game.StartAndReachTheBoard();
+    auto* board = game.Open<Slide::BoardView::BoardView>("PlaySlide");
+    ASSERT_NE(board, nullptr);
+    Camera& camera =
+        *board->Owner().Parent()->GetComponent<Slide::GameView::GameView>()->cameraView->GetCamera();
+    const float middle = Screen::Width() / 2.f;
+    auto expectNewGameAlone = [middle] {
+        EXPECT_EQ(FindShown("Continue"), nullptr);
+        EXPECT_NEAR(UiSpaceOf(*FindShown("NewGame")).ScreenBounds().Center().x, middle, 1);
+    };
+    expectNewGameAlone();
+
+    game.TapObject("NewGame");
+    game.host.StepSeconds(1);  // the pieces fade in
+    const Vector2Int movable = board->GetAMovableTile()->GridPosition();
+    const Vector3 world = board->GetTransform().TransformPoint({float(movable.x), float(movable.y), 0});
+    game.host.Tap(camera.WorldToScreenPoint(world).XY());
+    game.host.StepSeconds(0.5);
+    ASSERT_NE(FindShown("Continue"), nullptr) << "after the first slide";
+    const Rect newGame = UiSpaceOf(*FindShown("NewGame")).ScreenBounds();
+    const Rect resume = UiSpaceOf(*FindShown("Continue")).ScreenBounds();
+    EXPECT_LT(newGame.x + newGame.width, resume.x);
+    EXPECT_NEAR((newGame.Center().x + resume.Center().x) / 2, middle, 1);
+
+    SolveByTaps(game, *board, camera);
+    ASSERT_TRUE(board->IsSolved());
+    expectNewGameAlone();
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Where the named parts of a mini-game's board show on the screen, together.
+Rect BoardOnScreen(GameObject& root, const std::vector<const char*>& parts) {
+    Camera& camera = *root.GetComponentInChildren<Camera>();
+    float left = 1e9f, bottom = 1e9f, right = -1e9f, top = -1e9f;
+    for (const char* part : parts)
+        for (SpriteRenderer* sprite : FindShownIn(root, part)->GetComponentsInChildren<SpriteRenderer>()) {
+            const Rect world = sprite->WorldBounds();
+            const Vector3 low = camera.WorldToScreenPoint({world.x, world.y, 0});
+            const Vector3 high =
+                camera.WorldToScreenPoint({world.x + world.width, world.y + world.height, 0});
+            left = std::min(left, low.x);
+            bottom = std::min(bottom, low.y);
+            right = std::max(right, high.x);
+            top = std::max(top, high.y);
+        }
+    return {left, bottom, right - left, top - bottom};
+}
+
+// Each mini-game's board lies inside the window and clear of its buttons and words, and of the gold
+// and level panels above it, in every window shape.
+TEST(MiniGamesPlayTest, EachMiniGamesBoardStaysClearOfItsControlsInEveryWindowShape) {
+    struct MiniGame {
+        const char* button;
+        std::vector<const char*> board;
+        const char* startTap;  // what the player taps first: the menu or the tutorial, if any
+    };
+    const MiniGame games[] = {{"Play2048", {"BoardBackground"}, "MenuNewGame"},
+                              {"PlaySlide", {"BoardBackground", "FullImage"}, nullptr},
+                              {"PlayFiveInARow", {"Border"}, "TutorialPlay"}};
+    ForEachWindowShape([&](Vector2 size) {
+        for (const MiniGame& mini : games) {
+            SCOPED_TRACE(mini.button);
+            MiniGameSession game({}, size);
+            game.StartAndReachTheBoard();
+            game.TapObject("MiniGames");
+            game.TapObject(mini.button);
+            if (mini.startTap) game.TapObject(mini.startTap);
+            GameObject& root = game.Controller()->CurrentMiniGame()->SceneObject();
+            const Rect board = BoardOnScreen(root, mini.board);
+            EXPECT_GE(board.x, 0);
+            EXPECT_LE(board.x + board.width, size.x);
+            std::vector<GameObject*> controls = {FindShown("GoldPanel"), FindShown("LevelPanel")};
+            GameObject* canvas = &root.GetComponentInChildren<Canvas>()->Owner();
+            for (Button* button : canvas->GetComponentsInChildren<Button>())
+                for (RectTransform* part : button->Owner().GetComponentsInChildren<RectTransform>())
+                    controls.push_back(&part->Owner());
+            for (Label* label : canvas->GetComponentsInChildren<Label>()) controls.push_back(&label->Owner());
+            ASSERT_GT(controls.size(), 6u);
+            for (GameObject* control : controls) {
+                ASSERT_NE(control, nullptr);
+                EXPECT_FALSE(Overlap(board, UiSpaceOf(*control).ScreenBounds())) << control->Name();
+            }
+        }
+    });
+}
+
 // The button that lists the mini-games, its caption and the open list lie inside the window, whatever
 // its shape.
 TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
@@ -209,11 +284,12 @@ TEST(MiniGamesPlayTest, TheMiniGamesButtonAndItsListStayInsideTheWindow) {
         MiniGameSession game({}, size);
         game.StartAndReachTheBoard();
         game.TapObject("MiniGames");
-        GameObject* button = Find("MiniGames");
+        GameObject* button = FindShown("MiniGames");
         ASSERT_NE(button, nullptr);
         for (const char* name : {"MiniGames", "Caption", "PopupMiniGames", "Play2048", "PlaySlide",
                                  "PlayFiveInARow", "CloseMiniGames"}) {
-            GameObject* object = std::string(name) == "Caption" ? FindByName(*button, name) : Find(name);
+            GameObject* object =
+                std::string(name) == "Caption" ? FindShownIn(*button, name) : FindShown(name);
             ASSERT_NE(object, nullptr) << name;
             const Rect bounds = UiSpaceOf(*object).ScreenBounds();
             EXPECT_GE(bounds.x, 0) << name;
@@ -333,11 +409,11 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
         play.Drop(choice);
         ASSERT_GT(play.Stones(), before) << "the drop placed a stone";
     }
-    ASSERT_NE(Find("PlayerWins"), nullptr)
-        << play.Stones() << " stones, computer won: " << (Find("ComputerWins") != nullptr);
+    ASSERT_NE(FindShown("PlayerWins"), nullptr)
+        << play.Stones() << " stones, computer won: " << (FindShown("ComputerWins") != nullptr);
     game.Collect();
     EXPECT_DOUBLE_EQ(Services().gold->Value(), gold + 150);
-    ASSERT_TRUE(game.host.StepUntil([] { return Find("EndNewGame") != nullptr; }, 300));
+    ASSERT_TRUE(game.host.StepUntil([] { return FindShown("EndNewGame") != nullptr; }, 300));
 
     // Stones far from one another against Hard: the computer makes five first, and pays nothing.
     game.TapObject("EndNewGame");
@@ -350,10 +426,10 @@ TEST(MiniGamesPlayTest, FiveInARowIsWonWithItsPrizeAndLostWithoutOne) {
         if (view->boardView->GetCell(cell)) continue;
         play.Drop(cell);
     }
-    EXPECT_NE(Find("ComputerWins"), nullptr);
+    EXPECT_NE(FindShown("ComputerWins"), nullptr);
     game.host.StepSeconds(2);
     EXPECT_EQ(Services().gold->Value(), before);
-    EXPECT_NE(Find("EndNewGame"), nullptr);
+    EXPECT_NE(FindShown("EndNewGame"), nullptr);
 
     // Leaving while the computer thinks: the search stops and no stone comes afterwards.
     game.TapObject("EndNewGame");
@@ -389,17 +465,17 @@ TEST(MiniGamesPlayTest, FiveInARowOnAFullBoardEndsInADrawThatPaysNothing) {
     const double gold = Services().gold->Value();
     CaroPlay{game, view}.Drop(last);
     game.host.StepSeconds(1);
-    EXPECT_NE(Find("Draw"), nullptr) << "the result is shown";
-    EXPECT_EQ(Find("PlayerWins"), nullptr);
-    EXPECT_EQ(Find("ComputerWins"), nullptr);
+    EXPECT_NE(FindShown("Draw"), nullptr) << "the result is shown";
+    EXPECT_EQ(FindShown("PlayerWins"), nullptr);
+    EXPECT_EQ(FindShown("ComputerWins"), nullptr);
     EXPECT_FALSE(view->iconTrayView->Owner().ActiveSelf()) << "no more moves";
-    GameObject* message = Find("Message");
+    GameObject* message = FindShown("Message");
     ASSERT_NE(message, nullptr) << "the end popup is open";
     EXPECT_EQ(message->GetComponent<Label>()->Text(), Text("minigame.draw"));
     EXPECT_EQ(Services().gold->Value(), gold);
     game.TapObject("EndNewGame");
     EXPECT_TRUE(view->boardView->ListCells().empty());
-    EXPECT_NE(Find("YourTurn"), nullptr);
+    EXPECT_NE(FindShown("YourTurn"), nullptr);
 }
 
 }  // namespace

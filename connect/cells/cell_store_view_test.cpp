@@ -59,8 +59,10 @@ TEST_F(CellStoreViewTest, InitZoomsOutOnScreensNarrowerThanTheLayoutOnlyWhenFitt
         float expectedSize;
     };
     // The headless screen is 720x1280 (9:16).
+    // A screen wider than the layout ({1, 2}) keeps the size: zooming in would push the board over the side
+    // buttons.
     for (Case c : {Case{TargetAspect::Width, {9, 16}, 4}, Case{TargetAspect::Width, {3, 4}, 4 / 0.75f},
-                   Case{TargetAspect::Height, {3, 4}, 4}}) {
+                   Case{TargetAspect::Width, {1, 2}, 4}, Case{TargetAspect::Height, {3, 4}, 4}}) {
         CellStoreView& store = PlaceStore({{0, 0}});
         MapCameraView* mapCamera = store.GetMapCameraView();
         mapCamera->targetAspect = c.target;

@@ -9,10 +9,11 @@ namespace ly {
 void MapCameraView::Init() {
     if (!cam) return;
     const float screenAspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    if (targetAspect == TargetAspect::Width) {
-        const float layoutAspect = defaultCameraAspect.x / defaultCameraAspect.y;
+    const float layoutAspect = defaultCameraAspect.x / defaultCameraAspect.y;
+    // A wider screen keeps the layout's height: zooming in there would push the board over the
+    // buttons at the sides.
+    if (targetAspect == TargetAspect::Width && screenAspect < layoutAspect)
         cam->orthographicSize /= screenAspect / layoutAspect;
-    }
     const float height = 2 * cam->orthographicSize;
     Transform& transform = Owner().GetTransform();
     const Vector3 position = transform.LocalPosition();

@@ -21,8 +21,9 @@ public:
     Vector2 boardCentre{0, 0};
     Vector2 boardPlace{0.5f, 0.5f};
 
-    // With Width, screens narrower than the layout zoom out so the board keeps its full width. Then
-    // the camera moves so that the board's centre shows at boardPlace.
+    // With Width, screens narrower than the layout zoom out so the board keeps its full width;
+    // wider ones keep the layout's height. Then the camera moves so that the board's centre shows
+    // at boardPlace.
     void Init();
 };
 

@@ -1,5 +1,7 @@
 #include "connect/levels/background_view.h"
 
+#include <algorithm>
+
 namespace ly {
 
 namespace {
@@ -32,9 +34,12 @@ Routine BackgroundView::IeFitBehind(Handle<Camera> camera) {
         co_return;
     }
     GetTransform().SetPosition(ray.GetPoint(enter + kDistanceBehindHit));
-    const float worldHeight = spriteRenderer ? spriteRenderer->WorldBounds().height : 0;
-    if (worldHeight > 0) {
-        const float factor = 2 * camera->orthographicSize / worldHeight;
+    const Rect bounds = spriteRenderer ? spriteRenderer->WorldBounds() : Rect{};
+    if (bounds.width > 0 && bounds.height > 0) {
+        // The camera's height, and its width too on a screen wider than the picture.
+        const float viewHeight = 2 * camera->orthographicSize;
+        const float factor =
+            std::max(viewHeight / bounds.height, viewHeight * camera->Aspect() / bounds.width);
         GetTransform().SetLocalScale(GetTransform().LocalScale() * factor);
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 // BackgroundView: the picture behind the board. Each picture serves `levelEachBg` consecutive
 // levels and the pictures repeat; on every new board it moves behind the board's camera and grows
-// to fill the camera's height.
+// to fill the camera's view.
 
 #include <vector>
 

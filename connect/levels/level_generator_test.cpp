@@ -232,12 +232,12 @@ TEST_F(LevelGeneratorTest, BackgroundChangesEveryFiveLevelsAndRepeats) {
         EXPECT_EQ(background.SpriteForLevel(index), background.sprites[picture]) << index;
 }
 
-TEST_F(LevelGeneratorTest, BackgroundMovesBehindTheBoardCameraAndFillsItsHeight) {
+TEST_F(LevelGeneratorTest, BackgroundMovesBehindTheBoardCameraAndFillsItsView) {
     Scene& scene = fixture.host.ActiveScene();
     GameObject* cameraNode = scene.CreateRoot("BoardCamera");
     cameraNode->GetTransform().SetPosition({2, 1, -10});
     Camera* camera = cameraNode->AddComponent<Camera>();
-    camera->orthographicSize = 8;
+    camera->orthographicSize = 8;  // 16 units high and, on the 9:16 screen, 9 wide
     CameraOnlyStore store;
     store.camera = camera;
     JournalBoard& board = *scene.CreateRoot("Board")->AddComponent<JournalBoard>();
@@ -249,14 +249,23 @@ TEST_F(LevelGeneratorTest, BackgroundMovesBehindTheBoardCameraAndFillsItsHeight)
     BackgroundView& background = *node->AddComponent<BackgroundView>();
     background.spriteRenderer = node->AddComponent<SpriteRenderer>();
     background.levelIndex = &levelIndex;
-    background.sprites = {Sprite::Plain({400, 400}), Sprite::Plain({400, 800})};  // 4 and 8 units high
+    // 6 x 8 units, wider than the view: it fills the height; 3 x 8, narrower: it fills the width.
+    background.sprites = {Sprite::Plain({600, 800}), Sprite::Plain({300, 800})};
     levelIndex.SetValue(7);
 
     background.OnBoardGenerated(&board);
     EXPECT_EQ(background.spriteRenderer->sprite, background.sprites[1]);
     fixture.host.Step();
     EXPECT_EQ(node->GetTransform().Position(), (Vector3{2, 1, 8}));
+    EXPECT_NEAR(background.spriteRenderer->WorldBounds().width, 9, 1e-4);
+    EXPECT_NEAR(background.spriteRenderer->WorldBounds().height, 24, 1e-4);
+
+    node->GetTransform().SetLocalScale(Vector3::One());
+    levelIndex.SetValue(0);
+    background.OnBoardGenerated(&board);
+    fixture.host.Step();
     EXPECT_NEAR(background.spriteRenderer->WorldBounds().height, 16, 1e-4);
+    EXPECT_NEAR(background.spriteRenderer->WorldBounds().width, 12, 1e-4);
 
     LogCapture log;
     cameraNode->GetTransform().SetPosition({0, 0, 20});  // the picture is now behind the camera

@@ -1,6 +1,7 @@
 #include "game/app/command_line.h"
 
 #include <charconv>
+#include <tuple>
 
 namespace ly::app {
 namespace {
@@ -34,6 +35,17 @@ std::optional<std::int64_t> ParseClockOffset(const std::string& text) {
     return negative ? -*count * unit : *count * unit;
 }
 
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text) {
+    const std::size_t x = text.find('x');
+    if (x == std::string::npos) return std::nullopt;
+    auto width = ParseNumber<int>(text.substr(0, x), 360);
+    auto height = ParseNumber<int>(text.substr(x + 1), 360);
+    if (!width || !height || *width > 4096 || *height > 4096) return std::nullopt;
+    // Narrower than 9:20 or wider than square, the layouts are not made for it.
+    if (*width * 20 < *height * 9 || *width > *height) return std::nullopt;
+    return std::pair{*width, *height};
+}
+
 bool IsServerUrl(const std::string& url) {
     for (const char* scheme : {"http://", "https://"}) {
         std::string prefix = scheme;
@@ -53,6 +65,8 @@ const char* Usage() {
            "-2d\n"
            "  --score-server URL talk to the score server at URL, e.g. http://127.0.0.1:8787\n"
            "                     (default: LINKYARD_SCORE_SERVER, else the one in content/online.json)\n"
+           "  --screen WxH       lay the game out for a screen of W by H pixels (default 720x1280), from\n"
+           "                     9:20 to square; a window shows it scaled to fit\n"
            "  --help             show this text\n";
 }
 
@@ -62,7 +76,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         bool takesValue = arg == "--data-dir" || arg == "--frames" || arg == "--screenshot" ||
-                          arg == "--seed" || arg == "--clock-offset" || arg == "--score-server";
+                          arg == "--seed" || arg == "--clock-offset" || arg == "--score-server" ||
+                          arg == "--screen";
         if (takesValue && (i + 1 >= args.size() || args[i + 1].empty())) {
             result.error = arg + " needs a value";
             return result;
@@ -102,6 +117,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.scoreServer = args[i];
+        } else if (arg == "--screen") {
+            auto size = ParseScreenSize(args[++i]);
+            if (!size) {
+                result.error =
+                    "--screen needs a size such as 720x1280, from 9:20 to square, not '" + args[i] + "'";
+                return result;
+            }
+            std::tie(o.screenWidth, o.screenHeight) = *size;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -1,12 +1,13 @@
 #pragma once
 // The game's command line: where its data lives, whether it opens a window, how many frames it
 // runs, where the last frame goes as a picture, the seed of the shared random source, how far
-// the device clock is shifted (to try the real-clock features without waiting) and which score
-// server the game talks to.
+// the device clock is shifted (to try the real-clock features without waiting), which score
+// server the game talks to and the shape of the screen it lays itself out for.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ly::app {
@@ -19,6 +20,9 @@ struct CommandLine {
     std::optional<std::uint32_t> seed;
     std::int64_t clockOffsetSeconds = 0;  // added to the device clock before the game starts
     std::string scoreServer;              // empty: LINKYARD_SCORE_SERVER, else the one content names
+    // The screen the game lays itself out for; a window shows it scaled to fit.
+    int screenWidth = 720;
+    int screenHeight = 1280;
     bool help = false;
 };
 
@@ -33,6 +37,10 @@ const char* Usage();
 
 // Whether `url` can name a score server: http:// or https:// followed by a host.
 bool IsServerUrl(const std::string& url);
+
+// "WxH", a screen of a phone's shape: each side 360 to 4096 pixels, from 9 wide by 20 high up to
+// square; nullopt otherwise.
+std::optional<std::pair<int, int>> ParseScreenSize(const std::string& text);
 
 // A signed span with one unit: s, m, h or d ("90m", "3h", "-2d"), in seconds; nullopt when
 // the text is not such a span or lies beyond ten thousand days.

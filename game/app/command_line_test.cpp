@@ -8,7 +8,7 @@ namespace {
 TEST(CommandLineTest, ReadsEveryOption) {
     auto r = ParseCommandLine({"--data-dir", "saves", "--headless", "--frames", "300", "--screenshot",
                                "out.png", "--seed", "4294967295", "--clock-offset", "-2d", "--score-server",
-                               "https://scores.example:8443"});
+                               "https://scores.example:8443", "--screen", "900x1280"});
     ASSERT_EQ(r.error, "");
     EXPECT_EQ(r.options.dataDir, "saves");
     EXPECT_TRUE(r.options.headless);
@@ -17,6 +17,8 @@ TEST(CommandLineTest, ReadsEveryOption) {
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.clockOffsetSeconds, -2 * 86400);
     EXPECT_EQ(r.options.scoreServer, "https://scores.example:8443");
+    EXPECT_EQ(r.options.screenWidth, 900);
+    EXPECT_EQ(r.options.screenHeight, 1280);
     EXPECT_FALSE(r.options.help);
 }
 
@@ -50,6 +52,15 @@ TEST(CommandLineTest, BadOptionsAreNamedInTheError) {
         {{"--score-server", "127.0.0.1:8787"},
          "--score-server needs an http:// or https:// URL, not '127.0.0.1:8787'"},
         {{"--score-server", "http://"}, "--score-server needs an http:// or https:// URL, not 'http://'"},
+        {{"--screen", "720"}, "--screen needs a size such as 720x1280, from 9:20 to square, not '720'"},
+        {{"--screen", "359x1280"},
+         "--screen needs a size such as 720x1280, from 9:20 to square, not '359x1280'"},
+        {{"--screen", "700x1560"},
+         "--screen needs a size such as 720x1280, from 9:20 to square, not '700x1560'"},
+        {{"--screen", "1281x1280"},
+         "--screen needs a size such as 720x1280, from 9:20 to square, not '1281x1280'"},
+        {{"--screen", "4000x4097"},
+         "--screen needs a size such as 720x1280, from 9:20 to square, not '4000x4097'"},
         {{"--score-server", "file:///etc"},
          "--score-server needs an http:// or https:// URL, not 'file:///etc'"},
     };

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/app/advert_texts.h"
 #include "game/app/command_line.h"
 #include "game/game_setup.h"
 #include "platform/curl/curl_web_client.h"
@@ -86,6 +87,7 @@ void StartGame(const CommandLine& options, Backends& backends) {
     setup.scoreServer = ScoreServer(options);
     setup.shareSheet = &backends.share;
     ly::game::StartGame(setup);
+    backends.adverts.SetOverlayTexts(ly::app::LocalisedAdvertTexts());
 }
 
 // The last frame as a picture (if asked), then pause: the game writes its stores on pause.
@@ -101,7 +103,9 @@ bool Finish(const CommandLine& options) {
 
 int RunHeadless(const CommandLine& options) {
     Backends backends(options.dataDir);
-    ly::HeadlessHost host({.dataDir = options.dataDir});
+    ly::HeadlessHost host({.screenWidth = options.screenWidth,
+                           .screenHeight = options.screenHeight,
+                           .dataDir = options.dataDir});
     StartGame(options, backends);
     // Fixed steps, as fast as they come; without --frames until the game quits.
     int frames = options.frames > 0 ? options.frames : std::numeric_limits<int>::max();
@@ -112,7 +116,9 @@ int RunHeadless(const CommandLine& options) {
 int RunWindow(const CommandLine& options) {
     ly::Application::SetPersistentDataPath(options.dataDir);
     auto backends = std::make_unique<Backends>(options.dataDir);
-    ly::DesktopHost host({.maxFrames = options.frames});
+    ly::DesktopHost host({.logicalWidth = options.screenWidth,
+                          .logicalHeight = options.screenHeight,
+                          .maxFrames = options.frames});
     if (!host.Open()) return 1;
     StartGame(options, *backends);
     host.Run();

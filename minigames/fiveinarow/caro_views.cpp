@@ -81,7 +81,7 @@ void DifficultView::Setup(caro::Difficult difficult) {
 void BackgroundBorderView::Setup(Vector2 center, Vector2 size) {
     Owner().SetActive(true);
     GetTransform().SetLocalPosition({center.x, center.y, 0});
-    for (SpriteRenderer* sprite : spriteRenderers) sprite->size = size;
+    for (SpriteRenderer* sprite : spriteRenderers) sprite->size = {size.x + 2 * margin, size.y + 2 * margin};
 }
 
 void BackgroundView::CellView::Setup(Vector2Int position) {

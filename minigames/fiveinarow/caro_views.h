@@ -94,6 +94,8 @@ public:
 class BackgroundBorderView : public Component {
 public:
     std::vector<SpriteRenderer*> spriteRenderers;
+    // How far the frame reaches past the board on each side, so that the outer squares have an edge.
+    float margin = 0;
     void Setup(Vector2 center, Vector2 size);
     void Hide() { Owner().SetActive(false); }
 };

@@ -10,6 +10,8 @@ namespace ly {
 AdvertSimulator::AdvertSimulator(AdvertSimulatorSettings settings, unsigned seed)
     : _core(std::make_shared<SimulatorCore>(std::move(settings), seed)) {}
 
+void AdvertSimulator::SetOverlayTexts(AdvertOverlayTexts texts) { _core->overlayTexts = std::move(texts); }
+
 // The core goes first, so its thread is joined while everything it may touch still exists.
 AdvertSimulator::~AdvertSimulator() { _core.reset(); }
 

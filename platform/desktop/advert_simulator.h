@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/ads_sdk.h"
+#include "platform/desktop/advert_overlay.h"
 #include "platform/desktop/advert_simulator_settings.h"
 
 namespace ly {
@@ -28,6 +29,9 @@ public:
     std::shared_ptr<IFullScreenAd> CreateInterstitial(const std::string& unitId,
                                                       AdHandlers handlers) override;
     std::shared_ptr<IFullScreenAd> CreateRewarded(const std::string& unitId, AdHandlers handlers) override;
+
+    // The overlay's texts, in the player's language; main thread, before the first advert shows.
+    void SetOverlayTexts(AdvertOverlayTexts texts);
 
     // The banner height the simulator reports for an adaptive banner of this width.
     static int AdaptiveBannerHeight(int widthPixels);

@@ -29,12 +29,6 @@ AdvertSimulatorSettings LoadAdvertSimulatorSettings(const std::string& path) {
         Read(json, "fillRate", settings.fillRate);
         Read(json, "failureRate", settings.failureRate);
         Read(json, "countdownSeconds", settings.countdownSeconds);
-        if (auto texts = json.find("texts"); texts != json.end() && texts->is_object()) {
-            Read(*texts, "title", settings.texts.title);
-            Read(*texts, "countdown", settings.texts.countdown);
-            Read(*texts, "skip", settings.texts.skip);
-            Read(*texts, "close", settings.texts.close);
-        }
     } catch (const Json::exception& e) {
         Log::Warning("Advert simulator settings: " + std::string(e.what()));
         return AdvertSimulatorSettings{};

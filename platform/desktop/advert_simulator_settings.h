@@ -1,10 +1,8 @@
 #pragma once
 // How the desktop's advert simulator behaves: how long a load takes, how often it is filled or
-// fails, how long a rewarded advert counts down, and the overlay's texts. Content keeps the values.
+// fails and how long a rewarded advert counts down. Content keeps the values.
 
 #include <string>
-
-#include "platform/desktop/advert_overlay.h"
 
 namespace ly {
 
@@ -13,7 +11,6 @@ struct AdvertSimulatorSettings {
     float fillRate = 0.9f;      // of the loads that do not fail, the share that get an advert
     float failureRate = 0.05f;  // share of loads that fail with a network error
     float countdownSeconds = 15;
-    AdvertOverlayTexts texts;
 };
 
 // Reads the settings from a JSON file; what is missing or unreadable keeps its default, with a

@@ -194,7 +194,6 @@ TEST(AdvertSimulatorSettingsTest, TheShippedSettingsAreReadAndBadFilesKeepTheDef
     AdvertSimulatorSettings shipped = LoadAdvertSimulatorSettings("content/ads.json");
     EXPECT_GT(shipped.fillRate, shipped.failureRate);
     EXPECT_GT(shipped.countdownSeconds, 0);
-    EXPECT_NE(shipped.texts.countdown.find("{0}"), std::string::npos);
 
     HeadlessHost host;
     std::string bad = host.DataDir() + "/ads.json";

@@ -52,7 +52,7 @@ void SimulatedFullScreenAd::Show() {
     auto core = _core.lock();
     if (!core) return;
     const AdHandlers& h = _handlers;
-    AdvertOverlay& overlay = AdvertOverlay::Instance(core->settings.texts);
+    AdvertOverlay& overlay = AdvertOverlay::Instance(core->overlayTexts);
     if (!IsLoaded() || overlay.Showing()) {
         Deliver([h] {
             if (h.onFailedToShow) h.onFailedToShow(AdError{1, "The advert is not ready to show."});

@@ -8,6 +8,7 @@
 #include <random>
 
 #include "platform/ads_sdk.h"
+#include "platform/desktop/advert_overlay.h"
 #include "platform/desktop/advert_simulator_settings.h"
 #include "platform/desktop/sdk_callback_thread.h"
 
@@ -21,6 +22,7 @@ struct SimulatorCore {
     LoadOutcome DrawLoadOutcome();
 
     const AdvertSimulatorSettings settings;
+    AdvertOverlayTexts overlayTexts;  // main thread only
     std::mutex randomMutex;
     std::mt19937 random;
     SdkCallbackThread thread;  // last: joined before the rest goes

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kSquareOrder = 0, kStoneOrder = 2, kMarkOrder = 3, kTrayOrder = 4, kDragOrder = 8;
 const Color kBrown = Color::FromHex(0x6b4a2b);
+const Color kFrameColor = Color::FromHex(0x8b5e3c);
 const Color kPlayerColor = Color::FromHex(0x2f80ed), kComputerColor = Color::FromHex(0xe5484d);
 
 TweenClip PopClip() {
@@ -188,9 +189,12 @@ std::unique_ptr<GameObject> BuildCaro() {
     game->bonusWin = content.value("bonusWin", 150);
 
     auto* camera = MakeMiniGameCamera<MiniGameCamera::CameraDynamic>(root.get(), Color::FromHex(0xa3d9a5));
-    camera->offset = {0, 0.1f};
+    // The board sits a little below the middle, clear of the difficulty buttons above it and the
+    // status line below the tray; wider screens get more padding, as their height, not their width,
+    // is what limits the board.
+    camera->offset = {0, 0.9f};
     camera->minPaddingConfig = {0.45f, 2.4f};
-    camera->maxPaddingConfig = {0.75f, 4.5f};
+    camera->maxPaddingConfig = {1.0f, 13};
 
     GameObject* viewNode = root->CreateChild("Game");
     auto* view = viewNode->AddComponent<Caro::GameView::GameView>();
@@ -203,9 +207,10 @@ std::unique_ptr<GameObject> BuildCaro() {
     view->backgroundView->cellTemplate = &SquareTemplate();
     GameObject* borderNode = viewNode->CreateChild("Border");
     view->backgroundBorderView = borderNode->AddComponent<Caro::BackgroundBorderView>();
-    SpriteRenderer* border = MakeSprite(borderNode, "Frame", "pictures/ui/rounded_square.png", {1, 1},
-                                        Color::FromHex(0x8b5e3c), kSquareOrder - 1);
+    // A plain band: a rounded picture stretched over the board would cut its corners off.
+    SpriteRenderer* border = MakeSprite(borderNode, "Frame", "", {1, 1}, kFrameColor, kSquareOrder - 1);
     view->backgroundBorderView->spriteRenderers = {border};
+    view->backgroundBorderView->margin = 0.22f;
     auto* board = viewNode->CreateChild("Board")->AddComponent<Caro::BoardView::BoardView>();
     board->cellPlaceTemplate = &StoneTemplate();
     board->cellHighLightTemplate = &MarkTemplate();

@@ -121,8 +121,11 @@ std::unique_ptr<GameObject> BuildMerge2048() {
     auto& data = AssetRegistry::Create<Merge2048DataStore>("Merge2048DataStore");
     data.dataStore = services.store;
 
-    auto* camera = MakeMiniGameCamera<MiniGameCamera::CameraView>(root.get(), Color::FromHex(0xfaf8ef));
-    camera->padding = 1.2f;
+    // Wider screens get more padding: there the height, not the width, limits the board, which must
+    // stay below the title and its buttons.
+    auto* camera = MakeMiniGameCamera<MiniGameCamera::CameraDynamic>(root.get(), Color::FromHex(0xfaf8ef));
+    camera->minPaddingConfig = {0.5625f, 1.5f};
+    camera->maxPaddingConfig = {0.9f, 4.6f};
     camera->offset = {0, -0.6f};
     GameObject* backdrop = root->CreateChild("BoardBackground");
     auto* board = backdrop->AddComponent<Merge2048::BoardBgView::BoardBackgroundView>();

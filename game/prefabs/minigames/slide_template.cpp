@@ -25,6 +25,8 @@ namespace {
 
 constexpr int kFrameOrder = 1, kPieceOrder = 2, kOverlayOrder = 3, kNumberOrder = 4, kHintOrder = 6;
 const Color kBrown = Color::FromHex(0x6b4a2b);
+// New game's and Continue's distance from the middle when both show.
+constexpr float kPairedButtonX = 130;
 
 std::vector<std::string> PictureNames() {
     std::vector<std::string> names;
@@ -121,6 +123,7 @@ private:
 };
 
 struct Controls {
+    Button* newGameButton = nullptr;
     Button* continueButton = nullptr;
     Label* sizeLabel = nullptr;
     Label* reward = nullptr;
@@ -142,15 +145,17 @@ Controls BuildControls(GameObject* canvas, Slide::GameView::GameView* view, Chan
     MakeButton(canvas, "Bigger", "pictures/ui/button_blue.png", "+", {{0.5f, 0}, {150, row}, {90, 76}},
                [sizes] { sizes->Change(1); });
 
-    Button* newGame = MakeButton(canvas, "NewGame", "pictures/ui/button_green.png", Text("minigame.new_game"),
-                                 {{0.5f, 0}, {-130, 230}, {240, 80}});
-    newGame->onClick.Bind([board, tutorial] {
+    controls.newGameButton =
+        MakeButton(canvas, "NewGame", "pictures/ui/button_green.png", Text("minigame.new_game"),
+                   {{0.5f, 0}, {-kPairedButtonX, 230}, {240, 80}});
+    controls.newGameButton->onClick.Bind([board, tutorial] {
         board->Shuffle();
         board->StartPlay();
         tutorial->ShowTutorial();
     });
-    controls.continueButton = MakeButton(canvas, "Continue", "pictures/ui/button_orange.png",
-                                         Text("minigame.continue"), {{0.5f, 0}, {130, 230}, {240, 80}});
+    controls.continueButton =
+        MakeButton(canvas, "Continue", "pictures/ui/button_orange.png", Text("minigame.continue"),
+                   {{0.5f, 0}, {kPairedButtonX, 230}, {240, 80}});
     controls.continueButton->onClick.Bind([board] { board->StartPlayAtBackupData(); });
 
     MakeButton(canvas, "Picture", "pictures/ui/button_blue.png", Text("slide.picture"),
@@ -249,9 +254,18 @@ std::unique_ptr<GameObject> BuildSlide() {
 
     auto* status = canvas->AddComponent<SavedBoardStatusView>();
     status->data = &data;
+    // New game stands beside Continue, or alone in the middle.
     GameObject* continueButton = &controls.continueButton->Owner();
-    status->onHaveExistData.Bind([continueButton] { continueButton->SetActive(true); });
-    status->onHaveNotExistData.Bind([continueButton] { continueButton->SetActive(false); });
+    RectTransform* newGame = controls.newGameButton->Owner().GetComponent<RectTransform>();
+    auto showBoth = [continueButton, newGame] {
+        continueButton->SetActive(true);
+        newGame->anchoredPosition.x = -kPairedButtonX;
+    };
+    status->onHaveExistData.Bind(showBoth);
+    status->onHaveNotExistData.Bind([continueButton, newGame] {
+        continueButton->SetActive(false);
+        newGame->anchoredPosition.x = 0;
+    });
 
     Popup* solvedMenu = BuildSolvedMenu(canvas, [board, tutorial] {
         board->Shuffle();
@@ -260,7 +274,10 @@ std::unique_ptr<GameObject> BuildSlide() {
     });
     view->popupMenu = solvedMenu;
     board->onWin.Bind([view] { view->TriggerWin(); });
-    board->onTileMoved.Bind([status, board] { status->CheckExistData(board->GridSize()); });
+    // The board is saved just after this hook, so a check here would miss the first slide's board;
+    // a slide that solves it is followed by onWin, after the saved board is removed.
+    board->onTileMoved.Bind(showBoth);
+    board->onWin.Bind([status, board] { status->CheckExistData(board->GridSize()); });
     AnalyticController* analytics = services.analytics;
     board->onStartPlayWithGridSize.Bind(
         [analytics](int n) { analytics->LogEvent("start_slide_game_" + std::to_string(n)); });
