@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "connect/controller/game_controller.h"
 #include "foundation/popup/popup.h"
 #include "game/game_session_fixture.h"
 #include "game/yard/pet_yard.h"
 #include "platform/desktop/label_fit.h"
 #include "platform/desktop/text_cache.h"
 #include "platform/engine/button.h"
+#include "platform/engine/canvas.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/label.h"
 #include "platform/engine/rect_transform.h"
@@ -147,6 +149,22 @@ TEST_P(ListTextSizeTest, TheYardsButtonTextsAreDrawnAtOneReadableSize) {
     scene.Find("PetYardScreen")->GetComponent<PetYardScreen>()->Show();
     game.host.StepSeconds(0.5);
     ExpectOneReadableSize({scene.Find("YardCanvas")});
+}
+
+TEST_P(ListTextSizeTest, TheMiniGamesButtonTextsAreDrawnAtOneReadableSize) {
+    game.StartAndReachTheBoard();
+    GameController* controller =
+        AssetRegistry::Find<GameControllerInstance>("GameControllerInstance")->Instance();
+    for (const char* opener : {"Play2048", "PlaySlide", "PlayFiveInARow"}) {
+        SCOPED_TRACE(opener);
+        game.TapObject("MiniGames");
+        game.TapObject(opener);
+        ASSERT_NE(controller->CurrentMiniGame(), nullptr);
+        ExpectOneReadableSize(
+            {&controller->CurrentMiniGame()->SceneObject().GetComponentInChildren<Canvas>()->Owner()});
+        controller->HideCurrentMiniGame();
+        game.host.StepSeconds(0.5);
+    }
 }
 
 // A message on its own shrinks to fit its line, but not far: a language whose wording needs much

@@ -236,7 +236,8 @@ std::unique_ptr<GameObject> BuildCaro() {
              ->Owner()};
     view->statusView = status;
     status->Show(Caro::StatusView::Status::Playing);
-    Button* restart = MakeButton(canvas, "Restart", "pictures/ui/button_green.png", Text("minigame.new_game"),
+    // A short word: the title between this and Back leaves each of them little room.
+    Button* restart = MakeButton(canvas, "Restart", "pictures/ui/button_green.png", Text("minigame.restart"),
                                  {{1, 1}, {-110, -170}, {180, 76}});
     restart->onClick.Bind([view] { view->ResetGame(); });
 

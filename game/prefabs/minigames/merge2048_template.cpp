@@ -140,8 +140,9 @@ std::unique_ptr<GameObject> BuildMerge2048() {
     GameObject* canvas = MakeMiniGameCanvas(root.get());
     MakeTitle(canvas, "2048");
     MakeBackButton(canvas);
+    // Wide, as the short title leaves room: Back's word shrinks with this one's.
     Button* again = MakeButton(canvas, "NewGame", "pictures/ui/button_blue.png", Text("minigame.new_game"),
-                               {{1, 1}, {-130, -170}, {220, 76}});
+                               {{1, 1}, {-160, -170}, {290, 76}});
     again->onClick.Bind([game] { game->ResetBoard(); });
     MakeLabel(canvas, "Keys", Text("merge2048.keys"), {{0.5f, 0}, {0, 150}, {640, 50}}, 26,
               Color::FromHex(0x776e65), false);

@@ -25,8 +25,10 @@ namespace {
 
 constexpr int kFrameOrder = 1, kPieceOrder = 2, kOverlayOrder = 3, kNumberOrder = 4, kHintOrder = 6;
 const Color kBrown = Color::FromHex(0x6b4a2b);
-// New game's and Continue's distance from the middle when both show.
-constexpr float kPairedButtonX = 130;
+// New game and Continue: wide enough for "Nouvelle partie" to keep most of its size, and their
+// distance from the middle when both show.
+constexpr Vector2 kPairedButtonSize{300, 80};
+constexpr float kPairedButtonX = 155;
 
 std::vector<std::string> PictureNames() {
     std::vector<std::string> names;
@@ -147,7 +149,7 @@ Controls BuildControls(GameObject* canvas, Slide::GameView::GameView* view, Chan
 
     controls.newGameButton =
         MakeButton(canvas, "NewGame", "pictures/ui/button_green.png", Text("minigame.new_game"),
-                   {{0.5f, 0}, {-kPairedButtonX, 230}, {240, 80}});
+                   {{0.5f, 0}, {-kPairedButtonX, 230}, kPairedButtonSize});
     controls.newGameButton->onClick.Bind([board, tutorial] {
         board->Shuffle();
         board->StartPlay();
@@ -155,7 +157,7 @@ Controls BuildControls(GameObject* canvas, Slide::GameView::GameView* view, Chan
     });
     controls.continueButton =
         MakeButton(canvas, "Continue", "pictures/ui/button_orange.png", Text("minigame.continue"),
-                   {{0.5f, 0}, {kPairedButtonX, 230}, {240, 80}});
+                   {{0.5f, 0}, {kPairedButtonX, 230}, kPairedButtonSize});
     controls.continueButton->onClick.Bind([board] { board->StartPlayAtBackupData(); });
 
     MakeButton(canvas, "Picture", "pictures/ui/button_blue.png", Text("slide.picture"),
