@@ -80,6 +80,17 @@ TEST(BoardLayoutTest, NoButtonCoversATileOfAnyShippedBoardInAnyWindowShape) {
     });
 }
 
+// A tap finds the tile under the finger whatever the window's shape.
+TEST(BoardLayoutTest, APairIsTappedAwayInEveryWindowShape) {
+    ForEachWindowShape([](Vector2 size) {
+        Session game({}, size);
+        game.StartAndReachTheBoard();
+        const std::size_t tiles = game.Tiles().size();
+        ASSERT_TRUE(game.TapOnePair());
+        EXPECT_EQ(game.Tiles().size(), tiles - 2);
+    });
+}
+
 // The board's picture reaches every edge of the window, on tall and on wide screens.
 TEST(BoardLayoutTest, TheBackgroundCoversTheWholeWindowInEveryWindowShape) {
     ForEachWindowShape([](Vector2 size) {
