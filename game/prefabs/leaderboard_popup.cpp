@@ -25,8 +25,7 @@ constexpr float kPlayerCardHeight = 110, kTabHeight = 64;
 constexpr float kPlayerCardY = -(kTallPanelCardTop + kGap + kPlayerCardHeight / 2);
 constexpr float kTabsY = kPlayerCardY - kPlayerCardHeight / 2 - 12 - kTabHeight / 2;
 constexpr float kListTop = kTabsY - kTabHeight / 2 - kGap;
-constexpr float kCardBottom = 37;  // the card's margin above the panel's bottom
-constexpr float kListHeight = kPanelSize.y - kCardBottom - kGap + kListTop;
+constexpr float kListHeight = kPanelSize.y - kTallPanelCardBottom - kGap + kListTop;
 
 // The player's card: the avatar (a tap opens the chooser), the name and the pencil that edits it.
 void BuildPlayerCard(GameObject* panel, Popup* avatarPopup, Label** nameOut) {

@@ -167,12 +167,12 @@ PopupFrame MakeTallPopupFrame(GameObject* parent, const std::string& name, const
     panel->sprite->border = {.left = 40, .bottom = 50, .right = 40, .top = 130};
     panel->type = ImageType::Sliced;
     // The card as the picture draws it at one canvas unit a pixel.
-    constexpr float kLeft = 26, kRight = 27, kBottom = 37;
+    constexpr float kLeft = 26, kRight = 27;
     auto* card = frame.card->GetComponent<RectTransform>();
     card->anchorMin = {0, 0};
     card->anchorMax = {1, 1};
-    card->sizeDelta = {-(kLeft + kRight), -(kBottom + kTallPanelCardTop)};
-    card->anchoredPosition = {(kLeft - kRight) / 2, (kBottom - kTallPanelCardTop) / 2};
+    card->sizeDelta = {-(kLeft + kRight), -(kTallPanelCardBottom + kTallPanelCardTop)};
+    card->anchoredPosition = {(kLeft - kRight) / 2, (kTallPanelCardBottom - kTallPanelCardTop) / 2};
     return frame;
 }
 

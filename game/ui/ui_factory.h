@@ -62,8 +62,8 @@ PopupFrame MakePopupFrame(GameObject* parent, const std::string& name, const std
                           Vector2 panelSize);
 // The same for a tall popup: its panel keeps the title band of a short one and only the card grows,
 // so no empty band opens between the title and the contents. The card starts kTallPanelCardTop
-// below the panel's top.
-inline constexpr float kTallPanelCardTop = 110;
+// below the panel's top and ends kTallPanelCardBottom above its bottom.
+inline constexpr float kTallPanelCardTop = 110, kTallPanelCardBottom = 37;
 PopupFrame MakeTallPopupFrame(GameObject* parent, const std::string& name, const std::string& title,
                               Vector2 panelSize);
 

@@ -84,8 +84,9 @@ PopupShopEgg* BuildEggShop(GameObject* canvas, const YardPopupWiring& wiring) {
     GameServices& services = Services();
     // The four rows stand on the panel's card, 10 units inside its edges.
     constexpr float kRowsHeight = 4 * 150 + 3 * 12, kInside = 10;
-    PopupFrame frame = MakeTallPopupFrame(canvas, "PopupShopEgg", Text("yard.egg_shop"),
-                                          {660, kTallPanelCardTop + kRowsHeight + 2 * kInside + 37});
+    PopupFrame frame =
+        MakeTallPopupFrame(canvas, "PopupShopEgg", Text("yard.egg_shop"),
+                           {660, kTallPanelCardTop + kRowsHeight + 2 * kInside + kTallPanelCardBottom});
     auto* popup = frame.root->AddComponent<PopupShopEgg>();
     Place listPlace{{0.5f, 1}, {0, -(kTallPanelCardTop + kInside + kRowsHeight / 2)}, {560, kRowsHeight}};
     GameObject* list = MakeNode(frame.panel, "Rows", &listPlace);
@@ -262,7 +263,7 @@ InfoView* BuildInfoView(GameObject* panel, const YardPopupWiring& wiring) {
 
 PopupPet* BuildPetPopup(GameObject* canvas, const YardPopupWiring& wiring) {
     constexpr float kGridTop = kTallPanelCardTop + kPetCardGap + kPetInfoHeight + kPetCardGap;
-    constexpr float kHeight = kGridTop + kPetGridHeight + kPetCardGap + 37;  // 37: the card's bottom margin
+    constexpr float kHeight = kGridTop + kPetGridHeight + kPetCardGap + kTallPanelCardBottom;
     PopupFrame frame = MakeTallPopupFrame(canvas, "PopupPet", Text("yard.pets"), {640, kHeight});
     auto* popup = frame.root->AddComponent<PopupPet>();
     popup->petDataStore = wiring.content->pets;
